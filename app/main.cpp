@@ -1,0 +1,7 @@
+#include "app/orvel_app.h"
+
+namespace {
+CRovidUzavEvoradApp theApp;
+}
+
+int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

@@ -1,0 +1,47 @@
+#include "app/orvel_app.h"
+
+#include "launcher/launcher_dlg.h"
+#include "platform/process.h"
+
+namespace {
+constexpr size_t kNoticeUnits = 100;  // including the terminator
+constexpr char16_t kUninstalled[] = u" 已成功卸载";
+}  // namespace
+
+bool IsUninstallCommandLine(const std::u16string& commandLine)
+{
+    return commandLine.find(u"/uninst") != std::u16string::npos;
+}
+
+std::u16string UninstallNotice(const std::u16string& fileName)
+{
+    const size_t room = kNoticeUnits - 1 - (std::size(kUninstalled) - 1);
+    return fileName.substr(0, room) + kUninstalled;
+}
+
+BOOL CRovidUzavEvoradApp::InitInstance()
+{
+    if (IsUninstallCommandLine(GetCommandLineW())) {
+        RunUninstall();
+    } else {
+        RunLauncher();
+    }
+    return FALSE;
+}
+
+// Removing the installation itself comes with the setup code; the notice and the exit are here already.
+void CRovidUzavEvoradApp::RunUninstall()
+{
+    WCHAR path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    const std::u16string notice = UninstallNotice(PathFindFileNameW(path));
+    MessageBoxW(nullptr, notice.c_str(), nullptr, MB_OK);
+}
+
+void CRovidUzavEvoradApp::RunLauncher()
+{
+    CRovidUzavEvoradDlg launcher;
+    m_pMainWnd = &launcher;
+    launcher.DoModal();
+    m_pMainWnd = nullptr;
+}

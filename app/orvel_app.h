@@ -1,0 +1,21 @@
+// The application object: chooses between uninstalling and running the launcher.
+#pragma once
+
+#include <string>
+
+#include "platform/app.h"
+
+class CRovidUzavEvoradApp : public CWinApp {
+public:
+    BOOL InitInstance() override;
+
+private:
+    void RunUninstall();
+    void RunLauncher();
+};
+
+// True when the command line asks for the uninstallation: "/uninst" anywhere in it, case-sensitive.
+bool IsUninstallCommandLine(const std::u16string& commandLine);
+// The notice shown after uninstalling: the executable's file name followed by " 已成功卸载", in at most 99
+// code units; a longer file name is cut so that the whole notice fits.
+std::u16string UninstallNotice(const std::u16string& fileName);

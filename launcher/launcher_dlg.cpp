@@ -1,0 +1,206 @@
+#include "launcher/launcher_dlg.h"
+
+#include <algorithm>
+
+#include "app/site_address.h"
+#include "game/game_visibility.h"
+#include "platform/gdi.h"
+#include "platform/resources.h"
+#include "res/resource_ids.h"
+#include "setup/exe_name.h"
+#include "skin/png_image.h"
+
+namespace {
+
+std::uintptr_t g_gdiplusToken = 0;
+const BLENDFUNCTION g_blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+
+struct ButtonSpec {
+    UINT command;
+    CLayeredButton* CRovidUzavEvoradDlg::*field;
+    RECT rect;
+    LayeredButtonImages images;
+};
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CRovidUzavEvoradDlg, CDialogEx)
+ON_MESSAGE(WM_PAINT, OnPaint)
+ON_MESSAGE(WM_QUERYDRAGICON, OnQueryDragIcon)
+ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
+ON_MESSAGE(WM_LBUTTONUP, OnDefaultOnly)
+ON_MESSAGE(WM_RBUTTONUP, OnDefaultOnly)
+ON_MESSAGE(WM_MOUSEMOVE, OnDefaultOnly)
+ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
+ON_COMMAND(2001, OnSite)
+ON_COMMAND(2002, OnPay)
+ON_COMMAND(2003, OnService)
+ON_COMMAND(2004, OnSite)
+ON_COMMAND(2005, OnMinimize)
+ON_COMMAND(2006, OnClose)
+END_MESSAGE_MAP()
+
+CRovidUzavEvoradDlg::CRovidUzavEvoradDlg()
+    : CDialogEx(IDD_LAUNCHER), m_hIcon(LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME)))
+{
+}
+
+CRovidUzavEvoradDlg::~CRovidUzavEvoradDlg() = default;
+
+BOOL CRovidUzavEvoradDlg::OnInitDialog()
+{
+    CDialogEx::OnInitDialog();
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    Gdiplus::GdiplusStartupInput input;
+    Gdiplus::GdiplusStartup(&g_gdiplusToken, &input, nullptr);
+    m_pFrameImage = LoadPngImage(IDB_LAUNCHER_FRAME);
+    CenterOnWorkArea();
+    if (!(GetExStyle() & WS_EX_LAYERED)) SetWindowLongW(m_hWnd, GWL_EXSTYLE, GetExStyle() | WS_EX_LAYERED);
+    CreateLayeredButtons();
+    ComposeLayered();
+    AddTrayIcon();
+    return TRUE;
+}
+
+// The work area's own origin is not added: the launcher centres as if the work area began at the screen's.
+void CRovidUzavEvoradDlg::CenterOnWorkArea()
+{
+    const int w = static_cast<int>(m_pFrameImage->GetWidth());
+    const int h = static_cast<int>(m_pFrameImage->GetHeight());
+    RECT work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    MoveWindow((work.right - work.left - w) / 2, (work.bottom - work.top - h) / 2, w, h, TRUE);
+}
+
+void CRovidUzavEvoradDlg::CreateLayeredButtons()
+{
+    static const ButtonSpec specs[] = {
+        {2001, &CRovidUzavEvoradDlg::m_btnSite, {621, 254, 692, 278}, {133, 132, 134, 132, 0}},
+        {2002, &CRovidUzavEvoradDlg::m_btnPay, {751, 254, 822, 278}, {136, 135, 137, 135, 0}},
+        {2003, &CRovidUzavEvoradDlg::m_btnService, {880, 254, 951, 278}, {142, 141, 143, 141, 0}},
+        {2004, &CRovidUzavEvoradDlg::m_btnForum, {1010, 254, 1081, 278}, {139, 138, 140, 138, 0}},
+        {2005, &CRovidUzavEvoradDlg::m_btnMin, {1139, 227, 1164, 252}, {145, 144, 146, 144, 0}},
+        {2006, &CRovidUzavEvoradDlg::m_btnClose, {1167, 233, 1205, 272}, {148, 147, 149, 147, 0}},
+    };
+    for (const ButtonSpec& spec : specs) {
+        auto* button = new CLayeredButton;
+        this->*spec.field = button;
+        button->Create(nullptr, WS_CHILD | WS_VISIBLE, spec.rect, this, spec.command);
+        button->SetImages(spec.images);
+        AddLayeredButton(button);
+    }
+}
+
+// The listener is attached only after SetImages, so building the buttons composes nothing.
+void CRovidUzavEvoradDlg::AddLayeredButton(CLayeredButton* button)
+{
+    button->m_pListener = this;
+    m_buttons.push_back(button);
+}
+
+void CRovidUzavEvoradDlg::AddTrayIcon()
+{
+    m_nid.cbSize = 956;
+    m_nid.hWnd = m_hWnd;
+    m_nid.uID = IDR_MAINFRAME;
+    m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    m_nid.uCallbackMessage = WM_TRAYNOTIFY;
+    m_nid.hIcon = LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+    // The tip is the executable's name up to its first dot.
+    LPCWSTR name = GetExeName();
+    const std::u16string_view tip(name, std::find(name, name + std::char_traits<WCHAR>::length(name), u'.'));
+    std::copy_n(tip.begin(), std::min<size_t>(tip.size(), std::size(m_nid.szTip) - 1), m_nid.szTip);
+    Shell_NotifyIconW(NIM_ADD, &m_nid);
+}
+
+bool CRovidUzavEvoradDlg::OnRenderRequest(CLayeredButton*) { return ComposeLayered(); }
+
+bool CRovidUzavEvoradDlg::ComposeLayered()
+{
+    const int w = static_cast<int>(m_pFrameImage->GetWidth());
+    const int h = static_cast<int>(m_pFrameImage->GetHeight());
+    HDC screen = GetDC(m_hWnd);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    bool updated = false;
+    {
+        Gdiplus::Graphics graphics(memory);
+        graphics.DrawImage(m_pFrameImage, 0, 0, w, h);
+        for (CLayeredButton* button : m_buttons) button->RenderTo(graphics);
+        RECT rect;
+        GetWindowRect(&rect);
+        const POINT destination{rect.left, rect.top};
+        const SIZE size{w, h};
+        const POINT source{0, 0};
+        updated = UpdateLayeredWindow(m_hWnd, screen, &destination, &size, memory, &source, 0, &g_blend, ULW_ALPHA);
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(m_hWnd, screen);
+    return updated;
+}
+
+LRESULT CRovidUzavEvoradDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_TRAYNOTIFY) return CDialogEx::WindowProc(message, wParam, lParam);
+    if (lParam == WM_LBUTTONDOWN && m_pGameDlg) ToggleGameWindow(*m_pGameDlg);
+    return 0;
+}
+
+LRESULT CRovidUzavEvoradDlg::OnPaint(WPARAM, LPARAM)
+{
+    if (!IsIconic()) return Default();
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(m_hWnd, &ps);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    RECT client;
+    GetClientRect(&client);
+    const int x = (client.right - client.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    const int y = (client.bottom - client.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    DrawIcon(dc, x, y, m_hIcon);
+    EndPaint(m_hWnd, &ps);
+    return 0;
+}
+
+LRESULT CRovidUzavEvoradDlg::OnQueryDragIcon(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_hIcon); }
+
+// A press on the frame itself, not on a button, drags the window.
+LRESULT CRovidUzavEvoradDlg::OnLButtonDown(WPARAM, LPARAM)
+{
+    SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
+    SendMessage(WM_SYSCOMMAND, SC_MOVE + HTCAPTION, 0);
+    return Default();
+}
+
+LRESULT CRovidUzavEvoradDlg::OnDefaultOnly(WPARAM, LPARAM) { return Default(); }
+
+LRESULT CRovidUzavEvoradDlg::OnEraseBkgnd(WPARAM, LPARAM) { return TRUE; }
+
+void CRovidUzavEvoradDlg::OnSite() { OpenSitePage(SiteAddress(kOfficialSitePath)); }
+void CRovidUzavEvoradDlg::OnPay() { OpenSitePage(SiteAddress(kPayPath)); }
+void CRovidUzavEvoradDlg::OnService() { OpenSitePage(SiteAddress(kServicePath)); }
+void CRovidUzavEvoradDlg::OnMinimize() { ShowWindow(SW_MINIMIZE); }
+
+void CRovidUzavEvoradDlg::OnClose()
+{
+    if (MessageBox(u"你确定要退出微端？", u"登录器", MB_YESNO) == IDYES) PostMessage(WM_QUIT, 0, 0);
+}
+
+BOOL CRovidUzavEvoradDlg::DestroyWindow()
+{
+    for (CLayeredButton* button : m_buttons) {
+        button->m_pListener = nullptr;
+        delete button;
+    }
+    m_buttons.clear();
+    if (m_pFrameImage) {
+        delete m_pFrameImage;
+        m_pFrameImage = nullptr;
+        Gdiplus::GdiplusShutdown(g_gdiplusToken);
+    }
+    Shell_NotifyIconW(NIM_DELETE, &m_nid);
+    return CDialogEx::DestroyWindow();
+}

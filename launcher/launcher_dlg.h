@@ -1,0 +1,64 @@
+// The launcher: the skinned, per-pixel-alpha first window with its six picture buttons and the tray icon.
+#pragma once
+
+#include <vector>
+
+#include "launcher/layered_button.h"
+#include "launcher/render_listener.h"
+#include "platform/dialog.h"
+#include "platform/gdiplus.h"
+#include "platform/shell.h"
+
+// The tray icon's callback message.
+constexpr UINT WM_TRAYNOTIFY = 2024;
+
+class CRovidUzavEvoradDlg : public CDialogEx, public IRenderListener {
+public:
+    CRovidUzavEvoradDlg();
+    ~CRovidUzavEvoradDlg() override;
+
+    BOOL DestroyWindow() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnRenderRequest(CLayeredButton* button) override;
+
+    // Composes the frame and every button into one picture and shows it; true when the window took it.
+    bool ComposeLayered();
+
+    // The game window once the login has handed off to it; null until then.
+    CWnd* m_pGameDlg = nullptr;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override {}
+    void OnCancel() override {}
+
+private:
+    void CenterOnWorkArea();
+    void CreateLayeredButtons();
+    void AddLayeredButton(CLayeredButton* button);
+    void AddTrayIcon();
+
+    LRESULT OnPaint(WPARAM wParam, LPARAM lParam);
+    LRESULT OnQueryDragIcon(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDefaultOnly(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEraseBkgnd(WPARAM wParam, LPARAM lParam);
+    void OnSite();
+    void OnPay();
+    void OnService();
+    void OnMinimize();
+    void OnClose();
+
+    HICON m_hIcon;
+    Gdiplus::Image* m_pFrameImage = nullptr;
+    NOTIFYICONDATAW m_nid{};
+    std::vector<CLayeredButton*> m_buttons;
+    CLayeredButton* m_btnSite = nullptr;
+    CLayeredButton* m_btnPay = nullptr;
+    CLayeredButton* m_btnForum = nullptr;
+    CLayeredButton* m_btnService = nullptr;
+    CLayeredButton* m_btnMin = nullptr;
+    CLayeredButton* m_btnClose = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,11 @@
+// The running process: its executable's path.
+#pragma once
+
+#include "platform/types.h"
+
+constexpr DWORD MAX_PATH = 260;
+
+// The full path of the running executable; returns its length, 0 on failure.
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
+// The file name part of a path: what follows its last separator.
+LPCWSTR PathFindFileNameW(LPCWSTR path);

@@ -1,0 +1,29 @@
+// The shell: opening addresses and the tray icon.
+#pragma once
+
+#include "platform/types.h"
+
+
+// Opens a web address in the desktop's default browser. Returns a value above 32 on success.
+std::intptr_t ShellExecuteW(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory,
+                            int showCmd);
+
+constexpr DWORD NIM_ADD = 0x0;
+constexpr DWORD NIM_DELETE = 0x2;
+constexpr UINT NIF_MESSAGE = 0x1;
+constexpr UINT NIF_ICON = 0x2;
+constexpr UINT NIF_TIP = 0x4;
+
+struct NOTIFYICONDATAW {
+    DWORD cbSize = 0;
+    HWND hWnd = nullptr;
+    UINT uID = 0;
+    UINT uFlags = 0;
+    UINT uCallbackMessage = 0;
+    HICON hIcon = nullptr;
+    WCHAR szTip[128] = {};
+};
+
+// Adds or removes a tray icon. A left press on the icon posts uCallbackMessage to hWnd with uID in wParam
+// and WM_LBUTTONDOWN in lParam.
+BOOL Shell_NotifyIconW(DWORD message, NOTIFYICONDATAW* data);

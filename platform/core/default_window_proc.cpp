@@ -1,0 +1,100 @@
+// Default processing of messages, by window class.
+#include <utility>
+
+#include "platform/core/driver.h"
+#include "platform/core/window_object.h"
+
+namespace {
+
+void BeginMove(HWND hwnd)
+{
+    HWND top = core::TopLevelOf(hwnd);
+    if (top) core::TheDriver().BeginMoveDrag(top, core::TheDriver().PointerPosition());
+}
+
+void NotifyClicked(HWND button)
+{
+    WindowObject* w = core::Lookup(button);
+    SendMessageW(w->parent, WM_COMMAND, MAKEWPARAM(static_cast<int>(w->id), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+}
+
+// A push button captures the mouse on a press and reports a click when the release is inside it.
+bool ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    *result = 0;
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+        SetCapture(hwnd);
+        SetFocus(hwnd);
+        return true;
+    case WM_LBUTTONUP: {
+        if (GetCapture() != hwnd) return true;
+        ReleaseCapture();
+        RECT client;
+        GetClientRect(hwnd, &client);
+        if (PtInRect(&client, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) NotifyClicked(hwnd);
+        return true;
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_SPACE) core::Lookup(hwnd)->spacePushed = true;
+        return true;
+    case WM_KEYUP:
+        // The space bar clicks a focused button when it comes up after going down on it.
+        if (wParam == VK_SPACE && std::exchange(core::Lookup(hwnd)->spacePushed, false)) NotifyClicked(hwnd);
+        return true;
+    case WM_ENABLE:
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Dialogs turn the close request into Cancel, so only the dialog decides whether it closes.
+bool DialogProc(HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT* result)
+{
+    *result = 0;
+    if (msg != WM_CLOSE) return false;
+    SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+    return true;
+}
+
+}  // namespace
+
+LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return 0;
+    LRESULT result = 0;
+    if (w->kind == WindowKind::Button && ButtonProc(hwnd, msg, wParam, lParam, &result)) return result;
+    if (w->kind == WindowKind::Dialog && DialogProc(hwnd, msg, wParam, lParam, &result)) return result;
+    switch (msg) {
+    case WM_PAINT:
+        ValidateRect(hwnd, nullptr);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MOVE) BeginMove(hwnd);
+        if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageW(hwnd, WM_CLOSE, 0, 0);
+        return 0;
+    case WM_NCLBUTTONDOWN:
+        if (wParam == HTCAPTION) BeginMove(hwnd);
+        return 0;
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_SETICON: {
+        HICON old = w->icon;
+        // Both sizes come from one picture here; the big icon is what the desktop shows.
+        if (wParam == ICON_BIG || !w->icon) {
+            w->icon = reinterpret_cast<HICON>(lParam);
+            if (w->IsTopLevel()) core::TheDriver().SetIcon(hwnd, w->icon);
+        }
+        return reinterpret_cast<LRESULT>(old);
+    }
+    default:
+        return 0;
+    }
+}

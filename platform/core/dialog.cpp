@@ -1,0 +1,74 @@
+#include "platform/dialog.h"
+
+#include "platform/core/message_queue.h"
+#include "platform/core/window_object.h"
+#include "platform/resources.h"
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {}
+
+BOOL CDialog::CreateFromTemplate(HWND owner)
+{
+    const DialogTemplate* tmpl = FindDialogTemplate(m_templateId);
+    if (!tmpl) return FALSE;
+    HWND hwnd = ::CreateWindowExW(tmpl->exStyle, WC_DIALOG, u"", tmpl->style & ~WS_VISIBLE, 0, 0,
+                                  DialogUnitsToPixelsX(tmpl->cx), DialogUnitsToPixelsY(tmpl->cy), owner, 0);
+    if (!hwnd) return FALSE;
+    Attach(hwnd);
+    for (int i = 0; i < tmpl->itemCount; ++i) {
+        const DialogItemTemplate& item = tmpl->items[i];
+        HWND control = ::CreateWindowExW(0, item.className, item.text, item.style | WS_CHILD,
+                                         DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y),
+                                         DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy), hwnd,
+                                         item.id);
+        if (control && (item.style & WS_VISIBLE)) ::ShowWindow(control, SW_SHOW);
+    }
+    SendMessage(WM_INITDIALOG, 0, 0);
+    if (m_hWnd && (tmpl->style & WS_VISIBLE)) ShowWindow(SW_SHOW);
+    return m_hWnd != nullptr;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    m_modalEnded = false;
+    if (!CreateFromTemplate(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr)) return -1;
+    core::RunLoopUntil([this] { return m_modalEnded; });
+    DestroyWindow();
+    return m_modalEnded ? m_modalResult : -1;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent)
+{
+    m_templateId = templateId;
+    m_pParentWnd = parent;
+    return CreateFromTemplate(parent ? parent->m_hWnd : nullptr);
+}
+
+void CDialog::EndDialog(int result)
+{
+    m_modalResult = result;
+    m_modalEnded = true;
+    ShowWindow(SW_HIDE);
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) return OnInitDialog();
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+// Enter and Escape become the dialog's OK and Cancel commands, as dialog navigation does on Windows.
+BOOL CDialog::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message != WM_KEYDOWN || (msg->wParam != VK_RETURN && msg->wParam != VK_ESCAPE)) return FALSE;
+    SendMessage(WM_COMMAND, MAKEWPARAM(msg->wParam == VK_RETURN ? IDOK : IDCANCEL, BN_CLICKED), 0);
+    return TRUE;
+}
+
+BOOL CDialog::OnInitDialog() { return TRUE; }
+void CDialog::OnOK() { EndDialog(IDOK); }
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }

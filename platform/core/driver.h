@@ -1,0 +1,45 @@
+// The seam between the platform core and the desktop backend. The core owns windows, messages and default
+// processing; the backend only shows top-level windows, delivers their input and shows their pictures.
+#pragma once
+
+#include "platform/types.h"
+
+enum class ShowState { Hidden, Normal, Maximized, Minimized };
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    virtual void CreateTopLevel(HWND hwnd) = 0;
+    virtual void DestroyTopLevel(HWND hwnd) = 0;
+    virtual void SetOwner(HWND hwnd, HWND owner) = 0;
+    virtual void MoveTopLevel(HWND hwnd, const RECT& rect) = 0;
+    virtual void ShowTopLevel(HWND hwnd, ShowState state) = 0;
+    virtual void SetIcon(HWND hwnd, HICON icon) = 0;
+    virtual void SetTaskbarButton(HWND hwnd, bool shown) = 0;
+    // The window's pictures changed: show them again.
+    virtual void Redraw(HWND hwnd) = 0;
+    // A layered window's picture changed: show it and take the input shape from its alpha.
+    virtual void ShowLayeredPicture(HWND hwnd) = 0;
+    virtual void BeginMoveDrag(HWND hwnd, POINT screenPoint) = 0;
+    virtual void Activate(HWND hwnd) = 0;
+    virtual RECT WorkArea() = 0;
+    virtual POINT PointerPosition() = 0;
+};
+
+namespace core {
+
+void InstallDriver(Driver* driver);
+Driver& TheDriver();
+
+// Input the backend reports, in the top-level window's client coordinates.
+enum class PointerAction { Move, Press, DoublePress, Release };
+void DeliverPointer(HWND topLevel, PointerAction action, int button, POINT clientPoint, WPARAM keyState);
+void DeliverPointerLeft(HWND topLevel);
+void DeliverKey(HWND topLevel, UINT message, WPARAM virtualKey);
+// The desktop moved, resized or changed the show state of a top-level window.
+void DeliverConfigure(HWND topLevel, const RECT& rect);
+void DeliverShowState(HWND topLevel, ShowState state);
+void DeliverCloseRequest(HWND topLevel);
+
+}  // namespace core

@@ -1,0 +1,13 @@
+// Pointer, capture, focus and mouse tracking state of the user-interface thread.
+#pragma once
+
+#include "platform/windows.h"
+
+namespace core {
+
+// A destroyed or disabled window loses capture, focus and tracking.
+void ForgetInputWindow(HWND hwnd);
+// The deepest visible, enabled window under a point given in the top-level window's client coordinates.
+HWND HitTest(HWND topLevel, POINT clientPoint);
+
+}  // namespace core

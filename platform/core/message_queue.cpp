@@ -1,0 +1,152 @@
+#include "platform/core/message_queue.h"
+
+#include <glib.h>
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "platform/core/driver.h"
+#include "platform/core/window_object.h"
+#include "platform/wnd.h"
+
+namespace {
+
+std::deque<MSG> g_queue;
+std::vector<HWND> g_invalid;  // windows waiting for WM_PAINT, oldest first
+bool g_quit = false;
+int g_quitCode = 0;
+GSource* g_source = nullptr;
+
+// Offers a message to PreTranslateMessage of its window and each ancestor, innermost first.
+bool PreTranslate(MSG& msg)
+{
+    for (HWND hwnd = msg.hwnd; core::Lookup(hwnd); hwnd = core::Lookup(hwnd)->parent) {
+        CWnd* wnd = CWnd::FromHandle(hwnd);
+        if (wnd && wnd->PreTranslateMessage(&msg)) return true;
+        if (core::Lookup(hwnd)->IsTopLevel()) break;
+    }
+    return false;
+}
+
+void DispatchQueued(MSG msg)
+{
+    if (msg.message == WM_QUIT) {
+        g_quit = true;
+        g_quitCode = static_cast<int>(msg.wParam);
+        return;
+    }
+    if (!core::Lookup(msg.hwnd) || PreTranslate(msg)) return;
+    SendMessageW(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
+// WM_PAINT comes only when nothing else is queued, as on Windows.
+void PaintNext()
+{
+    HWND hwnd = g_invalid.front();
+    SendMessageW(hwnd, WM_PAINT, 0, 0);
+    if (WindowObject* w = core::Lookup(hwnd); w && w->invalid) ValidateRect(hwnd, nullptr);
+    if (core::Lookup(hwnd)) core::TheDriver().Redraw(core::TopLevelOf(hwnd));
+}
+
+bool HasWork() { return !g_queue.empty() || !g_invalid.empty(); }
+
+gboolean Prepare(GSource*, gint* timeout)
+{
+    *timeout = -1;
+    return HasWork();
+}
+
+gboolean Check(GSource*) { return HasWork(); }
+
+gboolean Dispatch(GSource*, GSourceFunc, gpointer)
+{
+    if (!g_queue.empty()) {
+        MSG msg = g_queue.front();
+        g_queue.pop_front();
+        DispatchQueued(msg);
+    } else if (!g_invalid.empty()) {
+        PaintNext();
+    }
+    return G_SOURCE_CONTINUE;
+}
+
+GSourceFuncs g_funcs = {Prepare, Check, Dispatch, nullptr, nullptr, nullptr};
+
+void EnsureSource()
+{
+    if (g_source) return;
+    g_source = g_source_new(&g_funcs, sizeof(GSource));
+    g_source_attach(g_source, nullptr);
+}
+
+}  // namespace
+
+namespace core {
+
+void RunLoopUntil(const std::function<bool()>& done)
+{
+    EnsureSource();
+    while (!g_quit && !done()) g_main_context_iteration(nullptr, TRUE);
+}
+
+bool QuitReceived() { return g_quit; }
+int QuitCode() { return g_quitCode; }
+
+void ForgetQueuedWindow(HWND hwnd)
+{
+    std::erase_if(g_queue, [hwnd](const MSG& m) { return m.hwnd == hwnd && m.message != WM_QUIT; });
+    std::erase(g_invalid, hwnd);
+}
+
+void PumpPending()
+{
+    EnsureSource();
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+}
+
+}  // namespace core
+
+LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (!core::Lookup(hwnd)) return 0;
+    if (CWnd* wnd = CWnd::FromHandle(hwnd)) return wnd->WindowProc(msg, wParam, lParam);
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg != WM_QUIT && !core::Lookup(hwnd)) return FALSE;
+    EnsureSource();
+    MSG m;
+    m.hwnd = hwnd;
+    m.message = msg;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    m.pt = core::TheDriver().PointerPosition();
+    g_queue.push_back(m);
+    g_main_context_wakeup(nullptr);
+    return TRUE;
+}
+
+BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return FALSE;
+    if (!w->invalid) {
+        w->invalid = true;
+        g_invalid.push_back(hwnd);
+        EnsureSource();
+    }
+    return TRUE;
+}
+
+BOOL ValidateRect(HWND hwnd, const RECT*)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return FALSE;
+    w->invalid = false;
+    std::erase(g_invalid, hwnd);
+    return TRUE;
+}

@@ -1,0 +1,19 @@
+// The one message queue of the user-interface thread, on the GLib main loop.
+#pragma once
+
+#include <functional>
+
+#include "platform/windows.h"
+
+namespace core {
+
+// Runs the main loop until done() holds or a quit message has been taken from the queue.
+void RunLoopUntil(const std::function<bool()>& done);
+bool QuitReceived();
+int QuitCode();
+// Drops queued messages and pending paints of a destroyed window.
+void ForgetQueuedWindow(HWND hwnd);
+// Processes everything that is ready now: queued messages and paints. For tests and start-up.
+void PumpPending();
+
+}  // namespace core

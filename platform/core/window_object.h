@@ -1,0 +1,65 @@
+// What the platform keeps for each window handle.
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/windows.h"
+
+class CWnd;
+
+enum class WindowKind { Generic, Dialog, Button, Static };
+
+struct CairoSurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter>;
+
+struct WindowObject {
+    WindowKind kind = WindowKind::Generic;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    // Top-level windows: screen coordinates. Child windows: the parent's client coordinates.
+    RECT rect;
+    RECT normalRect;  // a top-level window's rectangle in the normal show state
+    HWND parent = nullptr;
+    HWND owner = nullptr;
+    std::vector<HWND> children;  // bottom of the sibling order first
+    std::u16string text;
+    UINT id = 0;
+    CWnd* wnd = nullptr;
+    bool minimized = false;
+    bool maximized = false;
+    bool invalid = false;
+    bool destroying = false;
+    bool spacePushed = false;  // a button whose space bar is down
+    SurfacePtr surface;          // what the window has painted
+    SurfacePtr layeredPicture;   // a layered window's whole picture
+    HICON icon = nullptr;
+    void* driverWindow = nullptr;  // the backend's top-level window
+
+    bool IsTopLevel() const { return (style & WS_CHILD) == 0; }
+    bool IsVisible() const { return (style & WS_VISIBLE) != 0; }
+    bool IsEnabled() const { return (style & WS_DISABLED) == 0; }
+    LONG Width() const { return rect.right - rect.left; }
+    LONG Height() const { return rect.bottom - rect.top; }
+
+};
+
+namespace core {
+
+// The live window for a handle, or null once it has been destroyed.
+WindowObject* Lookup(HWND hwnd);
+// The top-level window that holds hwnd.
+HWND TopLevelOf(HWND hwnd);
+// True when ancestor is hwnd or one of its parents.
+bool IsSelfOrAncestor(HWND ancestor, HWND hwnd);
+// Position of a window's client origin in screen coordinates.
+POINT ClientOriginOnScreen(HWND hwnd);
+// The backing surface a window paints into, made to its current size.
+cairo_surface_t* SurfaceOf(HWND hwnd);
+
+}  // namespace core

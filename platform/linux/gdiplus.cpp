@@ -1,0 +1,180 @@
+// GDI+ on Cairo and Pango.
+#include "platform/gdiplus.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/linux/gdi_objects.h"
+#include "platform/linux/utf.h"
+
+struct Gdiplus::ImageData {
+    SurfacePtr surface;
+};
+
+struct Gdiplus::GraphicsTarget {
+    cairo_t* cr;
+};
+
+namespace Gdiplus {
+
+namespace {
+
+int g_startups = 0;
+
+struct PngReader {
+    const BYTE* data;
+    UINT size;
+    UINT offset;
+};
+
+cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length)
+{
+    auto* reader = static_cast<PngReader*>(closure);
+    if (reader->size - reader->offset < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, reader->data + reader->offset, length);
+    reader->offset += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+bool FamilyInstalled(const std::string& name)
+{
+    PangoFontFamily** families = nullptr;
+    int count = 0;
+    pango_font_map_list_families(pango_cairo_font_map_get_default(), &families, &count);
+    const bool found = std::any_of(families, families + count, [&](PangoFontFamily* family) {
+        return g_ascii_strcasecmp(pango_font_family_get_name(family), name.c_str()) == 0;
+    });
+    g_free(families);
+    return found;
+}
+
+void SetSourceArgb(cairo_t* cr, ARGB argb)
+{
+    cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
+                          (argb >> 24) / 255.0);
+}
+
+PangoAlignment PangoAlignmentOf(StringAlignment a)
+{
+    return a == StringAlignmentCenter ? PANGO_ALIGN_CENTER : a == StringAlignmentFar ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+}
+
+}  // namespace
+
+Status GdiplusStartup(std::uintptr_t* token, const GdiplusStartupInput* input, void*)
+{
+    if (!token || !input || input->GdiplusVersion != 1) return InvalidParameter;
+    *token = static_cast<std::uintptr_t>(++g_startups);
+    return Ok;
+}
+
+void GdiplusShutdown(std::uintptr_t) { --g_startups; }
+
+Image::Image(const BYTE* data, UINT size) : m_status(UnknownImageFormat)
+{
+    if (!data || size == 0) return;
+    PngReader reader{data, size, 0};
+    SurfacePtr surface(cairo_image_surface_create_from_png_stream(ReadPng, &reader));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
+    m_data = std::make_unique<ImageData>(ImageData{std::move(surface)});
+    m_status = Ok;
+}
+
+Image::~Image() = default;
+
+UINT Image::GetWidth() const { return m_data ? cairo_image_surface_get_width(m_data->surface.get()) : 0; }
+UINT Image::GetHeight() const { return m_data ? cairo_image_surface_get_height(m_data->surface.get()) : 0; }
+
+FontFamily::FontFamily(LPCWSTR name) : m_name(ToUtf8(name))
+{
+    if (!FamilyInstalled(m_name)) m_status = GenericError;
+}
+
+const FontFamily* FontFamily::GenericSansSerif()
+{
+    static FontFamily sans = [] {
+        FontFamily f;
+        f.m_name = "Sans";
+        return f;
+    }();
+    return &sans;
+}
+
+Font::Font(const FontFamily* family, float size, int style, Unit unit)
+    : m_family(family ? family->Name() : ""), m_size(size), m_style(style), m_unit(unit)
+{
+    if (!family || family->GetLastStatus() != Ok || size <= 0) m_status = InvalidParameter;
+}
+
+Graphics::Graphics(HDC hdc) : m_status(InvalidParameter)
+{
+    cairo_surface_t* target = hdc ? hdc->Target() : nullptr;
+    if (!target) return;
+    m_target = std::make_unique<GraphicsTarget>(GraphicsTarget{cairo_create(target)});
+    m_status = Ok;
+}
+
+Graphics::~Graphics()
+{
+    if (m_target) cairo_destroy(m_target->cr);
+}
+
+Status Graphics::DrawImage(const Image* image, const RectF& rect)
+{
+    if (!m_target || !image || !image->Data()) return InvalidParameter;
+    const double width = image->GetWidth(), height = image->GetHeight();
+    if (rect.Width <= 0 || rect.Height <= 0) return Ok;
+    cairo_t* cr = m_target->cr;
+    cairo_save(cr);
+    cairo_translate(cr, rect.X, rect.Y);
+    cairo_scale(cr, rect.Width / width, rect.Height / height);
+    cairo_set_source_surface(cr, image->Data()->surface.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return Ok;
+}
+
+Status Graphics::DrawImage(const Image* image, int x, int y, int width, int height)
+{
+    return DrawImage(image, RectF(float(x), float(y), float(width), float(height)));
+}
+
+Status Graphics::DrawString(LPCWSTR text, int length, const Font* font, const RectF& layout,
+                            const StringFormat* format, const Brush* brush)
+{
+    if (!m_target || !text || !font || !brush || font->GetLastStatus() != Ok) return InvalidParameter;
+    cairo_t* cr = m_target->cr;
+    PangoLayout* pango = pango_cairo_create_layout(cr);
+    // Sizes in points are measured at the 96 dots per inch the client's pixel geometry assumes.
+    pango_cairo_context_set_resolution(pango_layout_get_context(pango), 96);
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, font->Family().c_str());
+    const double points = font->GetUnit() == UnitPixel ? font->Size() * 72.0 / 96.0 : font->Size();
+    pango_font_description_set_size(description, static_cast<gint>(points * PANGO_SCALE));
+    pango_font_description_set_weight(description,
+                                      (font->Style() & FontStyleBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(pango, description);
+    pango_font_description_free(description);
+    const std::string utf8 = ToUtf8(text, length);
+    pango_layout_set_text(pango, utf8.c_str(), -1);
+    pango_layout_set_width(pango, static_cast<int>(layout.Width * PANGO_SCALE));
+    pango_layout_set_alignment(pango, format ? PangoAlignmentOf(format->GetAlignment()) : PANGO_ALIGN_LEFT);
+    int textWidth = 0, textHeight = 0;
+    pango_layout_get_pixel_size(pango, &textWidth, &textHeight);
+    double y = layout.Y;
+    if (format && format->GetLineAlignment() == StringAlignmentCenter) y += (layout.Height - textHeight) / 2.0;
+    if (format && format->GetLineAlignment() == StringAlignmentFar) y += layout.Height - textHeight;
+    cairo_save(cr);
+    cairo_rectangle(cr, layout.X, layout.Y, layout.Width, layout.Height);
+    cairo_clip(cr);
+    SetSourceArgb(cr, brush->GetArgb());
+    cairo_move_to(cr, layout.X, y);
+    pango_cairo_show_layout(cr, pango);
+    cairo_restore(cr);
+    g_object_unref(pango);
+    return Ok;
+}
+
+}  // namespace Gdiplus

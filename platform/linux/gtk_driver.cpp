@@ -1,0 +1,323 @@
+#include "platform/linux/gtk_driver.h"
+
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+#include <ranges>
+
+#include "platform/core/window_object.h"
+#include "platform/linux/icon_object.h"
+
+namespace {
+
+GtkWindow* WindowOf(HWND hwnd)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    return w ? static_cast<GtkWindow*>(w->driverWindow) : nullptr;
+}
+
+HWND HandleOf(gpointer data) { return static_cast<HWND>(data); }
+
+// Paints a window's surface and then, over it, each visible child in sibling order.
+void PaintWithChildren(cairo_t* cr, HWND hwnd, double x, double y)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w || !w->IsVisible()) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w->Width(), w->Height());
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, core::SurfaceOf(hwnd), x, y);
+    cairo_paint(cr);
+    for (HWND child : w->children) {
+        WindowObject* c = core::Lookup(child);
+        PaintWithChildren(cr, child, x + c->rect.left, y + c->rect.top);
+    }
+    cairo_restore(cr);
+}
+
+gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
+{
+    WindowObject* w = core::Lookup(HandleOf(data));
+    if (!w) return FALSE;
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    if (w->exStyle & WS_EX_LAYERED) {
+        // A layered window shows only the picture it was given; its children are never seen.
+        if (w->layeredPicture) {
+            cairo_set_source_surface(cr, w->layeredPicture.get(), 0, 0);
+        } else {
+            cairo_set_source_rgba(cr, 0, 0, 0, 0);
+        }
+        cairo_paint(cr);
+        return FALSE;
+    }
+    cairo_set_source_surface(cr, core::SurfaceOf(HandleOf(data)), 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    for (HWND child : w->children) {
+        WindowObject* c = core::Lookup(child);
+        PaintWithChildren(cr, child, c->rect.left, c->rect.top);
+    }
+    return FALSE;
+}
+
+// Double clicks are recognised here, so that the second press arrives as one double-click message.
+struct LastPress {
+    guint32 time = 0;
+    double x = -1000, y = -1000;
+    guint button = 0;
+} g_lastPress;
+
+core::PointerAction PressAction(GtkWidget* widget, const GdkEventButton* event)
+{
+    gint doubleTime = 400, doubleDistance = 5;
+    g_object_get(gtk_widget_get_settings(widget), "gtk-double-click-time", &doubleTime, "gtk-double-click-distance",
+                 &doubleDistance, nullptr);
+    const bool isDouble = event->button == g_lastPress.button && event->time - g_lastPress.time <= guint32(doubleTime) &&
+                          std::abs(event->x_root - g_lastPress.x) <= doubleDistance &&
+                          std::abs(event->y_root - g_lastPress.y) <= doubleDistance;
+    g_lastPress = isDouble ? LastPress{} : LastPress{event->time, event->x_root, event->y_root, event->button};
+    return isDouble ? core::PointerAction::DoublePress : core::PointerAction::Press;
+}
+
+WPARAM KeyState(guint state)
+{
+    return ((state & GDK_BUTTON1_MASK) ? MK_LBUTTON : 0) | ((state & GDK_BUTTON3_MASK) ? MK_RBUTTON : 0);
+}
+
+POINT PointOf(double x, double y) { return {static_cast<LONG>(x), static_cast<LONG>(y)}; }
+
+gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer data)
+{
+    if (event->type == GDK_2BUTTON_PRESS || event->type == GDK_3BUTTON_PRESS) return TRUE;
+    const auto action = event->type == GDK_BUTTON_PRESS ? PressAction(widget, event) : core::PointerAction::Release;
+    core::DeliverPointer(HandleOf(data), action, static_cast<int>(event->button), PointOf(event->x, event->y),
+                         KeyState(event->state));
+    return TRUE;
+}
+
+gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer data)
+{
+    core::DeliverPointer(HandleOf(data), core::PointerAction::Move, 0, PointOf(event->x, event->y),
+                         KeyState(event->state));
+    return TRUE;
+}
+
+gboolean OnLeave(GtkWidget*, GdkEventCrossing* event, gpointer data)
+{
+    if (event->mode == GDK_CROSSING_NORMAL) core::DeliverPointerLeft(HandleOf(data));
+    return FALSE;
+}
+
+WPARAM VirtualKeyOf(guint keyval)
+{
+    const guint key = gdk_keyval_to_upper(keyval);
+    if ((key >= GDK_KEY_A && key <= GDK_KEY_Z) || (key >= GDK_KEY_0 && key <= GDK_KEY_9)) return key;
+    if (key >= GDK_KEY_F1 && key <= GDK_KEY_F12) return 0x70 + (key - GDK_KEY_F1);
+    switch (key) {
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter: return VK_RETURN;
+    case GDK_KEY_Escape: return VK_ESCAPE;
+    case GDK_KEY_space: return VK_SPACE;
+    default: return 0;
+    }
+}
+
+gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
+{
+    const WPARAM vk = VirtualKeyOf(event->keyval);
+    if (vk) core::DeliverKey(HandleOf(data), event->type == GDK_KEY_PRESS ? WM_KEYDOWN : WM_KEYUP, vk);
+    return vk != 0;
+}
+
+gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer data)
+{
+    gint x = event->x, y = event->y;
+    if (GdkWindow* gdkWindow = gtk_widget_get_window(widget)) gdk_window_get_origin(gdkWindow, &x, &y);
+    WindowObject* w = core::Lookup(HandleOf(data));
+    // The desktop cannot show an empty window; a window the client sized to nothing stays so.
+    if (w && w->Width() <= 1 && w->Height() <= 1) return FALSE;
+    core::DeliverConfigure(HandleOf(data), {x, y, x + event->width, y + event->height});
+    return FALSE;
+}
+
+gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data)
+{
+    if (event->changed_mask & GDK_WINDOW_STATE_ICONIFIED) {
+        const bool iconified = event->new_window_state & GDK_WINDOW_STATE_ICONIFIED;
+        core::DeliverShowState(HandleOf(data), iconified ? ShowState::Minimized : ShowState::Normal);
+    }
+    return FALSE;
+}
+
+gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
+{
+    core::DeliverCloseRequest(HandleOf(data));
+    return TRUE;
+}
+
+// The parts of a picture that are not fully transparent, as a region.
+cairo_region_t* OpaqueRegion(cairo_surface_t* picture)
+{
+    cairo_region_t* region = cairo_region_create();
+    cairo_surface_flush(picture);
+    const int width = cairo_image_surface_get_width(picture);
+    const int height = cairo_image_surface_get_height(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    const bool hasAlpha = cairo_image_surface_get_format(picture) == CAIRO_FORMAT_ARGB32;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        int x = 0;
+        while (x < width) {
+            while (x < width && hasAlpha && (row[x] >> 24) == 0) ++x;
+            const int start = x;
+            while (x < width && (!hasAlpha || (row[x] >> 24) != 0)) ++x;
+            if (x > start) {
+                const cairo_rectangle_int_t run{start, y, x - start, 1};
+                cairo_region_union_rectangle(region, &run);
+            }
+        }
+    }
+    return region;
+}
+
+class GtkDriver final : public Driver {
+public:
+    void CreateTopLevel(HWND hwnd) override
+    {
+        GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
+        gtk_widget_set_app_paintable(window, TRUE);
+        if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window))) {
+            gtk_widget_set_visual(window, rgba);
+        }
+        gtk_container_add(GTK_CONTAINER(window), gtk_fixed_new());
+        gtk_widget_add_events(window, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                          GDK_LEAVE_NOTIFY_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
+                                          GDK_STRUCTURE_MASK);
+        g_signal_connect(window, "draw", G_CALLBACK(OnDraw), hwnd);
+        g_signal_connect(window, "button-press-event", G_CALLBACK(OnButton), hwnd);
+        g_signal_connect(window, "button-release-event", G_CALLBACK(OnButton), hwnd);
+        g_signal_connect(window, "motion-notify-event", G_CALLBACK(OnMotion), hwnd);
+        g_signal_connect(window, "leave-notify-event", G_CALLBACK(OnLeave), hwnd);
+        g_signal_connect(window, "key-press-event", G_CALLBACK(OnKey), hwnd);
+        g_signal_connect(window, "key-release-event", G_CALLBACK(OnKey), hwnd);
+        g_signal_connect(window, "configure-event", G_CALLBACK(OnConfigure), hwnd);
+        g_signal_connect(window, "window-state-event", G_CALLBACK(OnWindowState), hwnd);
+        g_signal_connect(window, "delete-event", G_CALLBACK(OnDelete), hwnd);
+        core::Lookup(hwnd)->driverWindow = window;
+        if (WindowObject* owner = core::Lookup(core::Lookup(hwnd)->owner)) {
+            gtk_window_set_transient_for(GTK_WINDOW(window), GTK_WINDOW(owner->driverWindow));
+        }
+    }
+
+    void DestroyTopLevel(HWND hwnd) override
+    {
+        if (GtkWindow* window = WindowOf(hwnd)) {
+            g_signal_handlers_disconnect_matched(window, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, hwnd);
+            gtk_widget_destroy(GTK_WIDGET(window));
+        }
+    }
+
+    void SetOwner(HWND hwnd, HWND owner) override
+    {
+        gtk_window_set_transient_for(WindowOf(hwnd), WindowOf(owner));
+    }
+
+    void MoveTopLevel(HWND hwnd, const RECT& rect) override
+    {
+        GtkWindow* window = WindowOf(hwnd);
+        const int width = std::max<LONG>(rect.right - rect.left, 1);
+        const int height = std::max<LONG>(rect.bottom - rect.top, 1);
+        gtk_window_move(window, rect.left, rect.top);
+        gtk_window_set_default_size(window, width, height);
+        gtk_window_resize(window, width, height);
+    }
+
+    void ShowTopLevel(HWND hwnd, ShowState state) override
+    {
+        GtkWindow* window = WindowOf(hwnd);
+        switch (state) {
+        case ShowState::Hidden: gtk_widget_hide(GTK_WIDGET(window)); break;
+        case ShowState::Minimized:
+            gtk_widget_show_all(GTK_WIDGET(window));
+            gtk_window_iconify(window);
+            break;
+        default:
+            gtk_widget_show_all(GTK_WIDGET(window));
+            gtk_window_deiconify(window);
+            // Mapping may have let the desktop choose a place: put the window where the client wants it.
+            MoveTopLevel(hwnd, core::Lookup(hwnd)->rect);
+            break;
+        }
+    }
+
+    void SetIcon(HWND hwnd, HICON icon) override
+    {
+        gtk_window_set_icon(WindowOf(hwnd), icon ? icon->pixbuf : nullptr);
+    }
+
+    void SetTaskbarButton(HWND hwnd, bool shown) override
+    {
+        gtk_window_set_skip_taskbar_hint(WindowOf(hwnd), !shown);
+    }
+
+    void Redraw(HWND hwnd) override
+    {
+        if (GtkWindow* window = WindowOf(hwnd)) gtk_widget_queue_draw(GTK_WIDGET(window));
+    }
+
+    void ShowLayeredPicture(HWND hwnd) override
+    {
+        GtkWidget* window = GTK_WIDGET(WindowOf(hwnd));
+        cairo_region_t* region = OpaqueRegion(core::Lookup(hwnd)->layeredPicture.get());
+        gtk_widget_input_shape_combine_region(window, region);
+        // Without a compositor, transparent pixels would show black: cut them out of the window instead.
+        gtk_widget_shape_combine_region(window, gdk_screen_is_composited(gtk_widget_get_screen(window)) ? nullptr
+                                                                                                        : region);
+        cairo_region_destroy(region);
+        gtk_widget_queue_draw(window);
+    }
+
+    void BeginMoveDrag(HWND hwnd, POINT screenPoint) override
+    {
+        GtkWindow* window = WindowOf(hwnd);
+        if (gtk_widget_get_visible(GTK_WIDGET(window))) {
+            gtk_window_begin_move_drag(window, 1, screenPoint.x, screenPoint.y, gtk_get_current_event_time());
+        }
+    }
+
+    void Activate(HWND hwnd) override
+    {
+        GtkWindow* window = WindowOf(hwnd);
+        if (window && gtk_widget_get_visible(GTK_WIDGET(window))) gtk_window_present(window);
+    }
+
+    RECT WorkArea() override
+    {
+        GdkDisplay* display = gdk_display_get_default();
+        GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+        if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+        GdkRectangle area{0, 0, 0, 0};
+        if (monitor) gdk_monitor_get_workarea(monitor, &area);
+        return {area.x, area.y, area.x + area.width, area.y + area.height};
+    }
+
+    POINT PointerPosition() override
+    {
+        GdkDisplay* display = gdk_display_get_default();
+        GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+        gint x = 0, y = 0;
+        if (seat) gdk_device_get_position(gdk_seat_get_pointer(seat), nullptr, &x, &y);
+        return {x, y};
+    }
+};
+
+}  // namespace
+
+void InstallGtkDriver(int* argc, char*** argv)
+{
+    gtk_init(argc, argv);
+    static GtkDriver driver;
+    core::InstallDriver(&driver);
+}

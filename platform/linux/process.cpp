@@ -1,0 +1,30 @@
+#include "platform/process.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/linux/utf.h"
+
+DWORD GetModuleFileNameW(HMODULE, LPWSTR buffer, DWORD size)
+{
+    if (!buffer || size == 0) return 0;
+    std::array<char, 4096> path{};
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (length <= 0) return 0;
+    const std::u16string wide = ToUtf16(std::string(path.data(), static_cast<size_t>(length)));
+    const DWORD copied = std::min<DWORD>(static_cast<DWORD>(wide.size()), size - 1);
+    std::copy_n(wide.begin(), copied, buffer);
+    buffer[copied] = 0;
+    return copied;
+}
+
+LPCWSTR PathFindFileNameW(LPCWSTR path)
+{
+    LPCWSTR name = path;
+    for (LPCWSTR p = path; p && *p; ++p) {
+        if (*p == u'/' && p[1]) name = p + 1;
+    }
+    return name;
+}

@@ -1,0 +1,32 @@
+// The client's dialog templates as resource data.
+#include <iterator>
+
+#include "platform/dialog.h"
+#include "platform/resources.h"
+#include "res/resource_ids.h"
+
+namespace {
+
+// The web browser control's class id, as the templates name it.
+constexpr WCHAR kWebBrowserClass[] = u"{8856F961-340A-11D0-A96B-00C04FD705A2}";
+constexpr WCHAR kShellDlg[] = u"MS Shell Dlg";
+
+const DialogItemTemplate kLoginHostItems[] = {
+    {kWebBrowserClass, u"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 40, 39, 302, 152, 1000},
+};
+
+const DialogItemTemplate kGameItems[] = {
+    {kWebBrowserClass, u"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 37, 53, 290, 120, 1000},
+    {WC_STATIC, u"Static", WS_CHILD | WS_VISIBLE | WS_GROUP, 44, 2, 50, 20, 1005},
+};
+
+}  // namespace
+
+const DialogTemplate g_dialogTemplates[] = {
+    {IDD_LAUNCHER, WS_POPUP | WS_VISIBLE | DS_SETFONT | DS_FIXEDSYS, WS_EX_APPWINDOW, 444, 289, kShellDlg, 9,
+     nullptr, 0},
+    {IDD_LOGIN_HOST, WS_POPUP | WS_SYSMENU | DS_SETFONT | DS_FIXEDSYS, 0, 413, 239, kShellDlg, 8, kLoginHostItems,
+     1},
+    {IDD_GAME, WS_POPUP | WS_SYSMENU | DS_SETFONT | DS_FIXEDSYS, 0, 865, 433, kShellDlg, 8, kGameItems, 2},
+};
+const int g_dialogTemplateCount = static_cast<int>(std::size(g_dialogTemplates));

@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+"""Serve the demo platform site on loopback.
+
+usage: serve.py [PORT] [-v]
+
+PORT defaults to 8079; 0 picks a free port, and the ready line names the
+port actually bound. Only 127.0.0.1 is bound: the site is for the client
+on this machine and its tests, never for the network.
+"""
+
+import http.server
+import os
+import signal
+import sys
+
+ROOT = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_PORT = 8079
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    verbose = False
+
+    # The defaults depend on the host's mime.types and leave out charsets;
+    # the pages are UTF-8 Chinese, so say so explicitly.
+    extensions_map = {
+        "": "application/octet-stream",
+        ".html": "text/html; charset=utf-8",
+        ".htm": "text/html; charset=utf-8",
+        ".css": "text/css; charset=utf-8",
+        ".js": "text/javascript; charset=utf-8",
+        ".json": "application/json; charset=utf-8",
+        ".txt": "text/plain; charset=utf-8",
+        ".md": "text/plain; charset=utf-8",
+        ".png": "image/png",
+        ".jpg": "image/jpeg",
+        ".gif": "image/gif",
+        ".svg": "image/svg+xml",
+        ".ico": "image/x-icon",
+    }
+
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, directory=ROOT, **kwargs)
+
+    def guess_type(self, path):
+        ext = os.path.splitext(path)[1].lower()
+        return self.extensions_map.get(ext, self.extensions_map[""])
+
+    def send_head(self):
+        # Only the pages and their assets: not this script, not dot files.
+        name = self.translate_path(self.path)
+        rel = os.path.relpath(name, ROOT)
+        if rel.endswith(".py") or any(p.startswith(".") and p not in (".", "..") for p in rel.split(os.sep)):
+            self.send_error(404, "Not Found")
+            return None
+        return super().send_head()
+
+    def list_directory(self, path):
+        self.send_error(404, "Not Found")
+        return None
+
+    def end_headers(self):
+        # Pages change while developing and the client keeps one persistent
+        # data store; never let a stale copy stick.
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+    def log_message(self, fmt, *args):
+        if self.verbose:
+            super().log_message(fmt, *args)
+
+
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def _stop(signum, frame):
+    raise KeyboardInterrupt
+
+
+def main(argv):
+    port = DEFAULT_PORT
+    for arg in argv[1:]:
+        if arg in ("-v", "--verbose"):
+            Handler.verbose = True
+        elif arg in ("-h", "--help"):
+            print(__doc__.strip())
+            return 0
+        else:
+            try:
+                port = int(arg)
+            except ValueError:
+                port = -1
+            if not 0 <= port <= 65535:
+                print("serve.py: bad port: %s" % arg, file=sys.stderr)
+                return 2
+
+    signal.signal(signal.SIGTERM, _stop)
+    signal.signal(signal.SIGINT, _stop)
+    try:
+        httpd = Server(("127.0.0.1", port), Handler)
+    except OSError as e:
+        print("serve.py: cannot bind 127.0.0.1:%d: %s" % (port, e.strerror), file=sys.stderr)
+        return 1
+    with httpd:
+        print("serving on http://127.0.0.1:%d" % httpd.server_address[1], flush=True)
+        try:
+            httpd.serve_forever(poll_interval=0.2)
+        except KeyboardInterrupt:
+            pass
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,73 @@
+#include "tests/support/desktop_fixture.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/app.h"
+#include "platform/core/message_queue.h"
+
+namespace {
+
+std::string g_home;
+
+// Points HOME and the XDG folders at a fresh folder and starts the platform on the test display.
+class DesktopEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/orvel-test-XXXXXX";
+        g_home = mkdtemp(pattern);
+        for (const char* sub : {"/data", "/config", "/cache", "/Desktop"}) std::filesystem::create_directories(g_home + sub);
+        setenv("HOME", g_home.c_str(), 1);
+        setenv("XDG_DATA_HOME", (g_home + "/data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (g_home + "/config").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (g_home + "/cache").c_str(), 1);
+        char arg0[] = "orvel-tests";
+        char* argv[] = {arg0, nullptr};
+        AfxPlatformInit(1, argv);
+    }
+
+    void TearDown() override { std::filesystem::remove_all(g_home); }
+};
+
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
+
+}  // namespace
+
+const std::string& TestHome() { return g_home; }
+
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    core::PumpPending();
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        g_main_context_iteration(nullptr, FALSE);
+        g_usleep(1000);
+        core::PumpPending();
+    }
+    return true;
+}
+
+void PumpIdle()
+{
+    gdk_display_sync(gdk_display_get_default());
+    core::PumpPending();
+}
+
+GdkPixbuf* CaptureScreen(const RECT& rect)
+{
+    gdk_display_sync(gdk_display_get_default());
+    return gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.left, rect.top, rect.right - rect.left,
+                                      rect.bottom - rect.top);
+}
+
+unsigned PixelAt(GdkPixbuf* pixbuf, int x, int y)
+{
+    const guchar* p = gdk_pixbuf_get_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf) +
+                      x * gdk_pixbuf_get_n_channels(pixbuf);
+    return (p[0] << 16) | (p[1] << 8) | p[2];
+}

@@ -1,0 +1,23 @@
+// In-process tests run real windows on the X display the test command started.
+#pragma once
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "platform/types.h"
+
+// Runs the main loop until the condition holds or the timeout passes; returns the condition.
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+// Runs the main loop until nothing is pending.
+void PumpIdle();
+
+// What the screen shows now in a rectangle, as the X server has it; owned by the caller.
+GdkPixbuf* CaptureScreen(const RECT& rect);
+// The pixel at x, y of a capture, as 0xRRGGBB.
+unsigned PixelAt(GdkPixbuf* pixbuf, int x, int y);
+
+// The folder every test's HOME and XDG folders point into.
+const std::string& TestHome();
