@@ -36,6 +36,13 @@ BUTTONS = [(621, 254, 71, 24), (751, 254, 71, 24), (880, 254, 71, 24), (1010, 25
            (1139, 227, 25, 25), (1167, 233, 39, 39)]
 
 
+# Picture groups whose brightness must rise from the first id to the last:
+# disabled (or pressed) darkest, then normal, then hover.
+BRIGHTNESS_ORDER = [(132, 133, 134), (135, 136, 137), (141, 142, 143), (138, 139, 140), (144, 145, 146),
+                    (147, 148, 149), (160, 159, 161), (157, 156, 158), (163, 162, 164), (166, 165, 167),
+                    (169, 168, 170), (172, 171, 173), (179, 180), (177, 178), (184, 185)]
+
+
 class PngError(Exception):
     pass
 
@@ -141,17 +148,35 @@ def check_launcher(rows, problems):
             problems.append("153: expected transparency at %d,%d" % (x, y))
 
 
+def brightness(rows, bpp):
+    """Mean luma over the picture, counting transparent pixels as black."""
+    total = 0.0
+    count = 0
+    for row in rows:
+        for i in range(0, len(row), bpp):
+            a = row[i + 3] if bpp == 4 else 255
+            total += (0.299 * row[i] + 0.587 * row[i + 1] + 0.114 * row[i + 2]) * a / 255
+            count += 1
+    return total / max(1, count)
+
+
 def check_file(path, label, expect, problems, launcher=False):
+    """Check one file; returns its mean brightness, or None if unreadable."""
     try:
         w, h, depth, ctype, interlace, raw = read_png(path)
         bpp = {RGB: 3, RGBA: 4}.get(ctype)
-        rows = unfilter(raw, w, h, bpp) if bpp and launcher else None
-        if bpp and not launcher and len(raw) != h * (w * bpp + 1):
-            raise PngError("image data has the wrong length")
+        if bpp is None or depth != 8 or interlace:
+            rows = None
+        elif launcher or w * h <= 128 * 128:
+            rows = unfilter(raw, w, h, bpp)
+        else:
+            rows = None
+            if len(raw) != h * (w * bpp + 1):
+                raise PngError("image data has the wrong length")
     except (OSError, PngError, zlib.error) as e:
         problems.append("%s: %s" % (label, e))
         print("%-8s unreadable" % label)
-        return
+        return None
     print("%-8s %4d x %-4d colour type %d, %d-bit%s" % (label, w, h, ctype, depth,
                                                        ", interlaced" if interlace else ""))
     ew, eh, etype = expect
@@ -163,8 +188,9 @@ def check_file(path, label, expect, problems, launcher=False):
         problems.append("%s: bit depth %d, expected 8" % (label, depth))
     if interlace:
         problems.append("%s: interlaced" % label)
-    if rows is not None and (w, h, ctype) == expect:
+    if rows is not None and (w, h, ctype) == expect and launcher:
         check_launcher(rows, problems)
+    return brightness(rows, bpp) if rows is not None and not launcher else None
 
 
 def main():
@@ -172,13 +198,21 @@ def main():
         os.path.abspath(__file__))))
     png_dir = os.path.join(root, "res", "png")
     problems = []
+    luma = {}
     for pid in sorted(CATALOGUE):
         path = os.path.join(png_dir, "%d.png" % pid)
         if not os.path.exists(path):
             problems.append("%d: missing (%s)" % (pid, path))
             print("%-8s missing" % pid)
             continue
-        check_file(path, str(pid), CATALOGUE[pid], problems, launcher=(pid == 153))
+        luma[pid] = check_file(path, str(pid), CATALOGUE[pid], problems, launcher=(pid == 153))
+    for group in BRIGHTNESS_ORDER:
+        values = [luma.get(i) for i in group]
+        if None in values:
+            continue
+        if any(a >= b for a, b in zip(values, values[1:])):
+            problems.append("brightness of %s should rise in that order, is %s"
+                            % ("/".join(map(str, group)), "/".join("%.1f" % v for v in values)))
     extra = sorted(set(os.listdir(png_dir)) - {"%d.png" % i for i in CATALOGUE}) if os.path.isdir(png_dir) else []
     for name in extra:
         problems.append("unexpected file res/png/%s" % name)

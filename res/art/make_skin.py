@@ -4,7 +4,7 @@
 Run from the repository root:  /usr/bin/python3 res/art/make_skin.py
 
 Writes res/png/<id>.png and res/icons/128.png. The output depends only on
-this script, cairo, Pango and the installed fonts (see README.md); any
+this script, pycairo and the installed fonts (see README.md); any
 randomness uses fixed seeds, so repeated runs give identical files.
 """
 
@@ -103,10 +103,6 @@ def surface(w, h, alpha=True):
     return s, cairo.Context(s)
 
 
-def mix(a, b, t):
-    return tuple(x + (y - x) * t for x, y in zip(a, b))
-
-
 def scale_rgb(c, k):
     return tuple(max(0.0, min(1.0, v * k)) for v in c)
 
@@ -163,7 +159,7 @@ def gold(y0, y1, k=1.0, x0=0.0, x1=None):
 
 def check_fonts():
     """Fail early if fontconfig would substitute another face for ours."""
-    for family, style in ((CJK_SERIF, "Bold"), (CJK_SANS, "Regular"), (LATIN_SERIF, "Bold"), (LATIN_SANS, "Bold")):
+    for family, style in ((CJK_SERIF, "Bold"), (CJK_SANS, "Bold"), (LATIN_SERIF, "Bold"), (LATIN_SANS, "Bold")):
         try:
             got = subprocess.run(["fc-match", "-f", "%{family}", family + ":" + style],
                                  capture_output=True, text=True, check=True).stdout
@@ -692,7 +688,6 @@ def _outline_tube(ctx, left, right):
 
 def _wing(ctx, shoulder, elbow, wrist, tips, dark, stroke_k):
     """Membrane wing: bones from the wrist to each tip, scalloped edges."""
-    pts = [shoulder, elbow, wrist] + tips
     # Membrane: wrist -> tip0 -> (scallop) -> tip1 ... -> last tip -> back to shoulder.
     ctx.new_path()
     ctx.move_to(*wrist)
@@ -767,8 +762,8 @@ def _claws(ctx, x, y, direction=-1, n=3, size=7.0):
     for i in range(n):
         bx = x + direction * i * size * 0.8
         ctx.move_to(bx - 3, y - 4)
-        ctx.curve_to(bx + direction * size * 0.7, y - 4, bx + direction * size * 1.0, y + 1, bx + direction * size * 0.8,
-                     y + size * 0.7)
+        d = direction * size
+        ctx.curve_to(bx + d * 0.7, y - 4, bx + d * 1.0, y + 1, bx + d * 0.8, y + size * 0.7)
         ctx.curve_to(bx + direction * size * 0.5, y + 1, bx + direction * size * 0.2, y - 1, bx + 3, y - 2)
         ctx.close_path()
         ctx.set_source(gold(y - 5, y + size, 1.0))
@@ -792,7 +787,8 @@ def draw_dragon(ctx):
     _fill_edge(ctx, tail_path, -40, 160, 0.9)
     # Spade at the tip.
     tipx, tipy = tc[-1][:2]
-    poly(ctx, [(tipx - 6, tipy + 3), (tipx + 8, tipy - 14), (tipx + 18, tipy + 2), (tipx + 6, tipy + 4), (tipx + 10, tipy + 14)])
+    poly(ctx, [(tipx - 6, tipy + 3), (tipx + 8, tipy - 14), (tipx + 18, tipy + 2), (tipx + 6, tipy + 4),
+               (tipx + 10, tipy + 14)])
     ctx.set_source(gold(tipy - 14, tipy + 14, 0.9))
     ctx.fill()
     # Near wing, raised high behind the body.
@@ -1149,7 +1145,7 @@ def draw_frame(ctx):
     ctx.paint()
     ctx.restore()
     gem(ctx, CREST_CX, t - 168, 5.5)
-    draw_title(ctx, CREST_CX, t - 148, 78)
+    draw_title(ctx, CREST_CX, t - 140, 74)
 
 
 # The figure: a lady in a long crimson dress, facing the frame, with long
@@ -1209,7 +1205,7 @@ def hair_strands(ctx, strands, colour, width, alpha):
         ctx.stroke()
 
 
-def embroidery_band(ctx, path_pts, width, seed):
+def embroidery_band(ctx, path_pts, width):
     """Gold band with a running cloud-scroll pattern along a polyline."""
     c = catmull(path_pts, 14)
     poly(ctx, c, close=False)
@@ -1263,7 +1259,6 @@ HEM = [(540, 826), (506, 834), (470, 823), (430, 834), (390, 824), (348, 835), (
 
 
 def draw_figure(ctx):
-    rnd = random.Random(153)
     # --- Scarf, the part that flies behind her.
     ribbon(ctx, [(300, 232, 5), (250, 216, 9), (190, 232, 12), (140, 200, 10), (96, 150, 13), (60, 128, 9),
                  (28, 140, 5), (14, 118, 2)], (1.0, 0.93, 0.80), (0.92, 0.70, 0.55), 0.80)
@@ -1330,7 +1325,7 @@ def draw_figure(ctx):
     ctx.stroke()
     ctx.restore()
     # Embroidered hem, following the hem's waves just above the edge.
-    embroidery_band(ctx, [(x, y - 10) for x, y in HEM[::-1]], 14, rnd)
+    embroidery_band(ctx, [(x, y - 10) for x, y in HEM[::-1]], 14)
     # --- Front sleeve (her right arm, nearest us).
     sleeve = [(352, 206), (384, 218), (402, 262), (414, 308), (446, 340), (460, 364), (458, 420), (446, 486),
               (420, 540), (392, 548), (380, 500), (372, 430), (364, 360), (352, 300), (346, 250)]
@@ -1343,7 +1338,7 @@ def draw_figure(ctx):
     fold(ctx, [(400, 300), (410, 380), (416, 460), (414, 540)], 22, 0.4, 0.15, 5)
     fold(ctx, [(372, 280), (380, 380), (388, 470), (394, 540)], 18, 0.35, 0.1, 4)
     ctx.restore()
-    embroidery_band(ctx, [(446, 340), (462, 380), (458, 440), (444, 492), (422, 536)], 12, rnd)
+    embroidery_band(ctx, [(446, 340), (462, 380), (458, 440), (444, 492), (422, 536)], 12)
     # --- Head: neck and face in profile.
     ctx.save()
     head_space(ctx)
@@ -1463,6 +1458,13 @@ def draw_figure(ctx):
     smooth_poly(ctx, bodice)
     lit_fill(ctx, 280, 392, DRESS_DARK, DRESS, DRESS_LIT)
     ctx.fill()
+    # Shadow where the arm meets the body.
+    ctx.new_path()
+    curve(ctx, (378, 214), ((392, 236), (392, 268), (380, 294)))
+    ctx.curve_to(374, 306, 370, 314, 366, 322)
+    ctx.set_line_width(3)
+    ctx.set_source_rgba(0.18, 0.0, 0.03, 0.45)
+    ctx.stroke()
     # Crossed collar, the wrap of the robe: white inner collar, gold-edged outer.
     ctx.new_path()
     curve(ctx, (346, 199), ((344, 214), (336, 228), (326, 240)))
@@ -1548,7 +1550,7 @@ def draw_winged_title(ctx, cx, top, size, wing_scale, wing_y):
     return draw_title(ctx, cx, top, size)
 
 
-def chain(ctx, x0, y0, x1, y1, sag, link, seed):
+def chain(ctx, x0, y0, x1, y1, sag, link):
     """A hanging chain of alternating flat and edge-on links along a sagging curve."""
     pts = []
     n = 200
@@ -1623,9 +1625,9 @@ def make_183():
     cx = 953 / 2
     # Smoke rising behind, chains hanging from the top corners.
     smoke(ctx, 60, 200, 893, 480, 160, 183, (0.20, 0.18, 0.22), 0.20)
-    chain(ctx, 24, 16, 929, 16, 330, 26, 1)
-    chain(ctx, 90, 0, 520, 0, 170, 22, 2)
-    chain(ctx, 433, 0, 863, 0, 170, 22, 3)
+    chain(ctx, 24, 16, 929, 16, 330, 26)
+    chain(ctx, 90, 0, 520, 0, 170, 22)
+    chain(ctx, 433, 0, 863, 0, 170, 22)
     draw_winged_title(ctx, cx, 120, 170, 1.30, 210)
     # Wisps drifting in front of the lower edge of the lettering.
     smoke(ctx, 120, 360, 833, 490, 70, 184, (0.42, 0.38, 0.42), 0.16)

@@ -20,7 +20,7 @@ public:
     {
         char pattern[] = "/tmp/orvel-test-XXXXXX";
         g_home = mkdtemp(pattern);
-        for (const char* sub : {"/data", "/config", "/cache", "/Desktop"}) std::filesystem::create_directories(g_home + sub);
+        for (const char* sub : {"/data/applications", "/config", "/cache", "/Desktop"}) std::filesystem::create_directories(g_home + sub);
         setenv("HOME", g_home.c_str(), 1);
         setenv("XDG_DATA_HOME", (g_home + "/data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (g_home + "/config").c_str(), 1);
