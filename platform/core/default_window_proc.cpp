@@ -9,7 +9,9 @@ namespace {
 void BeginMove(HWND hwnd)
 {
     HWND top = core::TopLevelOf(hwnd);
-    if (top) core::TheDriver().BeginMoveDrag(top, core::TheDriver().PointerPosition());
+    // The drag starts where the press was, even if the pointer has moved on since.
+    const DWORD pos = GetMessagePos();
+    if (top) core::TheDriver().BeginMoveDrag(top, {GET_X_LPARAM(pos), GET_Y_LPARAM(pos)});
 }
 
 void NotifyClicked(HWND button)

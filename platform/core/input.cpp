@@ -95,6 +95,8 @@ namespace core {
 
 HWND HitTest(HWND topLevel, POINT clientPoint) { return HitTestChildren(topLevel, clientPoint); }
 
+POINT LastPointerPosition() { return g_lastTopLevel ? g_lastScreenPoint : TheDriver().PointerPosition(); }
+
 void ForgetInputWindow(HWND hwnd)
 {
     if (g_capture == hwnd) g_capture = nullptr;

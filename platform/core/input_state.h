@@ -5,6 +5,8 @@
 
 namespace core {
 
+// Where the pointer was at the last input the desktop reported, in screen coordinates.
+POINT LastPointerPosition();
 // A destroyed or disabled window loses capture, focus and tracking.
 void ForgetInputWindow(HWND hwnd);
 // The deepest visible, enabled window under a point given in the top-level window's client coordinates.

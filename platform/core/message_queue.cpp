@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/driver.h"
+#include "platform/core/input_state.h"
 #include "platform/core/window_object.h"
 #include "platform/wnd.h"
 
@@ -17,6 +18,7 @@ std::vector<HWND> g_invalid;  // windows waiting for WM_PAINT, oldest first
 bool g_quit = false;
 int g_quitCode = 0;
 GSource* g_source = nullptr;
+POINT g_messagePos;  // where the pointer was when the message being handled was queued
 
 // Offers a message to PreTranslateMessage of its window and each ancestor, innermost first.
 bool PreTranslate(MSG& msg)
@@ -36,6 +38,7 @@ void DispatchQueued(MSG msg)
         g_quitCode = static_cast<int>(msg.wParam);
         return;
     }
+    g_messagePos = msg.pt;
     if (!core::Lookup(msg.hwnd) || PreTranslate(msg)) return;
     SendMessageW(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
@@ -124,11 +127,13 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     m.message = msg;
     m.wParam = wParam;
     m.lParam = lParam;
-    m.pt = core::TheDriver().PointerPosition();
+    m.pt = core::LastPointerPosition();
     g_queue.push_back(m);
     g_main_context_wakeup(nullptr);
     return TRUE;
 }
+
+DWORD GetMessagePos() { return static_cast<DWORD>(MAKELPARAM(g_messagePos.x, g_messagePos.y)); }
 
 BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL)
 {

@@ -136,6 +136,8 @@ struct MSG {
 LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// The pointer's screen position when the last queued message was posted: x in the low word, y in the high.
+DWORD GetMessagePos();
 
 // Window state and geometry.
 BOOL IsWindow(HWND hwnd);
