@@ -69,6 +69,34 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
     return TRUE;
 }
 
-BOOL CDialog::OnInitDialog() { return TRUE; }
+BOOL CDialog::OnInitDialog()
+{
+    DoDataExchange();
+    return TRUE;
+}
+
+const EventSinkMap* CDialog::GetThisEventSinkMap()
+{
+    static const EventSinkEntry entries[] = {{0, 0, nullptr}};
+    static const EventSinkMap map{nullptr, entries};
+    return &map;
+}
+
+BOOL CDialog::OnControlEvent(UINT controlId, DISPID dispid, DISPPARAMS* params)
+{
+    for (const EventSinkMap* map = GetEventSinkMap(); map; map = map->base ? map->base() : nullptr) {
+        for (const EventSinkEntry* entry = map->entries; entry->handler; ++entry) {
+            if (entry->controlId != controlId || entry->dispid != dispid) continue;
+            entry->handler(*this, params);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void DDX_Control(CWnd& dialog, int id, CWnd& control)
+{
+    if (!control.m_hWnd) control.Attach(GetDlgItem(dialog.m_hWnd, id));
+}
 void CDialog::OnOK() { EndDialog(IDOK); }
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }

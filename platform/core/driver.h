@@ -22,6 +22,11 @@ public:
     // A layered window's picture changed: show it and take the input shape from its alpha.
     virtual void ShowLayeredPicture(HWND hwnd) = 0;
     virtual void BeginMoveDrag(HWND hwnd, POINT screenPoint) = 0;
+    // Child windows with a widget of their own (a browser view): put the widget on its top-level window,
+    // keep it at the child's place, size and visibility, and take it away.
+    virtual void AttachChildWidget(HWND child, void* widget) = 0;
+    virtual void PlaceChildWidget(HWND child) = 0;
+    virtual void DetachChildWidget(HWND child) = 0;
     virtual void Activate(HWND hwnd) = 0;
     virtual RECT WorkArea() = 0;
     virtual POINT PointerPosition() = 0;

@@ -20,8 +20,9 @@ int g_quitCode = 0;
 GSource* g_source = nullptr;
 POINT g_messagePos;  // where the pointer was when the message being handled was queued
 
-// Offers a message to PreTranslateMessage of its window and each ancestor, innermost first.
-bool PreTranslate(MSG& msg)
+}  // namespace
+
+bool core::PreTranslate(MSG& msg)
 {
     for (HWND hwnd = msg.hwnd; core::Lookup(hwnd); hwnd = core::Lookup(hwnd)->parent) {
         CWnd* wnd = CWnd::FromHandle(hwnd);
@@ -31,6 +32,8 @@ bool PreTranslate(MSG& msg)
     return false;
 }
 
+namespace {
+
 void DispatchQueued(MSG msg)
 {
     if (msg.message == WM_QUIT) {
@@ -39,7 +42,7 @@ void DispatchQueued(MSG msg)
         return;
     }
     g_messagePos = msg.pt;
-    if (!core::Lookup(msg.hwnd) || PreTranslate(msg)) return;
+    if (!core::Lookup(msg.hwnd) || core::PreTranslate(msg)) return;
     SendMessageW(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
 

@@ -32,6 +32,12 @@ void InvalidateParentOf(WindowObject& w)
     if (w.parent) InvalidateRect(w.parent, nullptr, TRUE);
 }
 
+// A child with a widget of its own follows its window's place, size and visibility.
+void PlaceWidgetOf(HWND hwnd)
+{
+    if (core::Lookup(hwnd)->childWidget) core::TheDriver().PlaceChildWidget(hwnd);
+}
+
 void RaiseAmongSiblings(HWND hwnd)
 {
     WindowObject* w = core::Lookup(hwnd);
@@ -52,7 +58,10 @@ void ApplyRect(HWND hwnd, const RECT& rect, bool toDriver)
     const bool moved = old.left != rect.left || old.top != rect.top;
     const bool resized = !SameSize(old, rect);
     if (resized) InvalidateRect(hwnd, nullptr, TRUE);
-    if (!w->IsTopLevel() && (moved || resized)) InvalidateParentOf(*w);
+    if (!w->IsTopLevel() && (moved || resized)) {
+        InvalidateParentOf(*w);
+        PlaceWidgetOf(hwnd);
+    }
     if (moved) {
         const POINT origin = core::ClientOriginOnScreen(hwnd);
         const POINT reported = w->IsTopLevel() ? origin : POINT{rect.left, rect.top};
@@ -173,6 +182,7 @@ BOOL DestroyWindow(HWND hwnd)
     }
     w = core::Lookup(hwnd);
     if (!w) return TRUE;
+    if (w->childWidget) core::TheDriver().DetachChildWidget(hwnd);
     if (w->parent) {
         auto& siblings = core::Lookup(w->parent)->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
@@ -195,6 +205,7 @@ BOOL ShowWindow(HWND hwnd, int cmd)
     if (!w->IsTopLevel()) {
         SetVisibleBit(*w, cmd != SW_HIDE);
         if (wasVisible != w->IsVisible()) InvalidateParentOf(*w);
+        PlaceWidgetOf(hwnd);
         return wasVisible;
     }
     Driver& driver = core::TheDriver();

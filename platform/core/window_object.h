@@ -40,6 +40,7 @@ struct WindowObject {
     SurfacePtr layeredPicture;   // a layered window's whole picture
     HICON icon = nullptr;
     void* driverWindow = nullptr;  // the backend's top-level window
+    void* childWidget = nullptr;   // a child shown by a widget of its own, such as a browser view
 
     bool IsTopLevel() const { return (style & WS_CHILD) == 0; }
     bool IsVisible() const { return (style & WS_VISIBLE) != 0; }

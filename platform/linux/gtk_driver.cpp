@@ -22,7 +22,8 @@ HWND HandleOf(gpointer data) { return static_cast<HWND>(data); }
 void PaintWithChildren(cairo_t* cr, HWND hwnd, double x, double y)
 {
     WindowObject* w = core::Lookup(hwnd);
-    if (!w || !w->IsVisible()) return;
+    // A child with a widget of its own is shown by the widget.
+    if (!w || !w->IsVisible() || w->childWidget) return;
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w->Width(), w->Height());
     cairo_clip(cr);
@@ -191,7 +192,9 @@ public:
         if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window))) {
             gtk_widget_set_visual(window, rgba);
         }
-        gtk_container_add(GTK_CONTAINER(window), gtk_fixed_new());
+        GtkWidget* fixed = gtk_fixed_new();
+        gtk_widget_show(fixed);
+        gtk_container_add(GTK_CONTAINER(window), fixed);
         gtk_widget_add_events(window, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
                                           GDK_LEAVE_NOTIFY_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
                                           GDK_STRUCTURE_MASK);
@@ -240,11 +243,11 @@ public:
         switch (state) {
         case ShowState::Hidden: gtk_widget_hide(GTK_WIDGET(window)); break;
         case ShowState::Minimized:
-            gtk_widget_show_all(GTK_WIDGET(window));
+            gtk_widget_show(GTK_WIDGET(window));
             gtk_window_iconify(window);
             break;
         default:
-            gtk_widget_show_all(GTK_WIDGET(window));
+            gtk_widget_show(GTK_WIDGET(window));
             gtk_window_deiconify(window);
             // Mapping may have let the desktop choose a place: put the window where the client wants it.
             MoveTopLevel(hwnd, core::Lookup(hwnd)->rect);
@@ -285,6 +288,35 @@ public:
         if (gtk_widget_get_visible(GTK_WIDGET(window))) {
             gtk_window_begin_move_drag(window, 1, screenPoint.x, screenPoint.y, gtk_get_current_event_time());
         }
+    }
+
+    void AttachChildWidget(HWND child, void* widget) override
+    {
+        WindowObject* w = core::Lookup(child);
+        w->childWidget = widget;
+        GtkWidget* fixed = gtk_bin_get_child(GTK_BIN(WindowOf(core::TopLevelOf(child))));
+        gtk_fixed_put(GTK_FIXED(fixed), GTK_WIDGET(widget), 0, 0);
+        PlaceChildWidget(child);
+    }
+
+    void PlaceChildWidget(HWND child) override
+    {
+        GtkWidget* widget = GTK_WIDGET(core::Lookup(child)->childWidget);
+        RECT rect;
+        GetWindowRect(child, &rect);
+        POINT origin{rect.left, rect.top};
+        ScreenToClient(core::TopLevelOf(child), &origin);
+        gtk_fixed_move(GTK_FIXED(gtk_widget_get_parent(widget)), widget, origin.x, origin.y);
+        gtk_widget_set_size_request(widget, std::max<LONG>(rect.right - rect.left, 1),
+                                    std::max<LONG>(rect.bottom - rect.top, 1));
+        gtk_widget_set_visible(widget, IsWindowVisible(child));
+    }
+
+    void DetachChildWidget(HWND child) override
+    {
+        WindowObject* w = core::Lookup(child);
+        gtk_widget_destroy(GTK_WIDGET(w->childWidget));
+        w->childWidget = nullptr;
     }
 
     void Activate(HWND hwnd) override

@@ -1,6 +1,7 @@
 // Dialogs built from templates: modal runs and modeless windows.
 #pragma once
 
+#include "platform/com.h"
 #include "platform/wnd.h"
 
 constexpr DWORD DS_FIXEDSYS = 0x0008;
@@ -31,6 +32,42 @@ struct DialogTemplate {
 constexpr int DialogUnitsToPixelsX(int units) { return units * 3 / 2; }
 constexpr int DialogUnitsToPixelsY(int units) { return units * 13 / 8; }
 
+// Event sink maps: the events of a dialog's hosted controls, by control id and dispatch id.
+struct EventSinkEntry {
+    UINT controlId;
+    DISPID dispid;
+    void (*handler)(CWnd& self, DISPPARAMS* params);  // null ends the list
+};
+struct EventSinkMap {
+    const EventSinkMap* (*base)();
+    const EventSinkEntry* entries;
+};
+
+#define DECLARE_EVENTSINK_MAP()                                                                                  \
+public:                                                                                                          \
+    static const EventSinkMap* GetThisEventSinkMap();                                                            \
+                                                                                                                 \
+protected:                                                                                                       \
+    const EventSinkMap* GetEventSinkMap() const override;
+
+#define BEGIN_EVENTSINK_MAP(theClass, baseClass)                                                                 \
+    const EventSinkMap* theClass::GetEventSinkMap() const { return GetThisEventSinkMap(); }                     \
+    const EventSinkMap* theClass::GetThisEventSinkMap()                                                          \
+    {                                                                                                            \
+        using ThisClass = theClass;                                                                              \
+        using TheBaseClass = baseClass;                                                                          \
+        static const EventSinkEntry entries[] = {
+#define END_EVENTSINK_MAP()                                                                                      \
+    {0, 0, nullptr}                                                                                              \
+    }                                                                                                            \
+    ;                                                                                                            \
+    static const EventSinkMap map{&TheBaseClass::GetThisEventSinkMap, entries};                                  \
+    return &map;                                                                                                 \
+    }
+
+// Binds a dialog control to its wrapper object, as the class library's data exchange does.
+void DDX_Control(CWnd& dialog, int id, CWnd& control);
+
 class CDialog : public CWnd {
 public:
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
@@ -43,8 +80,15 @@ public:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    // Hands an event of a hosted control to the event sink map; false when no entry takes it.
+    BOOL OnControlEvent(UINT controlId, DISPID dispid, DISPPARAMS* params);
+
+    static const EventSinkMap* GetThisEventSinkMap();
 
 protected:
+    virtual const EventSinkMap* GetEventSinkMap() const { return GetThisEventSinkMap(); }
+    // Binds the template's controls to wrapper objects; runs when the dialog initialises.
+    virtual void DoDataExchange() {}
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
