@@ -1,5 +1,6 @@
 #include "app/orvel_app.h"
 
+#include "browser/custom_control_site.h"
 #include "launcher/launcher_dlg.h"
 #include "platform/process.h"
 
@@ -38,10 +39,25 @@ void CRovidUzavEvoradApp::RunUninstall()
     MessageBoxW(nullptr, notice.c_str(), nullptr, MB_OK);
 }
 
+void CRovidUzavEvoradApp::PrepareBrowserHosting()
+{
+    static CCustomOccManager manager;  // lives until the process ends
+    m_pExternal = new CImpIDispatch;
+    AfxEnableControlContainer(&manager);
+}
+
 void CRovidUzavEvoradApp::RunLauncher()
 {
+    PrepareBrowserHosting();
     CRovidUzavEvoradDlg launcher;
     m_pMainWnd = &launcher;
     launcher.DoModal();
     m_pMainWnd = nullptr;
+}
+
+int CRovidUzavEvoradApp::ExitInstance()
+{
+    delete m_pExternal;
+    m_pExternal = nullptr;
+    return CWinApp::ExitInstance();
 }

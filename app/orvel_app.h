@@ -3,11 +3,18 @@
 
 #include <string>
 
+#include "browser/external_dispatch.h"
 #include "platform/app.h"
 
 class CRovidUzavEvoradApp : public CWinApp {
 public:
     BOOL InitInstance() override;
+    int ExitInstance() override;
+    // Installs the browser host and makes the external object: both exist before the first browser control.
+    void PrepareBrowserHosting();
+
+    // The one external script object every hosted page reaches; owned here.
+    CImpIDispatch* m_pExternal = nullptr;
 
 private:
     void RunUninstall();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/site_address.h"
+#include "game/game_dialog.h"
 #include "game/game_visibility.h"
 #include "platform/gdi.h"
 #include "platform/resources.h"
@@ -14,6 +15,10 @@ namespace {
 
 std::uintptr_t g_gdiplusToken = 0;
 const BLENDFUNCTION g_blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+
+// The opening in the frame where the login page shows.
+constexpr POINT kLoginOffset{527, 279};
+constexpr SIZE kLoginSize{625, 355};
 
 struct ButtonSpec {
     UINT command;
@@ -32,6 +37,7 @@ ON_MESSAGE(WM_LBUTTONUP, OnDefaultOnly)
 ON_MESSAGE(WM_RBUTTONUP, OnDefaultOnly)
 ON_MESSAGE(WM_MOUSEMOVE, OnDefaultOnly)
 ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
+ON_MESSAGE(WM_MOVE, OnMove)
 ON_COMMAND(2001, OnSite)
 ON_COMMAND(2002, OnPay)
 ON_COMMAND(2003, OnService)
@@ -59,8 +65,21 @@ BOOL CRovidUzavEvoradDlg::OnInitDialog()
     if (!(GetExStyle() & WS_EX_LAYERED)) SetWindowLongW(m_hWnd, GWL_EXSTYLE, GetExStyle() | WS_EX_LAYERED);
     CreateLayeredButtons();
     ComposeLayered();
+    RECT rect;
+    GetWindowRect(&rect);
+    ShowLoginHost(rect.left, rect.top);
     AddTrayIcon();
     return TRUE;
+}
+
+// The login host is a popup owned by the launcher, kept over the frame's opening.
+void CRovidUzavEvoradDlg::ShowLoginHost(int x, int y)
+{
+    m_browserDlg.Create(IDD_LOGIN_HOST, this);
+    m_browserDlg.MoveWindow(x + kLoginOffset.x, y + kLoginOffset.y, kLoginSize.cx, kLoginSize.cy, TRUE);
+    m_browserDlg.ShowWindow(SW_SHOW);
+    m_browserDlg.SetFocus();
+    m_browserDlg.m_pMainDlg = this;
 }
 
 // The work area's own origin is not added: the launcher centres as if the work area began at the screen's.
@@ -178,6 +197,17 @@ LRESULT CRovidUzavEvoradDlg::OnLButtonDown(WPARAM, LPARAM)
 LRESULT CRovidUzavEvoradDlg::OnDefaultOnly(WPARAM, LPARAM) { return Default(); }
 
 LRESULT CRovidUzavEvoradDlg::OnEraseBkgnd(WPARAM, LPARAM) { return TRUE; }
+
+// The host keeps whatever size it has: after the hand-off that is none.
+LRESULT CRovidUzavEvoradDlg::OnMove(WPARAM, LPARAM lParam)
+{
+    const LRESULT result = Default();
+    if (m_browserDlg.m_hWnd) {
+        m_browserDlg.SetWindowPos(nullptr, GET_X_LPARAM(lParam) + kLoginOffset.x, GET_Y_LPARAM(lParam) + kLoginOffset.y,
+                                  0, 0, SWP_NOZORDER | SWP_NOSIZE);
+    }
+    return result;
+}
 
 void CRovidUzavEvoradDlg::OnSite() { OpenSitePage(SiteAddress(kOfficialSitePath)); }
 void CRovidUzavEvoradDlg::OnPay() { OpenSitePage(SiteAddress(kPayPath)); }

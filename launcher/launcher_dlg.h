@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "browser/login_host.h"
 #include "launcher/layered_button.h"
 #include "launcher/render_listener.h"
 #include "platform/dialog.h"
@@ -11,6 +12,8 @@
 
 // The tray icon's callback message.
 constexpr UINT WM_TRAYNOTIFY = 2024;
+
+class CGameDialog;
 
 class CRovidUzavEvoradDlg : public CDialogEx, public IRenderListener {
 public:
@@ -24,8 +27,10 @@ public:
     // Composes the frame and every button into one picture and shows it; true when the window took it.
     bool ComposeLayered();
 
-    // The game window once the login has handed off to it; null until then.
-    CWnd* m_pGameDlg = nullptr;
+    // The game window once the login has handed off to it; null until then, and again once it is gone.
+    CGameDialog* m_pGameDlg = nullptr;
+    // The login host over the frame's opening.
+    CBrowserDlg m_browserDlg;
 
 protected:
     BOOL OnInitDialog() override;
@@ -43,6 +48,8 @@ private:
     LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnDefaultOnly(WPARAM wParam, LPARAM lParam);
     LRESULT OnEraseBkgnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMove(WPARAM wParam, LPARAM lParam);
+    void ShowLoginHost(int x, int y);
     void OnSite();
     void OnPay();
     void OnService();

@@ -3,6 +3,7 @@
 
 #include "platform/core/driver.h"
 #include "platform/core/window_object.h"
+#include "platform/gdi.h"
 
 namespace {
 
@@ -53,13 +54,77 @@ bool ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* resu
     }
 }
 
-// Dialogs turn the close request into Cancel, so only the dialog decides whether it closes.
-bool DialogProc(HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT* result)
+// The colour of dialogs and static controls that nobody colours.
+HBRUSH DefaultFaceBrush()
+{
+    static HBRUSH face = CreateSolidBrush(RGB(0xF0, 0xF0, 0xF0));
+    return face;
+}
+
+// Asks the window's parent (or the dialog itself) for the brush and colours to paint with.
+HBRUSH ControlColour(HWND asked, UINT message, HDC dc, HWND control)
+{
+    auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(asked, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+    return brush ? brush : DefaultFaceBrush();
+}
+
+// Dialogs turn the close request into Cancel, so only the dialog decides whether it closes, and erase their
+// background with the brush their colour query answers.
+bool DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT* result)
 {
     *result = 0;
-    if (msg != WM_CLOSE) return false;
-    SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
-    return true;
+    switch (msg) {
+    case WM_CLOSE:
+        SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+        return true;
+    case WM_PAINT: {
+        HDC dc = GetDC(hwnd);
+        SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        ReleaseDC(hwnd, dc);
+        ValidateRect(hwnd, nullptr);
+        return true;
+    }
+    case WM_ERASEBKGND: {
+        auto dc = reinterpret_cast<HDC>(wParam);
+        RECT client;
+        GetClientRect(hwnd, &client);
+        FillRect(dc, &client, ControlColour(hwnd, WM_CTLCOLORDLG, dc, hwnd));
+        *result = 1;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// A static control fills itself with the brush its parent hands out and draws its text over it.
+bool StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT* result)
+{
+    *result = 0;
+    WindowObject* w = core::Lookup(hwnd);
+    switch (msg) {
+    case WM_SETFONT:
+        w->font = reinterpret_cast<HFONT>(wParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return true;
+    case WM_GETFONT:
+        *result = reinterpret_cast<LRESULT>(w->font);
+        return true;
+    case WM_PAINT: {
+        HDC dc = GetDC(hwnd);
+        if (w->font) SelectObject(dc, w->font);
+        RECT client;
+        GetClientRect(hwnd, &client);
+        FillRect(dc, &client, ControlColour(w->parent, WM_CTLCOLORSTATIC, dc, hwnd));
+        TextOutW(dc, 0, 0, w->text.c_str(), static_cast<int>(w->text.size()));
+        ReleaseDC(hwnd, dc);
+        ValidateRect(hwnd, nullptr);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 }  // namespace
@@ -71,6 +136,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     LRESULT result = 0;
     if (w->kind == WindowKind::Button && ButtonProc(hwnd, msg, wParam, lParam, &result)) return result;
     if (w->kind == WindowKind::Dialog && DialogProc(hwnd, msg, wParam, lParam, &result)) return result;
+    if (w->kind == WindowKind::Static && StaticProc(hwnd, msg, wParam, lParam, &result)) return result;
     switch (msg) {
     case WM_PAINT:
         ValidateRect(hwnd, nullptr);

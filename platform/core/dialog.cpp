@@ -1,5 +1,7 @@
 #include "platform/dialog.h"
 
+#include "platform/browser.h"
+#include "platform/core/browser_view.h"
 #include "platform/core/message_queue.h"
 #include "platform/core/window_object.h"
 #include "platform/resources.h"
@@ -15,16 +17,24 @@ BOOL CDialog::CreateFromTemplate(HWND owner)
 {
     const DialogTemplate* tmpl = FindDialogTemplate(m_templateId);
     if (!tmpl) return FALSE;
-    HWND hwnd = ::CreateWindowExW(tmpl->exStyle, WC_DIALOG, u"", tmpl->style & ~WS_VISIBLE, 0, 0,
-                                  DialogUnitsToPixelsX(tmpl->cx), DialogUnitsToPixelsY(tmpl->cy), owner, 0);
+    // Dialogs start centred on the work area; the client moves the ones that belong elsewhere.
+    const int width = DialogUnitsToPixelsX(tmpl->cx), height = DialogUnitsToPixelsY(tmpl->cy);
+    RECT work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    HWND hwnd = ::CreateWindowExW(tmpl->exStyle, WC_DIALOG, u"", tmpl->style & ~WS_VISIBLE,
+                                  work.left + (work.right - work.left - width) / 2,
+                                  work.top + (work.bottom - work.top - height) / 2, width, height, owner, 0);
     if (!hwnd) return FALSE;
     Attach(hwnd);
     for (int i = 0; i < tmpl->itemCount; ++i) {
         const DialogItemTemplate& item = tmpl->items[i];
-        HWND control = ::CreateWindowExW(0, item.className, item.text, item.style | WS_CHILD,
-                                         DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y),
-                                         DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy), hwnd,
-                                         item.id);
+        // A class id in braces names a hosted control.
+        HWND control = item.className && item.className[0] == u'{'
+                           ? AfxCreateControl(hwnd, item)
+                           : ::CreateWindowExW(0, item.className, item.text, item.style | WS_CHILD,
+                                               DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y),
+                                               DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy), hwnd,
+                                               item.id);
         if (control && (item.style & WS_VISIBLE)) ::ShowWindow(control, SW_SHOW);
     }
     SendMessage(WM_INITDIALOG, 0, 0);
@@ -65,6 +75,8 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 BOOL CDialog::PreTranslateMessage(MSG* msg)
 {
     if (msg->message != WM_KEYDOWN || (msg->wParam != VK_RETURN && msg->wParam != VK_ESCAPE)) return FALSE;
+    // A hosted control wants every key itself: Enter in a page submits its form.
+    if (core::ControlSiteOf(msg->hwnd)) return FALSE;
     SendMessage(WM_COMMAND, MAKEWPARAM(msg->wParam == VK_RETURN ? IDOK : IDCANCEL, BN_CLICKED), 0);
     return TRUE;
 }

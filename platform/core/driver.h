@@ -28,6 +28,8 @@ public:
     virtual void PlaceChildWidget(HWND child) = 0;
     virtual void DetachChildWidget(HWND child) = 0;
     virtual void Activate(HWND hwnd) = 0;
+    // Shows a named cursor (a freedesktop cursor name) over a top-level window.
+    virtual void SetCursor(HWND hwnd, const char* name) = 0;
     virtual RECT WorkArea() = 0;
     virtual POINT PointerPosition() = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <ranges>
 
+#include "platform/core/browser_view.h"
 #include "platform/core/driver.h"
 #include "platform/core/input_state.h"
 #include "platform/core/window_object.h"
@@ -95,6 +96,8 @@ namespace core {
 
 HWND HitTest(HWND topLevel, POINT clientPoint) { return HitTestChildren(topLevel, clientPoint); }
 
+HWND WindowUnderPointer() { return g_underPointer; }
+
 POINT LastPointerPosition() { return g_lastTopLevel ? g_lastScreenPoint : TheDriver().PointerPosition(); }
 
 void ForgetInputWindow(HWND hwnd)
@@ -167,6 +170,7 @@ HWND SetFocus(HWND hwnd)
     if (!core::Lookup(hwnd)) return old;
     g_focus = hwnd;
     core::TheDriver().Activate(core::TopLevelOf(hwnd));
+    core::FocusChildWidget(hwnd);
     return old;
 }
 

@@ -7,6 +7,8 @@ namespace core {
 
 // Where the pointer was at the last input the desktop reported, in screen coordinates.
 POINT LastPointerPosition();
+// The window that receives pointer messages now: the capture, or the one under the pointer.
+HWND WindowUnderPointer();
 // A destroyed or disabled window loses capture, focus and tracking.
 void ForgetInputWindow(HWND hwnd);
 // The deepest visible, enabled window under a point given in the top-level window's client coordinates.

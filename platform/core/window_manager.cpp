@@ -156,6 +156,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style
         core::TheDriver().MoveTopLevel(hwnd, core::Lookup(hwnd)->rect);
         core::TheDriver().SetTaskbarButton(hwnd, (exStyle & WS_EX_APPWINDOW) || !core::Lookup(hwnd)->owner);
     }
+    // A new window has never painted.
+    InvalidateRect(hwnd, nullptr, TRUE);
     if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
     return hwnd;
 }
@@ -345,6 +347,19 @@ BOOL ClientToScreen(HWND hwnd, POINT* pt)
     const POINT origin = core::ClientOriginOnScreen(hwnd);
     pt->x += origin.x;
     pt->y += origin.y;
+    return TRUE;
+}
+
+BOOL BringWindowToTop(HWND hwnd)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return FALSE;
+    if (w->IsTopLevel()) {
+        core::TheDriver().Activate(hwnd);
+    } else {
+        RaiseAmongSiblings(hwnd);
+        InvalidateParentOf(*w);
+    }
     return TRUE;
 }
 

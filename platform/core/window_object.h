@@ -39,6 +39,7 @@ struct WindowObject {
     SurfacePtr surface;          // what the window has painted
     SurfacePtr layeredPicture;   // a layered window's whole picture
     HICON icon = nullptr;
+    HFONT font = nullptr;  // set by WM_SETFONT; not owned
     void* driverWindow = nullptr;  // the backend's top-level window
     void* childWidget = nullptr;   // a child shown by a widget of its own, such as a browser view
 

@@ -20,6 +20,11 @@ bool Matches(const MessageMapEntry& entry, UINT message, WPARAM wParam)
     return HIWORD(wParam) == BN_CLICKED && id >= entry.firstId && id <= entry.lastId;
 }
 
+bool IsCtlColor(UINT message)
+{
+    return message == WM_CTLCOLORBTN || message == WM_CTLCOLORDLG || message == WM_CTLCOLORSTATIC;
+}
+
 }  // namespace
 
 CWnd::~CWnd()
@@ -76,8 +81,19 @@ BOOL CWnd::DestroyWindow() { return ::DestroyWindow(m_hWnd); }
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
-    if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
-    return result;
+    if (OnWndMsg(message, wParam, lParam, &result)) return result;
+    if (IsCtlColor(message)) return ReflectCtlColor(message, wParam, lParam);
+    return DefWindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::ReflectCtlColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* control = FromHandle(reinterpret_cast<HWND>(lParam));
+    LRESULT result = 0;
+    if (control && control != this && control->OnWndMsg(WM_REFLECT_BASE + message, wParam, lParam, &result)) {
+        return result;
+    }
+    return DefWindowProc(message, wParam, lParam);
 }
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)

@@ -2,15 +2,20 @@
 #include "platform/gdi.h"
 
 #include <gdk/gdk.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <utility>
 
 #include "platform/core/driver.h"
 #include "platform/linux/gdi_objects.h"
 #include "platform/linux/icon_object.h"
+#include "platform/linux/utf.h"
 
 HDC GetDC(HWND hwnd)
 {
     if (!core::Lookup(hwnd)) return nullptr;
-    return new DeviceContext{hwnd, nullptr};
+    return new DeviceContext{hwnd};
 }
 
 int ReleaseDC(HWND, HDC hdc)
@@ -30,21 +35,149 @@ BOOL DeleteDC(HDC hdc)
 HBITMAP CreateCompatibleBitmap(HDC, int width, int height)
 {
     if (width <= 0 || height <= 0) return nullptr;
-    return new GdiObject{SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))};
+    auto* bitmap = new GdiObject{GdiObject::Kind::Bitmap};
+    bitmap->bitmap.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    return bitmap;
 }
 
+// A memory context's default bitmap: nothing to draw on.
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object)
 {
     if (!hdc) return nullptr;
-    HGDIOBJ previous = hdc->selected;
-    hdc->selected = object;
-    return previous;
+    if (object && object->kind == GdiObject::Kind::Font) return std::exchange(hdc->font, object);
+    if (!object || object->kind == GdiObject::Kind::Bitmap) return std::exchange(hdc->selected, object);
+    return nullptr;
 }
 
 BOOL DeleteObject(HGDIOBJ object)
 {
-    delete object;
-    return object != nullptr;
+    if (!object) return FALSE;
+    if (!object->stock) delete object;
+    return TRUE;
+}
+
+HGDIOBJ GetStockObject(int object)
+{
+    static GdiObject black{GdiObject::Kind::Brush, nullptr, RGB(0, 0, 0), nullptr, true};
+    return object == BLACK_BRUSH ? &black : nullptr;
+}
+
+HBRUSH CreateSolidBrush(COLORREF colour) { return new GdiObject{GdiObject::Kind::Brush, nullptr, colour}; }
+
+namespace {
+
+void SetSourceColour(cairo_t* cr, COLORREF colour)
+{
+    cairo_set_source_rgb(cr, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0);
+}
+
+PangoLayout* LayoutFor(cairo_t* cr, HDC hdc, LPCWSTR text, int length)
+{
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    pango_cairo_context_set_resolution(pango_layout_get_context(layout), 96);
+    pango_layout_set_font_description(layout, hdc->font ? hdc->font->font : DefaultGuiFont());
+    const std::string utf8 = ToUtf8(text, length);
+    pango_layout_set_text(layout, utf8.c_str(), -1);
+    return layout;
+}
+
+// Pango sizes fonts by their em; GDI's positive heights are the whole cell, ascent plus descent.
+PangoFontDescription* DescribeFont(int height, int weight, bool italic, LPCWSTR faceName)
+{
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, ToUtf8(faceName).c_str());
+    pango_font_description_set_weight(description, static_cast<PangoWeight>(weight > 0 ? weight : FW_NORMAL));
+    pango_font_description_set_style(description, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    const int pixels = height == 0 ? 12 : std::abs(height);
+    pango_font_description_set_absolute_size(description, pixels * PANGO_SCALE);
+    if (height > 0) {
+        PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        PangoFontMetrics* metrics = pango_context_get_metrics(context, description, nullptr);
+        const int cell = pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics);
+        if (cell > 0) {
+            pango_font_description_set_absolute_size(description, double(pixels) * pixels * PANGO_SCALE * PANGO_SCALE / cell);
+        }
+        pango_font_metrics_unref(metrics);
+        g_object_unref(context);
+    }
+    return description;
+}
+
+}  // namespace
+
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
+{
+    cairo_surface_t* target = hdc ? hdc->Target() : nullptr;
+    if (!target || !rect || !brush) return 0;
+    cairo_t* cr = cairo_create(target);
+    SetSourceColour(cr, brush->colour);
+    cairo_rectangle(cr, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    return 1;
+}
+
+int SetBkMode(HDC hdc, int mode) { return hdc ? std::exchange(hdc->backMode, mode) : 0; }
+COLORREF SetTextColor(HDC hdc, COLORREF colour) { return hdc ? std::exchange(hdc->textColour, colour) : 0; }
+COLORREF SetBkColor(HDC hdc, COLORREF colour) { return hdc ? std::exchange(hdc->backColour, colour) : 0; }
+
+HFONT CreateFontIndirectW(const LOGFONTW* d)
+{
+    if (!d) return nullptr;
+    auto* font = new GdiObject{GdiObject::Kind::Font};
+    font->font = DescribeFont(d->lfHeight, d->lfWeight, d->lfItalic, d->lfFaceName);
+    return font;
+}
+
+HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                  DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                  DWORD pitchAndFamily, LPCWSTR faceName)
+{
+    LOGFONTW d{height, width, escapement, orientation, weight, BYTE(italic), BYTE(underline), BYTE(strikeOut),
+               BYTE(charSet), BYTE(outPrecision), BYTE(clipPrecision), BYTE(quality), BYTE(pitchAndFamily)};
+    std::copy_n(faceName, std::min<size_t>(std::char_traits<WCHAR>::length(faceName), 31), d.lfFaceName);
+    return CreateFontIndirectW(&d);
+}
+
+BOOL TextOutW(HDC hdc, int x, int y, LPCWSTR text, int length)
+{
+    cairo_surface_t* target = hdc ? hdc->Target() : nullptr;
+    if (!target || !text) return FALSE;
+    cairo_t* cr = cairo_create(target);
+    PangoLayout* layout = LayoutFor(cr, hdc, text, length);
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    if (hdc->backMode == OPAQUE) {
+        SetSourceColour(cr, hdc->backColour);
+        cairo_rectangle(cr, x, y, width, height);
+        cairo_fill(cr);
+    }
+    SetSourceColour(cr, hdc->textColour);
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    return TRUE;
+}
+
+BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, SIZE* size)
+{
+    cairo_surface_t* target = hdc ? hdc->Target() : nullptr;
+    if (!target || !text || !size) return FALSE;
+    cairo_t* cr = cairo_create(target);
+    PangoLayout* layout = LayoutFor(cr, hdc, text, length);
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    *size = {width, height};
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    return TRUE;
+}
+
+const PangoFontDescription* DefaultGuiFont()
+{
+    static PangoFontDescription* font = DescribeFont(-12, FW_NORMAL, false, u"Sans");
+    return font;
 }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps)

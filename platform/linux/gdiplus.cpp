@@ -13,8 +13,10 @@ struct Gdiplus::ImageData {
     SurfacePtr surface;
 };
 
+// The context a Graphics draws through; its surface is looked up at every drawing call, because a window's
+// surface is made anew when the window changes size.
 struct Gdiplus::GraphicsTarget {
-    cairo_t* cr;
+    HDC hdc;
 };
 
 namespace Gdiplus {
@@ -110,29 +112,25 @@ Font::Font(const FontFamily* family, float size, int style, Unit unit)
 
 Graphics::Graphics(HDC hdc) : m_status(InvalidParameter)
 {
-    cairo_surface_t* target = hdc ? hdc->Target() : nullptr;
-    if (!target) return;
-    m_target = std::make_unique<GraphicsTarget>(GraphicsTarget{cairo_create(target)});
+    if (!hdc || !hdc->Target()) return;
+    m_target = std::make_unique<GraphicsTarget>(GraphicsTarget{hdc});
     m_status = Ok;
 }
 
-Graphics::~Graphics()
-{
-    if (m_target) cairo_destroy(m_target->cr);
-}
+Graphics::~Graphics() = default;
 
 Status Graphics::DrawImage(const Image* image, const RectF& rect)
 {
-    if (!m_target || !image || !image->Data()) return InvalidParameter;
+    cairo_surface_t* target = m_target ? m_target->hdc->Target() : nullptr;
+    if (!target || !image || !image->Data()) return InvalidParameter;
     const double width = image->GetWidth(), height = image->GetHeight();
     if (rect.Width <= 0 || rect.Height <= 0) return Ok;
-    cairo_t* cr = m_target->cr;
-    cairo_save(cr);
+    cairo_t* cr = cairo_create(target);
     cairo_translate(cr, rect.X, rect.Y);
     cairo_scale(cr, rect.Width / width, rect.Height / height);
     cairo_set_source_surface(cr, image->Data()->surface.get(), 0, 0);
     cairo_paint(cr);
-    cairo_restore(cr);
+    cairo_destroy(cr);
     return Ok;
 }
 
@@ -144,8 +142,9 @@ Status Graphics::DrawImage(const Image* image, int x, int y, int width, int heig
 Status Graphics::DrawString(LPCWSTR text, int length, const Font* font, const RectF& layout,
                             const StringFormat* format, const Brush* brush)
 {
-    if (!m_target || !text || !font || !brush || font->GetLastStatus() != Ok) return InvalidParameter;
-    cairo_t* cr = m_target->cr;
+    cairo_surface_t* target = m_target ? m_target->hdc->Target() : nullptr;
+    if (!target || !text || !font || !brush || font->GetLastStatus() != Ok) return InvalidParameter;
+    cairo_t* cr = cairo_create(target);
     PangoLayout* pango = pango_cairo_create_layout(cr);
     // Sizes in points are measured at the 96 dots per inch the client's pixel geometry assumes.
     pango_cairo_context_set_resolution(pango_layout_get_context(pango), 96);
@@ -174,6 +173,7 @@ Status Graphics::DrawString(LPCWSTR text, int length, const Font* font, const Re
     pango_cairo_show_layout(cr, pango);
     cairo_restore(cr);
     g_object_unref(pango);
+    cairo_destroy(cr);
     return Ok;
 }
 

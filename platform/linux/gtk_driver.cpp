@@ -3,9 +3,11 @@
 #include <gtk/gtk.h>
 
 #include <cstdlib>
+#include <unordered_map>
 #include <ranges>
 
 #include "platform/core/window_object.h"
+#include "platform/linux/fonts.h"
 #include "platform/linux/icon_object.h"
 
 namespace {
@@ -123,21 +125,48 @@ WPARAM VirtualKeyOf(guint keyval)
     }
 }
 
-gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
+gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer data)
 {
+    // A focused child widget (a browser view) takes its keys itself, through its own pre-translation.
+    if (gtk_window_get_focus(GTK_WINDOW(widget))) return FALSE;
     const WPARAM vk = VirtualKeyOf(event->keyval);
     if (vk) core::DeliverKey(HandleOf(data), event->type == GDK_KEY_PRESS ? WM_KEYDOWN : WM_KEYUP, vk);
     return vk != 0;
+}
+
+// The client owns its windows' geometry; the desktop only moves them (a drag). Configure events that answer the
+// client's own requests, including stale ones for earlier requests, are not reported back.
+struct Geometry {
+    RECT requested;
+    RECT configured;
+    bool awaiting = false;
+};
+std::unordered_map<HWND, Geometry> g_geometry;
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+RECT DesktopRect(const RECT& rect)
+{
+    return {rect.left, rect.top, rect.left + std::max<LONG>(rect.right - rect.left, 1),
+            rect.top + std::max<LONG>(rect.bottom - rect.top, 1)};
 }
 
 gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer data)
 {
     gint x = event->x, y = event->y;
     if (GdkWindow* gdkWindow = gtk_widget_get_window(widget)) gdk_window_get_origin(gdkWindow, &x, &y);
+    const RECT rect{x, y, x + event->width, y + event->height};
+    Geometry& geometry = g_geometry[HandleOf(data)];
+    geometry.configured = rect;
+    if (geometry.awaiting) {
+        if (SameRect(rect, geometry.requested)) geometry.awaiting = false;
+        return FALSE;
+    }
     WindowObject* w = core::Lookup(HandleOf(data));
-    // The desktop cannot show an empty window; a window the client sized to nothing stays so.
-    if (w && w->Width() <= 1 && w->Height() <= 1) return FALSE;
-    core::DeliverConfigure(HandleOf(data), {x, y, x + event->width, y + event->height});
+    if (w && w->Width() == event->width && w->Height() == event->height) core::DeliverConfigure(HandleOf(data), rect);
     return FALSE;
 }
 
@@ -218,6 +247,7 @@ public:
     {
         if (GtkWindow* window = WindowOf(hwnd)) {
             g_signal_handlers_disconnect_matched(window, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, hwnd);
+            g_geometry.erase(hwnd);
             gtk_widget_destroy(GTK_WIDGET(window));
         }
     }
@@ -230,8 +260,12 @@ public:
     void MoveTopLevel(HWND hwnd, const RECT& rect) override
     {
         GtkWindow* window = WindowOf(hwnd);
-        const int width = std::max<LONG>(rect.right - rect.left, 1);
-        const int height = std::max<LONG>(rect.bottom - rect.top, 1);
+        const RECT shown = DesktopRect(rect);
+        Geometry& geometry = g_geometry[hwnd];
+        geometry.requested = shown;
+        geometry.awaiting = gtk_widget_get_mapped(GTK_WIDGET(window)) && !SameRect(shown, geometry.configured);
+        const int width = shown.right - shown.left;
+        const int height = shown.bottom - shown.top;
         gtk_window_move(window, rect.left, rect.top);
         gtk_window_set_default_size(window, width, height);
         gtk_window_resize(window, width, height);
@@ -309,7 +343,13 @@ public:
         gtk_fixed_move(GTK_FIXED(gtk_widget_get_parent(widget)), widget, origin.x, origin.y);
         gtk_widget_set_size_request(widget, std::max<LONG>(rect.right - rect.left, 1),
                                     std::max<LONG>(rect.bottom - rect.top, 1));
-        gtk_widget_set_visible(widget, IsWindowVisible(child));
+        // GTK hides the widget with its top-level window; only the windows in between decide here, so that a
+        // child shown while its dialog is still hidden appears with the dialog.
+        bool visible = true;
+        for (WindowObject* w = core::Lookup(child); w && !w->IsTopLevel(); w = core::Lookup(w->parent)) {
+            visible = visible && w->IsVisible();
+        }
+        gtk_widget_set_visible(widget, visible);
     }
 
     void DetachChildWidget(HWND child) override
@@ -317,6 +357,16 @@ public:
         WindowObject* w = core::Lookup(child);
         gtk_widget_destroy(GTK_WIDGET(w->childWidget));
         w->childWidget = nullptr;
+    }
+
+    void SetCursor(HWND hwnd, const char* name) override
+    {
+        GtkWindow* window = WindowOf(hwnd);
+        GdkWindow* gdkWindow = window ? gtk_widget_get_window(GTK_WIDGET(window)) : nullptr;
+        if (!gdkWindow) return;
+        GdkCursor* cursor = gdk_cursor_new_from_name(gdk_window_get_display(gdkWindow), name);
+        gdk_window_set_cursor(gdkWindow, cursor);
+        if (cursor) g_object_unref(cursor);
     }
 
     void Activate(HWND hwnd) override
@@ -349,6 +399,7 @@ public:
 
 void InstallGtkDriver(int* argc, char*** argv)
 {
+    InstallFontAliases();
     gtk_init(argc, argv);
     static GtkDriver driver;
     core::InstallDriver(&driver);

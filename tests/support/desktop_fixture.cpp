@@ -6,12 +6,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/orvel_app.h"
 #include "platform/app.h"
 #include "platform/core/message_queue.h"
 
 namespace {
 
 std::string g_home;
+// The application object, as the client has one, so that hosted pages reach its external object.
+CRovidUzavEvoradApp g_app;
 
 // Points HOME and the XDG folders at a fresh folder and starts the platform on the test display.
 class DesktopEnvironment : public ::testing::Environment {
@@ -28,6 +31,7 @@ public:
         char arg0[] = "orvel-tests";
         char* argv[] = {arg0, nullptr};
         AfxPlatformInit(1, argv);
+        g_app.PrepareBrowserHosting();
     }
 
     void TearDown() override { std::filesystem::remove_all(g_home); }

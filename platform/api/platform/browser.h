@@ -17,6 +17,8 @@ constexpr DISPID DISPID_BEFORENAVIGATE2 = 250;
 constexpr DWORD DOCHOSTUIFLAG_NO3DBORDER = 0x4;
 constexpr DWORD DOCHOSTUIFLAG_SCROLL_NO = 0x8;
 constexpr DWORD DOCHOSTUIDBLCLK_DEFAULT = 0;
+// The kind of context menu ShowContextMenu is asked about: the page's own.
+constexpr DWORD CONTEXT_MENU_DEFAULT = 0;
 struct DOCHOSTUIINFO {
     ULONG cbSize = sizeof(DOCHOSTUIINFO);
     DWORD dwFlags = 0;
@@ -50,7 +52,13 @@ protected:
     ~IDocHostUIHandler() = default;
 };
 
-class COleControlContainer;
+// The controls of one window: every site of that window's hosted controls belongs to it.
+class COleControlContainer {
+public:
+    explicit COleControlContainer(HWND window) : m_hWnd(window) {}
+
+    HWND m_hWnd;
+};
 
 // One hosted control: the class library's site, which answers the control's questions through its interfaces.
 class COleControlSite {
@@ -99,6 +107,9 @@ struct BeforeNavigate2Args {
     VARIANT_BOOL* cancel;
 };
 BeforeNavigate2Args UnpackBeforeNavigate2(DISPPARAMS* params);
+
+// Removes every cookie the browser views keep, and no other browsing data; finishes in the background.
+void ClearBrowserCookies();
 
 // An event sink map entry for BeforeNavigate2 of control id, handled by
 // void fn(IDispatch*, VARIANT* url, VARIANT* flags, VARIANT* target, VARIANT* postData, VARIANT* headers,

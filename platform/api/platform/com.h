@@ -14,6 +14,7 @@ constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002u);
 constexpr HRESULT E_POINTER = static_cast<HRESULT>(0x80004003u);
 constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 constexpr HRESULT DISP_E_UNKNOWNNAME = static_cast<HRESULT>(0x80020006u);
+constexpr HRESULT DISP_E_PARAMNOTFOUND = static_cast<HRESULT>(0x80020004u);
 
 constexpr bool SUCCEEDED(HRESULT hr)
 {
@@ -74,7 +75,11 @@ constexpr VARTYPE VT_NULL = 1;
 constexpr VARTYPE VT_I4 = 3;
 constexpr VARTYPE VT_BSTR = 8;
 constexpr VARTYPE VT_DISPATCH = 9;
+constexpr VARTYPE VT_ERROR = 10;
 constexpr VARTYPE VT_BOOL = 11;
+constexpr VARTYPE VT_VARIANT = 12;
+// Combined with a type: the variant points at a value of that type that the caller owns.
+constexpr VARTYPE VT_BYREF = 0x4000;
 
 using VARIANT_BOOL = short;
 constexpr VARIANT_BOOL VARIANT_TRUE = -1;
@@ -92,6 +97,9 @@ struct VARIANT {
         VARIANT_BOOL boolVal;
         BSTR bstrVal;
         IDispatch* pdispVal;
+        HRESULT scode;            // VT_ERROR; DISP_E_PARAMNOTFOUND marks an optional argument left out
+        VARIANT* pvarVal;         // VT_BYREF | VT_VARIANT
+        VARIANT_BOOL* pboolVal;   // VT_BYREF | VT_BOOL
     };
 };
 

@@ -19,6 +19,29 @@ struct BLENDFUNCTION {
 };
 constexpr DWORD ULW_ALPHA = 0x00000002;
 
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
+constexpr int BLACK_BRUSH = 4;
+constexpr BYTE DEFAULT_CHARSET = 1;
+constexpr LONG FW_NORMAL = 400;
+
+struct LOGFONTW {
+    LONG lfHeight = 0;
+    LONG lfWidth = 0;
+    LONG lfEscapement = 0;
+    LONG lfOrientation = 0;
+    LONG lfWeight = 0;
+    BYTE lfItalic = 0;
+    BYTE lfUnderline = 0;
+    BYTE lfStrikeOut = 0;
+    BYTE lfCharSet = 0;
+    BYTE lfOutPrecision = 0;
+    BYTE lfClipPrecision = 0;
+    BYTE lfQuality = 0;
+    BYTE lfPitchAndFamily = 0;
+    WCHAR lfFaceName[32] = {};
+};
+
 HDC GetDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC hdc);
 HDC CreateCompatibleDC(HDC hdc);
@@ -26,6 +49,21 @@ BOOL DeleteDC(HDC hdc);
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
 BOOL DeleteObject(HGDIOBJ object);
+
+HGDIOBJ GetStockObject(int object);
+HBRUSH CreateSolidBrush(COLORREF colour);
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush);
+int SetBkMode(HDC hdc, int mode);
+COLORREF SetTextColor(HDC hdc, COLORREF colour);
+COLORREF SetBkColor(HDC hdc, COLORREF colour);
+
+// Fonts: a positive height is the character cell's height in pixels, a negative one the em height.
+HFONT CreateFontIndirectW(const LOGFONTW* description);
+HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                  DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                  DWORD pitchAndFamily, LPCWSTR faceName);
+BOOL TextOutW(HDC hdc, int x, int y, LPCWSTR text, int length);
+BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, SIZE* size);
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);

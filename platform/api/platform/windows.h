@@ -15,6 +15,8 @@ constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_ERASEBKGND = 0x0014;
 constexpr UINT WM_ICONERASEBKGND = 0x0027;
+constexpr UINT WM_SETFONT = 0x0030;
+constexpr UINT WM_GETFONT = 0x0031;
 constexpr UINT WM_QUERYDRAGICON = 0x0037;
 constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
@@ -26,6 +28,9 @@ constexpr UINT WM_KEYLAST = 0x0109;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
+constexpr UINT WM_CTLCOLORBTN = 0x0135;
+constexpr UINT WM_CTLCOLORDLG = 0x0136;
+constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
@@ -35,6 +40,8 @@ constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_MOUSEHOVER = 0x02A1;
 constexpr UINT WM_MOUSELEAVE = 0x02A3;
 constexpr UINT WM_USER = 0x0400;
+// The class library reflects a control-colour query back to the control as WM_REFLECT_BASE + the message.
+constexpr UINT WM_REFLECT_BASE = 0xBC00;
 
 // WM_SIZE types.
 constexpr WPARAM SIZE_RESTORED = 0;
@@ -79,6 +86,7 @@ constexpr DWORD BS_AUTORADIOBUTTON = 0x9;
 constexpr DWORD BS_OWNERDRAW = 0xB;
 constexpr DWORD BS_TYPEMASK = 0xF;
 constexpr WORD BN_CLICKED = 0;
+constexpr DWORD SS_NOTIFY = 0x0100;
 
 constexpr int GWL_STYLE = -16;
 constexpr int GWL_EXSTYLE = -20;
@@ -118,6 +126,13 @@ struct TRACKMOUSEEVENT {
     DWORD dwHoverTime = 0;
 };
 
+// Standard cursors, by their integer resource names.
+inline const LPCWSTR IDC_ARROW = reinterpret_cast<LPCWSTR>(32512);
+inline const LPCWSTR IDC_SIZENWSE = reinterpret_cast<LPCWSTR>(32642);
+inline const LPCWSTR IDC_SIZENESW = reinterpret_cast<LPCWSTR>(32643);
+inline const LPCWSTR IDC_SIZEWE = reinterpret_cast<LPCWSTR>(32644);
+inline const LPCWSTR IDC_SIZENS = reinterpret_cast<LPCWSTR>(32645);
+
 // System parameters and metrics.
 constexpr UINT SPI_SETDRAGFULLWINDOWS = 0x0025;
 constexpr UINT SPI_GETWORKAREA = 0x0030;
@@ -155,6 +170,8 @@ BOOL GetClientRect(HWND hwnd, RECT* rect);
 BOOL ScreenToClient(HWND hwnd, POINT* pt);
 BOOL ClientToScreen(HWND hwnd, POINT* pt);
 HWND GetParent(HWND hwnd);
+// Puts a window at the top of its siblings.
+BOOL BringWindowToTop(HWND hwnd);
 HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND hwnd);
 LONG GetWindowLongW(HWND hwnd, int index);
@@ -174,6 +191,9 @@ HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
 BOOL _TrackMouseEvent(TRACKMOUSEEVENT* tme);
+HCURSOR LoadCursorW(HINSTANCE module, LPCWSTR name);
+// Shows the cursor over the window that has the pointer (or the capture) now.
+HCURSOR SetCursor(HCURSOR cursor);
 
 // The desktop.
 BOOL SystemParametersInfoW(UINT action, UINT uiParam, void* pvParam, UINT winIni);

@@ -83,6 +83,9 @@ public:
     virtual BOOL PreTranslateMessage(MSG* msg);
 
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The class library's answer to a control-colour query: the control answers for itself when its message
+    // map takes the reflected query, else the default colours.
+    LRESULT ReflectCtlColor(UINT message, WPARAM wParam, LPARAM lParam);
     // Default processing of the message now being handled.
     LRESULT Default();
 

@@ -1,0 +1,61 @@
+#include "browser/custom_control_site.h"
+
+#include "app/orvel_app.h"
+
+CCustomControlSite::CCustomControlSite(COleControlContainer* container) : COleControlSite(container) {}
+
+HRESULT CCustomControlSite::QueryInterface(REFIID iid, void** object)
+{
+    if (!object) return E_POINTER;
+    if (iid == IID_IDocHostUIHandler) {
+        *object = static_cast<IDocHostUIHandler*>(&m_xDocHostUIHandler);
+        ++m_refCount;
+        return S_OK;
+    }
+    return COleControlSite::QueryInterface(iid, object);
+}
+
+COleControlSite* CCustomOccManager::CreateSite(COleControlContainer* container)
+{
+    return new CCustomControlSite(container);
+}
+
+using Handler = CCustomControlSite::XDocHostUIHandler;
+
+HRESULT Handler::QueryInterface(REFIID iid, void** object) { return m_site.QueryInterface(iid, object); }
+ULONG Handler::AddRef() { return ++m_site.m_refCount; }
+ULONG Handler::Release() { return --m_site.m_refCount; }
+
+// The host has dealt with the menu: none shows anywhere in the page.
+HRESULT Handler::ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) { return S_OK; }
+
+HRESULT Handler::GetHostInfo(DOCHOSTUIINFO* info)
+{
+    info->dwFlags = DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
+    info->dwDoubleClick = DOCHOSTUIDBLCLK_DEFAULT;
+    return S_OK;
+}
+
+// The host shows its own user interface, so the browser adds no menus or toolbars.
+HRESULT Handler::ShowUI(DWORD, IUnknown*, IUnknown*, IUnknown*, IUnknown*) { return S_OK; }
+HRESULT Handler::HideUI() { return S_OK; }
+HRESULT Handler::UpdateUI() { return S_OK; }
+HRESULT Handler::EnableModeless(BOOL) { return E_NOTIMPL; }
+HRESULT Handler::OnDocWindowActivate(BOOL) { return E_NOTIMPL; }
+HRESULT Handler::OnFrameWindowActivate(BOOL) { return E_NOTIMPL; }
+HRESULT Handler::ResizeBorder(const RECT*, IUnknown*, BOOL) { return E_NOTIMPL; }
+// No key is taken by the host: the page gets every key.
+HRESULT Handler::TranslateAccelerator(MSG*, const GUID*, DWORD) { return S_FALSE; }
+HRESULT Handler::GetOptionKeyPath(LPOLESTR*, DWORD) { return E_NOTIMPL; }
+HRESULT Handler::GetDropTarget(IUnknown*, IUnknown**) { return E_NOTIMPL; }
+
+HRESULT Handler::GetExternal(IDispatch** external)
+{
+    auto* app = static_cast<CRovidUzavEvoradApp*>(AfxGetApp());
+    *external = app->m_pExternal;
+    (*external)->AddRef();
+    return S_OK;
+}
+
+HRESULT Handler::TranslateUrl(DWORD, LPOLESTR, LPOLESTR*) { return E_NOTIMPL; }
+HRESULT Handler::FilterDataObject(IUnknown*, IUnknown**) { return E_NOTIMPL; }

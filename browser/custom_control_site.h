@@ -1,0 +1,48 @@
+// The browser host: every hosted browser gets a control site that answers the browser's host UI questions so
+// that pages behave like part of the client: no context menu, border or scroll bars, and the client's external
+// object as window.external.
+#pragma once
+
+#include "platform/browser.h"
+
+class CCustomControlSite : public COleControlSite {
+public:
+    explicit CCustomControlSite(COleControlContainer* container);
+
+    HRESULT QueryInterface(REFIID iid, void** object) override;
+
+    class XDocHostUIHandler : public IDocHostUIHandler {
+    public:
+        explicit XDocHostUIHandler(CCustomControlSite& site) : m_site(site) {}
+        HRESULT QueryInterface(REFIID iid, void** object) override;
+        ULONG AddRef() override;
+        ULONG Release() override;
+        HRESULT ShowContextMenu(DWORD id, POINT* point, IUnknown* commandTarget, IDispatch* object) override;
+        HRESULT GetHostInfo(DOCHOSTUIINFO* info) override;
+        HRESULT ShowUI(DWORD kind, IUnknown* activeObject, IUnknown* commandTarget, IUnknown* frame,
+                       IUnknown* document) override;
+        HRESULT HideUI() override;
+        HRESULT UpdateUI() override;
+        HRESULT EnableModeless(BOOL enable) override;
+        HRESULT OnDocWindowActivate(BOOL activate) override;
+        HRESULT OnFrameWindowActivate(BOOL activate) override;
+        HRESULT ResizeBorder(const RECT* border, IUnknown* window, BOOL frameWindow) override;
+        HRESULT TranslateAccelerator(MSG* msg, const GUID* group, DWORD command) override;
+        HRESULT GetOptionKeyPath(LPOLESTR* key, DWORD reserved) override;
+        HRESULT GetDropTarget(IUnknown* dropTarget, IUnknown** replacement) override;
+        HRESULT GetExternal(IDispatch** external) override;
+        HRESULT TranslateUrl(DWORD translate, LPOLESTR url, LPOLESTR* translated) override;
+        HRESULT FilterDataObject(IUnknown* object, IUnknown** filtered) override;
+
+    private:
+        CCustomControlSite& m_site;
+    } m_xDocHostUIHandler{*this};
+
+    // The site's own reference count, shared by the interfaces it hands out.
+    ULONG m_refCount = 1;
+};
+
+class CCustomOccManager : public COccManager {
+public:
+    COleControlSite* CreateSite(COleControlContainer* container) override;
+};

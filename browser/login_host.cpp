@@ -1,0 +1,101 @@
+#include "browser/login_host.h"
+
+#include <algorithm>
+
+#include "app/site_address.h"
+#include "browser/session_address.h"
+#include "game/game_dialog.h"
+#include "launcher/launcher_dlg.h"
+#include "platform/gdi.h"
+#include "res/resource_ids.h"
+
+BEGIN_MESSAGE_MAP(CBrowserDlg, CDialogEx)
+ON_MESSAGE(WM_SIZE, OnSize)
+ON_MESSAGE(WM_CTLCOLORDLG, OnCtlColor)
+ON_MESSAGE(WM_CTLCOLORSTATIC, OnCtlColor)
+ON_MESSAGE(WM_CTLCOLORBTN, OnCtlColor)
+END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(CBrowserDlg, CDialogEx)
+ON_EVENT_BEFORENAVIGATE2(IDC_BROWSER, OnBeforeNavigate2)
+END_EVENTSINK_MAP()
+
+namespace {
+
+constexpr char16_t kLoginPath[] = u"/Client/index/game/QRNT.html";
+constexpr size_t kSessionUnits = 100;  // a session parameter's buffer, with its terminator
+
+void CopySessionValue(const std::u16string& value, WCHAR (&field)[kSessionUnits])
+{
+    std::copy(value.begin(), value.end(), field);
+    field[value.size()] = 0;
+}
+
+}  // namespace
+
+CBrowserDlg::CBrowserDlg() : CDialogEx(IDD_LOGIN_HOST) {}
+
+CBrowserDlg::~CBrowserDlg()
+{
+    if (m_hBrush) DeleteObject(m_hBrush);
+}
+
+void CBrowserDlg::DoDataExchange() { DDX_Control(*this, IDC_BROWSER, m_browser); }
+
+BOOL CBrowserDlg::OnInitDialog()
+{
+    CDialogEx::OnInitDialog();
+    m_hBrush = CreateSolidBrush(RGB(0, 0, 0));
+    m_browser.Navigate(SiteAddress(kLoginPath).c_str(), nullptr, nullptr, nullptr, nullptr);
+    return TRUE;
+}
+
+LRESULT CBrowserDlg::OnSize(WPARAM type, LPARAM lParam)
+{
+    if (type != SIZE_MINIMIZED && m_browser.m_hWnd) m_browser.MoveWindow(0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+    return 0;
+}
+
+LRESULT CBrowserDlg::OnCtlColor(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_hBrush); }
+
+void CBrowserDlg::OnBeforeNavigate2(IDispatch*, VARIANT* url, VARIANT*, VARIANT*, VARIANT*, VARIANT*,
+                                    VARIANT_BOOL* cancel)
+{
+    const std::u16string address = url && url->vt == VT_BSTR && url->bstrVal ? url->bstrVal : u"";
+    *cancel = VARIANT_FALSE;
+    if (!IsSessionAddress(address)) return;
+    // A value that does not fit its field is never cut into a different server id or account: such an address
+    // is not handed off, and it loads here like any other.
+    const std::u16string sid = SessionValue(address, u"sid=");
+    const std::u16string acc = SessionValue(address, u"acc=");
+    if (sid.size() >= kSessionUnits || acc.size() >= kSessionUnits) return;
+    *cancel = VARIANT_TRUE;
+    if (m_pMainDlg && m_pMainDlg->m_pGameDlg) {
+        m_pMainDlg->m_pGameDlg->SetFocus();
+        return;
+    }
+    HandOff(address);
+}
+
+void CBrowserDlg::HandOff(const std::u16string& address)
+{
+    auto* game = new CGameDialog;
+    CopySessionValue(SessionValue(address, u"sid="), game->m_szSid);
+    CopySessionValue(SessionValue(address, u"acc="), game->m_szAcc);
+    // Without a game window the player stays on the login page: the launcher is not hidden.
+    if (!game->Create(IDD_GAME, this)) {
+        delete game;
+        return;
+    }
+    game->ShowWindow(SW_SHOW);
+    VARIANT empty;
+    VariantInit(&empty);
+    game->m_browser.Navigate(address.c_str(), &empty, &empty, &empty, &empty);
+    game->m_browser.SetFocus();
+    SetWindowPos(nullptr, -1000, 0, 0, 0, SWP_NOZORDER);
+    if (m_pMainDlg) {
+        m_pMainDlg->m_pGameDlg = game;
+        m_pMainDlg->SetWindowPos(nullptr, -1000, 0, 0, 0, SWP_NOZORDER);
+        m_pMainDlg->ShowWindow(SW_HIDE);
+    }
+}

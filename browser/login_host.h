@@ -1,0 +1,39 @@
+// The login host: the small borderless window in the launcher's opening that shows the platform's login page
+// and hands a finished login over to the game window.
+#pragma once
+
+#include <string>
+
+#include "platform/browser.h"
+#include "platform/dialog.h"
+
+class CRovidUzavEvoradDlg;
+
+class CBrowserDlg : public CDialogEx {
+public:
+    CBrowserDlg();
+    ~CBrowserDlg() override;
+
+    // Judges every navigation of the page and its frames; a session address goes to the game window instead.
+    void OnBeforeNavigate2(IDispatch* browser, VARIANT* url, VARIANT* flags, VARIANT* targetFrameName,
+                           VARIANT* postData, VARIANT* headers, VARIANT_BOOL* cancel);
+
+    CWebExplorer m_browser;
+    CRovidUzavEvoradDlg* m_pMainDlg = nullptr;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange() override;
+    void OnOK() override {}
+    void OnCancel() override {}
+
+private:
+    void HandOff(const std::u16string& address);
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCtlColor(WPARAM wParam, LPARAM lParam);
+
+    HBRUSH m_hBrush = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
+};

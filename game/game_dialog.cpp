@@ -1,0 +1,154 @@
+#include "game/game_dialog.h"
+
+#include <string>
+
+#include "launcher/launcher_dlg.h"
+#include "platform/app.h"
+#include "res/resource_ids.h"
+#include "skin/png_image.h"
+
+BEGIN_MESSAGE_MAP(CGameDialog, CDialogEx)
+ON_MESSAGE(WM_SIZE, OnSize)
+ON_MESSAGE(WM_CTLCOLORDLG, OnCtlColorDlg)
+ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
+ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
+ON_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDblClk)
+ON_MESSAGE(WM_MOUSEMOVE, OnMouseMove)
+ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
+END_MESSAGE_MAP()
+
+namespace {
+
+struct ButtonSpec {
+    CImageButton* CGameDialog::*field;
+    UINT id;
+    LPCWSTR caption;
+    RECT rect;
+    UINT normal, hover, disabled;  // PNG ids; 0 leaves the slot empty
+};
+
+Gdiplus::Image* LoadOrNone(UINT id) { return id ? LoadPngImage(id) : nullptr; }
+
+}  // namespace
+
+CGameDialog::CGameDialog() : CDialogEx(IDD_GAME) {}
+
+CGameDialog::~CGameDialog() = default;
+
+void CGameDialog::DoDataExchange()
+{
+    DDX_Control(*this, IDC_BROWSER, m_browser);
+    DDX_Control(*this, IDC_ZONE_TITLE, m_zoneTitle);
+}
+
+BOOL CGameDialog::OnInitDialog()
+{
+    CDialogEx::OnInitDialog();
+    m_hBrush = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    SetWindowLongW(m_hWnd, GWL_EXSTYLE, GetExStyle() | WS_EX_APPWINDOW);
+    SetParent(m_hWnd, nullptr);
+    ShowWindow(SW_SHOWMAXIMIZED);
+    m_bMaximized = true;
+    GetClientRect(&m_rcClient);
+    m_bResizing = false;
+    m_nResizeZone = 0;
+    CreateButtons();
+    LayoutControls(m_rcClient.right, m_rcClient.bottom);
+    m_browser.SetFocus();
+    m_zoneTitle.SetBackColor(RGB(0, 0, 0));
+    m_zoneTitle.SetTextColor(RGB(255, 255, 255));
+    m_zoneTitle.SetTextFont(16, 0, FW_NORMAL, FALSE, FALSE, FALSE, u"宋体");
+    // The title holds at most 99 code units; a longer server id is cut rather than overrun.
+    const std::u16string title = (u"双线" + std::u16string(m_szSid) + u"区").substr(0, 99);
+    m_zoneTitle.SetWindowText(title.c_str());
+    return TRUE;
+}
+
+void CGameDialog::CreateButtons()
+{
+    static const ButtonSpec specs[] = {
+        {&CGameDialog::m_pBtnRefresh, 3001, u"刷新", {400, 10, 500, 30}, 159, 161, 160},
+        {&CGameDialog::m_pBtnPay, 3002, u"充值", {400, 10, 500, 30}, 156, 158, 157},
+        {&CGameDialog::m_pBtnSite, 3003, u"官网", {400, 10, 500, 30}, 162, 164, 163},
+        {&CGameDialog::m_pBtnMin, 3004, nullptr, {200, 0, 300, 30}, 165, 167, 166},
+        {&CGameDialog::m_pBtnMax, 3005, nullptr, {200, 0, 300, 30}, 168, 170, 169},
+        {&CGameDialog::m_pBtnClose, 3006, nullptr, {200, 0, 300, 30}, 171, 173, 172},
+        {&CGameDialog::m_pLogo, IDC_LOGO, nullptr, {0, 0, 100, 100}, 150, 0, 0},
+        {&CGameDialog::m_pBtnHide, 3007, nullptr, {0, 0, 100, 100}, 179, 180, 0},
+        {&CGameDialog::m_pBtnBossKey, 3008, u"老板键", {0, 0, 100, 100}, 177, 178, 0},
+        {&CGameDialog::m_pBtnClearCache, 3009, u"清缓存", {0, 0, 100, 100}, 184, 185, 0},
+    };
+    for (const ButtonSpec& spec : specs) {
+        auto* button = new CImageButton;
+        this->*spec.field = button;
+        button->Create(spec.caption, WS_CHILD | WS_VISIBLE, spec.rect, this, spec.id);
+        button->m_pNormalImage = LoadOrNone(spec.normal);
+        button->m_pHoverImage = LoadOrNone(spec.hover);
+        button->m_pDisabledImage = LoadOrNone(spec.disabled);
+        if (button->m_bAutoSize) button->SizeToContent();
+    }
+    // The logo is a picture, not a button: it ignores the pointer.
+    EnableWindow(m_pLogo->m_hWnd, FALSE);
+    BringWindowToTop(m_browser.m_hWnd);
+}
+
+void CGameDialog::LayoutControls(int width, int height)
+{
+    if (m_browser.m_hWnd) m_browser.MoveWindow(2, 40, width - 4, height - 42, TRUE);
+    const std::pair<CImageButton*, int> topRow[] = {
+        {m_pBtnClose, 30}, {m_pBtnMax, 60}, {m_pBtnMin, 90}, {m_pBtnHide, 120}};
+    for (const auto& [button, fromRight] : topRow) {
+        if (button) button->SetWindowPos(nullptr, width - fromRight, 2, 0, 0, SWP_NOSIZE);
+    }
+    int x = width - 180;
+    for (CImageButton* button : {m_pBtnClearCache, m_pBtnBossKey, m_pBtnSite, m_pBtnPay, m_pBtnRefresh}) {
+        if (!button) continue;
+        button->SetWindowPos(nullptr, x, 20, 0, 0, SWP_NOSIZE);
+        x -= 70;
+    }
+}
+
+LRESULT CGameDialog::OnSize(WPARAM type, LPARAM lParam)
+{
+    if (type == SIZE_MINIMIZED) return 0;
+    int width = LOWORD(lParam), height = HIWORD(lParam);
+    if (type == SIZE_MAXIMIZED) {
+        RECT work;
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        MoveWindow(work.left, work.top, work.right - work.left, work.bottom - work.top, TRUE);
+        width = work.right - work.left;
+        height = work.bottom - work.top;
+    }
+    LayoutControls(width, height);
+    GetClientRect(&m_rcClient);
+    return 0;
+}
+
+// The dialog itself is black: the strip and the border. Controls' queries go to the controls themselves.
+LRESULT CGameDialog::OnCtlColorDlg(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_hBrush); }
+
+LRESULT CGameDialog::OnEraseBkgnd(WPARAM, LPARAM) { return Default(); }
+
+// Right presses act as left presses everywhere in the window, the game page included; keys go straight to
+// their target without dialog navigation.
+BOOL CGameDialog::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) return FALSE;
+    if (msg->message == WM_RBUTTONDOWN) msg->message = WM_LBUTTONDOWN;
+    if (msg->message == WM_RBUTTONUP) msg->message = WM_LBUTTONUP;
+    return CDialogEx::PreTranslateMessage(msg);
+}
+
+BOOL CGameDialog::DestroyWindow()
+{
+    for (CImageButton** button : {&m_pBtnRefresh, &m_pBtnPay, &m_pBtnSite, &m_pBtnMin, &m_pBtnMax, &m_pBtnClose,
+                                  &m_pLogo, &m_pBtnHide, &m_pBtnBossKey, &m_pBtnClearCache}) {
+        delete *button;
+        *button = nullptr;
+    }
+    // The launcher's tray icon must never reach a game window that is gone.
+    if (auto* launcher = dynamic_cast<CRovidUzavEvoradDlg*>(AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr)) {
+        if (launcher->m_pGameDlg == this) launcher->m_pGameDlg = nullptr;
+    }
+    return CDialogEx::DestroyWindow();
+}

@@ -1,0 +1,66 @@
+// The game window: a borderless, resizable window filled by the game page, under a black strip with the logo,
+// the zone title and two rows of image buttons.
+#pragma once
+
+#include "platform/browser.h"
+#include "platform/dialog.h"
+#include "skin/image_button.h"
+#include "skin/text_label.h"
+
+class CGameDialog : public CDialogEx {
+public:
+    CGameDialog();
+    ~CGameDialog() override;
+
+    BOOL DestroyWindow() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    // Places the browser and the buttons for a client area of W x H pixels.
+    void LayoutControls(int width, int height);
+
+    // Session parameters, filled by the login hand-off before the window is created.
+    WCHAR m_szSid[100] = {};
+    WCHAR m_szAcc[100] = {};
+
+    CWebExplorer m_browser;
+    CSText m_zoneTitle;
+    bool m_bMaximized = false;
+    bool m_bHotkeyRegistered = false;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange() override;
+    void OnOK() override {}
+    void OnCancel() override {}
+
+private:
+    void CreateButtons();
+    // The resize zone (0 none, 1 to 8 edges and corners) under a point in client coordinates.
+    int ResizeZoneAt(int x, int y) const;
+    void ResizeTo(int x, int y);
+
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCtlColorDlg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEraseBkgnd(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
+
+    int m_nResizeZone = 0;
+    bool m_bResizing = false;
+    POINT m_ptAnchor{};
+    HBRUSH m_hBrush = nullptr;
+    RECT m_rcClient{};
+    CImageButton* m_pBtnRefresh = nullptr;
+    CImageButton* m_pBtnPay = nullptr;
+    CImageButton* m_pBtnSite = nullptr;
+    CImageButton* m_pBtnMin = nullptr;
+    CImageButton* m_pBtnMax = nullptr;
+    CImageButton* m_pBtnClose = nullptr;
+    CImageButton* m_pLogo = nullptr;
+    CImageButton* m_pBtnHide = nullptr;
+    CImageButton* m_pBtnBossKey = nullptr;
+    CImageButton* m_pBtnClearCache = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};

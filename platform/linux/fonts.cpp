@@ -1,0 +1,27 @@
+#include "platform/linux/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace {
+
+constexpr char kAliases[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <alias binding="same">
+    <family>宋体</family>
+    <prefer><family>AR PL UMing CN</family><family>Noto Serif CJK SC</family></prefer>
+  </alias>
+  <alias binding="same">
+    <family>SimSun</family>
+    <prefer><family>AR PL UMing CN</family><family>Noto Serif CJK SC</family></prefer>
+  </alias>
+</fontconfig>
+)";
+
+}  // namespace
+
+void InstallFontAliases()
+{
+    FcConfig* config = FcConfigGetCurrent();
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kAliases), FcTrue);
+}

@@ -1,0 +1,308 @@
+// The browser control's view on WebKitGTK: one web context and data store for every view, the host UI
+// handler's answers, BeforeNavigate2 from the navigation policy, input pre-translation, and the pages'
+// requests for the external object.
+#include <webkit2/webkit2.h>
+
+#include <string>
+
+#include "platform/core/browser_view.h"
+#include "platform/core/driver.h"
+#include "platform/core/message_queue.h"
+#include "platform/core/window_object.h"
+#include "platform/linux/utf.h"
+#include "platform/linux/web_extension/messages.h"
+
+namespace {
+
+// What a view remembers between its input events.
+struct ViewState {
+    HWND hwnd;
+    // The last button press: the button GTK reported, the one the page got, and whether it was taken.
+    guint pressedButton = 0;
+    guint deliveredButton = 0;
+    bool pressTaken = false;
+};
+
+// Pages show no scroll bars, in every frame; they still scroll by keys and wheel, so nothing a page holds
+// becomes unreachable.
+constexpr char kNoScrollBars[] = "html { scrollbar-width: none !important; }\n"
+                                 "::-webkit-scrollbar { display: none !important; width: 0 !important; "
+                                 "height: 0 !important; }\n";
+
+// A reference to a site's host UI handler, released when done.
+class Handler {
+public:
+    explicit Handler(HWND hwnd)
+    {
+        void* object = nullptr;
+        COleControlSite* site = core::ControlSiteOf(hwnd);
+        if (site && SUCCEEDED(site->QueryInterface(IID_IDocHostUIHandler, &object))) {
+            handler_ = static_cast<IDocHostUIHandler*>(object);
+        }
+    }
+    ~Handler()
+    {
+        if (handler_) handler_->Release();
+    }
+    Handler(const Handler&) = delete;
+    Handler& operator=(const Handler&) = delete;
+
+    explicit operator bool() const { return handler_ != nullptr; }
+    IDocHostUIHandler* operator->() const { return handler_; }
+
+private:
+    IDocHostUIHandler* handler_ = nullptr;
+};
+
+std::string Join(const char* folder, const char* name) { return std::string(folder) + "/" + name; }
+
+// Web processes load the extension from web-extensions/ beside the executable.
+std::string ExtensionsDirectory()
+{
+    gchar* executable = g_file_read_link("/proc/self/exe", nullptr);
+    if (!executable) return {};
+    gchar* folder = g_path_get_dirname(executable);
+    std::string directory = Join(folder, "web-extensions");
+    g_free(folder);
+    g_free(executable);
+    return directory;
+}
+
+// One context for every view, so that they share one persistent store: cookies, caches and storage.
+WebKitWebContext* SharedContext()
+{
+    static WebKitWebContext* const context = [] {
+        const std::string data = Join(g_get_user_data_dir(), "orvel-client/web");
+        const std::string cache = Join(g_get_user_cache_dir(), "orvel-client/web");
+        g_mkdir_with_parents(data.c_str(), 0700);
+        WebKitWebsiteDataManager* store = webkit_website_data_manager_new(
+            "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
+        WebKitWebContext* shared = webkit_web_context_new_with_website_data_manager(store);
+        g_object_unref(store);
+        webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(shared),
+                                                     Join(data.c_str(), "cookies.sqlite").c_str(),
+                                                     WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+        const std::string extensions = ExtensionsDirectory();
+        if (!g_file_test(extensions.c_str(), G_FILE_TEST_IS_DIR)) {
+            g_warning("no web extensions in %s: pages get no window.external", extensions.c_str());
+        }
+        webkit_web_context_set_web_extensions_directory(shared, extensions.c_str());
+        return shared;
+    }();
+    return context;
+}
+
+WebKitWebView* ViewOf(HWND hwnd)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    return w && w->childWidget ? WEBKIT_WEB_VIEW(w->childWidget) : nullptr;
+}
+
+gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                        ViewState* state)
+{
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    // Refresh reloads the page without asking the host again.
+    if (webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_RELOAD) return FALSE;
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    const char* frame = webkit_navigation_action_get_frame_name(action);
+    g_object_ref(decision);
+    const bool cancel = core::RaiseBeforeNavigate2(state->hwnd, ToUtf16(uri ? uri : ""), ToUtf16(frame ? frame : ""));
+    if (cancel) {
+        webkit_policy_decision_ignore(decision);
+    } else {
+        webkit_policy_decision_use(decision);
+    }
+    g_object_unref(decision);
+    return TRUE;
+}
+
+gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent* event, WebKitHitTestResult*, ViewState* state)
+{
+    Handler handler(state->hwnd);
+    if (!handler) return FALSE;
+    gdouble x = 0, y = 0;
+    if (event) gdk_event_get_root_coords(event, &x, &y);
+    POINT point{static_cast<LONG>(x), static_cast<LONG>(y)};
+    // S_OK: the host has dealt with the menu, so none is shown.
+    return handler->ShowContextMenu(CONTEXT_MENU_DEFAULT, &point, nullptr, nullptr) == S_OK;
+}
+
+// A frame asked for window.external: the host hands out one more reference, which belongs to that frame.
+gboolean OnUserMessage(WebKitWebView*, WebKitUserMessage* message, ViewState* state)
+{
+    if (g_strcmp0(webkit_user_message_get_name(message), kExternalRequestedMessage) != 0) return FALSE;
+    Handler handler(state->hwnd);
+    IDispatch* external = nullptr;
+    if (handler) handler->GetExternal(&external);
+    return TRUE;
+}
+
+WPARAM KeyState(guint state)
+{
+    return ((state & GDK_BUTTON1_MASK) ? MK_LBUTTON : 0) | ((state & GDK_BUTTON3_MASK) ? MK_RBUTTON : 0);
+}
+
+guint ButtonOf(UINT message)
+{
+    return message == WM_LBUTTONDOWN || message == WM_LBUTTONUP ? 1 : 3;
+}
+
+guint MaskOf(guint button) { return button == 1 ? GDK_BUTTON1_MASK : GDK_BUTTON3_MASK; }
+
+// Gives the page the button the message now names.
+void SetButton(GdkEventButton* event, guint from, guint to)
+{
+    if (from == to) return;
+    event->button = to;
+    if (event->state & MaskOf(from)) event->state = (event->state & ~MaskOf(from)) | MaskOf(to);
+}
+
+// Mouse input reaches the page only after the window's pre-translation has seen it, and as the message it made
+// of it: a right press rewritten to a left press acts as a left press in the page.
+gboolean OnButton(GtkWidget* view, GdkEventButton* event, ViewState* state)
+{
+    if (event->button != 1 && event->button != 3) return FALSE;
+    if (event->type == GDK_2BUTTON_PRESS || event->type == GDK_3BUTTON_PRESS) {
+        // GTK's double and triple presses follow the single press they complete.
+        if (event->button != state->pressedButton) return FALSE;
+        if (state->pressTaken) return TRUE;
+        SetButton(event, event->button, state->deliveredButton);
+        return FALSE;
+    }
+    const bool press = event->type == GDK_BUTTON_PRESS;
+    const bool left = event->button == 1;
+    MSG msg;
+    msg.hwnd = state->hwnd;
+    msg.message = press ? (left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN) : (left ? WM_LBUTTONUP : WM_RBUTTONUP);
+    gint originX = 0, originY = 0;
+    gdk_window_get_origin(gtk_widget_get_window(view), &originX, &originY);
+    msg.wParam = KeyState(event->state);
+    msg.lParam = MAKELPARAM(static_cast<int>(event->x_root) - originX, static_cast<int>(event->y_root) - originY);
+    msg.pt = {static_cast<LONG>(event->x_root), static_cast<LONG>(event->y_root)};
+    const HWND hwnd = state->hwnd;
+    const bool taken = core::PreTranslate(msg) || !core::Lookup(hwnd);
+    const guint delivered = ButtonOf(msg.message);
+    if (press) {
+        state->pressedButton = event->button;
+        state->deliveredButton = delivered;
+        state->pressTaken = taken;
+    }
+    if (taken) return TRUE;
+    SetButton(event, event->button, delivered);
+    return FALSE;
+}
+
+// The virtual keys the platform translates; other keys go to the page without pre-translation.
+WPARAM VirtualKeyOf(guint keyval)
+{
+    const guint key = gdk_keyval_to_upper(keyval);
+    if ((key >= GDK_KEY_A && key <= GDK_KEY_Z) || (key >= GDK_KEY_0 && key <= GDK_KEY_9)) return key;
+    if (key >= GDK_KEY_F1 && key <= GDK_KEY_F12) return 0x70 + (key - GDK_KEY_F1);
+    switch (key) {
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter: return VK_RETURN;
+    case GDK_KEY_Escape: return VK_ESCAPE;
+    case GDK_KEY_space: return VK_SPACE;
+    default: return 0;
+    }
+}
+
+// Keys reach the page after the window's pre-translation and the host's accelerators have let them pass.
+gboolean OnKey(GtkWidget*, GdkEventKey* event, ViewState* state)
+{
+    const WPARAM vk = VirtualKeyOf(event->keyval);
+    if (!vk) return FALSE;
+    MSG msg;
+    msg.hwnd = state->hwnd;
+    msg.message = event->type == GDK_KEY_PRESS ? WM_KEYDOWN : WM_KEYUP;
+    msg.wParam = vk;
+    msg.pt = core::TheDriver().PointerPosition();
+    const HWND hwnd = state->hwnd;
+    if (core::PreTranslate(msg) || !core::Lookup(hwnd)) return TRUE;
+    Handler handler(hwnd);
+    return handler && handler->TranslateAccelerator(&msg, nullptr, 0) == S_OK;
+}
+
+void OnDestroy(GtkWidget*, ViewState* state) { core::ForgetControl(state->hwnd); }
+
+template <typename Callback>
+void Connect(GtkWidget* view, const char* signal, Callback callback, ViewState* state)
+{
+    g_signal_connect(view, signal, G_CALLBACK(callback), state);
+}
+
+}  // namespace
+
+namespace core {
+
+bool CreateBrowserView(HWND hwnd)
+{
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    if (Handler handler(hwnd); handler) {
+        DOCHOSTUIINFO info;
+        if (handler->GetHostInfo(&info) == S_OK && (info.dwFlags & DOCHOSTUIFLAG_SCROLL_NO)) {
+            WebKitUserStyleSheet* sheet =
+                webkit_user_style_sheet_new(kNoScrollBars, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                            WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+            webkit_user_content_manager_add_style_sheet(content, sheet);
+            webkit_user_style_sheet_unref(sheet);
+        }
+        // DOCHOSTUIFLAG_NO3DBORDER needs nothing: a WebKit view draws no border of its own.
+    }
+    GtkWidget* view = GTK_WIDGET(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", SharedContext(), "user-content-manager", content, nullptr));
+    g_object_unref(content);
+    auto* state = new ViewState{hwnd};
+    g_object_set_data_full(G_OBJECT(view), "orvel-view-state", state,
+                           [](gpointer data) { delete static_cast<ViewState*>(data); });
+    Connect(view, "decide-policy", OnDecidePolicy, state);
+    Connect(view, "context-menu", OnContextMenu, state);
+    Connect(view, "user-message-received", OnUserMessage, state);
+    Connect(view, "button-press-event", OnButton, state);
+    Connect(view, "button-release-event", OnButton, state);
+    Connect(view, "key-press-event", OnKey, state);
+    Connect(view, "key-release-event", OnKey, state);
+    Connect(view, "destroy", OnDestroy, state);
+    TheDriver().AttachChildWidget(hwnd, view);
+    return true;
+}
+
+void NavigateBrowserView(HWND hwnd, const std::u16string& url)
+{
+    if (WebKitWebView* view = ViewOf(hwnd)) webkit_web_view_load_uri(view, ToUtf8(url.c_str(), url.size()).c_str());
+}
+
+void ReloadBrowserView(HWND hwnd)
+{
+    if (WebKitWebView* view = ViewOf(hwnd)) webkit_web_view_reload(view);
+}
+
+// Only browser views take GTK's keyboard focus; focusing any other window takes it away from them, so that
+// keys go to the core's focus window again.
+void FocusChildWidget(HWND hwnd)
+{
+    WindowObject* w = Lookup(hwnd);
+    WindowObject* top = Lookup(TopLevelOf(hwnd));
+    if (!w || !top || !top->driverWindow) return;
+    if (w->childWidget) {
+        gtk_widget_grab_focus(GTK_WIDGET(w->childWidget));
+    } else {
+        gtk_window_set_focus(GTK_WINDOW(top->driverWindow), nullptr);
+    }
+}
+
+}  // namespace core
+
+void ClearBrowserCookies()
+{
+    WebKitWebsiteDataManager* store = webkit_web_context_get_website_data_manager(SharedContext());
+    webkit_website_data_manager_clear(
+        store, WEBKIT_WEBSITE_DATA_COOKIES, 0, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer) {
+            webkit_website_data_manager_clear_finish(WEBKIT_WEBSITE_DATA_MANAGER(source), result, nullptr);
+        },
+        nullptr);
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""From login to game with the real executable and the demo site: the player logs in inside the launcher's
+opening and plays in the game window."""
+import os
+import subprocess
+import sys
+import unittest
+
+from desktop import ClientProcess, capture, client_window, run, wait_for
+
+CLIENT = None
+SHOTS = None
+
+
+def xwininfo_tree():
+    return run("xwininfo", "-root", "-tree")
+
+
+class LoginEndToEnd(unittest.TestCase):
+    def setUp(self):
+        self.assertTrue(os.environ.get("ORVEL_SITE"), "the test command serves the demo site")
+        self.client = ClientProcess(CLIENT)
+
+    def tearDown(self):
+        self.client.stop()
+
+    def test_login_hands_off_to_the_game_window(self):
+        launcher = client_window(1306, 839)
+        opening = (307 + 527, 100 + 279, 625, 355)
+        # The login page paints the opening, which is plain black until it does.
+        wait_for(lambda: len(set(capture(*opening))) > 8, timeout=30, what="the login page")
+        if SHOTS:
+            run("import", "-window", "root", "-crop", "1306x839+307+100", f"{SHOTS}/launcher-login.png")
+
+        # The account field has the focus: type a name and log in with Enter.
+        run("xdotool", "mousemove", str(opening[0] + 10), str(opening[1] + 10))
+        run("xdotool", "type", "--delay", "20", "bob")
+        run("xdotool", "key", "Return")
+
+        game = client_window(1920, 1040, timeout=30)
+        wait_for(lambda: not subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "orvel-client"],
+                                            capture_output=True, text=True).stdout.count(launcher),
+                 what="the launcher to hide")
+        # The login host lies at the left of the screen with no size.
+        self.assertRegex(xwininfo_tree(), r'"orvel-client".*\b1x1\+-1000\+0\b')
+        # The zone title, white on black, right of the logo.
+        title = capture(66, 3, 75, 32)
+        self.assertIn(b"\xff\xff\xff", title)
+        # The game page fills the window below the strip.
+        wait_for(lambda: len(set(capture(2, 40, 600, 400))) > 8, timeout=30, what="the game page")
+        if SHOTS:
+            run("import", "-window", "root", f"{SHOTS}/game.png")
+
+
+if __name__ == "__main__":
+    CLIENT = sys.argv.pop(1)
+    SHOTS = os.environ.get("ORVEL_SCREENSHOTS")
+    unittest.main()

@@ -1,0 +1,525 @@
+// The browser control in the login host's and the game window's templates: navigation and BeforeNavigate2, the
+// host UI handler's answers, window.external in every frame, input pre-translation and the shared data store.
+#include <gio/gio.h>
+#include <gtest/gtest.h>
+#include <webkit2/webkit2.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "browser/external_dispatch.h"
+#include "platform/browser.h"
+#include "platform/core/window_object.h"
+#include "res/resource_ids.h"
+#include "tests/support/desktop_fixture.h"
+#include "tests/unit/external_names_table.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kLoadTimeout = 20s;
+
+const std::map<std::string, std::string> kPages = {
+    {"/top.html", "<!doctype html><title>top</title><iframe name=inner src=sub.html></iframe>"},
+    {"/sub.html", "<!doctype html><title>sub</title>sub"},
+    {"/other.html", "<!doctype html><title>other</title>other"},
+    {"/tall.html", "<!doctype html><title>tall</title>"
+                   "<style>html,body{margin:0;background:#00ff00}iframe{border:0;width:200px;height:100px}</style>"
+                   "<iframe src=tall-frame.html></iframe><div style='width:3000px;height:3000px'></div>"},
+    {"/tall-frame.html", "<!doctype html><style>html,body{margin:0;background:#00ff00}</style>"
+                         "<div style='width:1000px;height:1000px'></div>"},
+    {"/input.html", "<!doctype html><title>input</title><style>html,body{margin:0;height:100%}</style>"
+                    "<input id=field style='position:absolute;left:200px;top:10px'>"
+                    "<script>window.log = [];"
+                    "addEventListener('mousedown', e => log.push('down' + e.button));"
+                    "addEventListener('mouseup', e => log.push('up' + e.button));"
+                    "addEventListener('contextmenu', e => log.push('menu'));"
+                    "addEventListener('keydown', e => { if (e.key == 'Enter') log.push('enter'); });</script>"},
+};
+
+// Serves the pages above over HTTP on loopback, on threads of its own, so that pages have an origin with
+// cookies whatever the main loop is doing.
+class PageServer {
+public:
+    PageServer()
+    {
+        service_ = g_threaded_socket_service_new(8);
+        GInetAddress* loopback = g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4);
+        GSocketAddress* address = g_inet_socket_address_new(loopback, 0);
+        GSocketAddress* bound = nullptr;
+        g_socket_listener_add_address(G_SOCKET_LISTENER(service_), address, G_SOCKET_TYPE_STREAM,
+                                      G_SOCKET_PROTOCOL_TCP, nullptr, &bound, nullptr);
+        port_ = bound ? g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(bound)) : 0;
+        for (gpointer object : {gpointer(bound), gpointer(address), gpointer(loopback)}) {
+            if (object) g_object_unref(object);
+        }
+        g_signal_connect(service_, "run", G_CALLBACK(Serve), nullptr);
+        g_socket_service_start(G_SOCKET_SERVICE(service_));
+    }
+
+    std::string Url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    static gboolean Serve(GThreadedSocketService*, GSocketConnection* connection, GObject*, gpointer)
+    {
+        GDataInputStream* in = g_data_input_stream_new(g_io_stream_get_input_stream(G_IO_STREAM(connection)));
+        g_data_input_stream_set_newline_type(in, G_DATA_STREAM_NEWLINE_TYPE_CR_LF);
+        g_filter_input_stream_set_close_base_stream(G_FILTER_INPUT_STREAM(in), FALSE);
+        std::string path;
+        if (char* request = g_data_input_stream_read_line(in, nullptr, nullptr, nullptr)) {
+            gchar** parts = g_strsplit(request, " ", 3);
+            if (g_strv_length(parts) >= 2) path = parts[1];
+            g_strfreev(parts);
+            g_free(request);
+        }
+        while (char* header = g_data_input_stream_read_line(in, nullptr, nullptr, nullptr)) {
+            const bool end = header[0] == 0;
+            g_free(header);
+            if (end) break;
+        }
+        g_object_unref(in);
+        const auto page = kPages.find(path);
+        const std::string body = page == kPages.end() ? "not found" : page->second;
+        const std::string response = std::string(page == kPages.end() ? "HTTP/1.1 404 Not Found" : "HTTP/1.1 200 OK") +
+                                     "\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n"
+                                     "Connection: close\r\nContent-Length: " +
+                                     std::to_string(body.size()) + "\r\n\r\n" + body;
+        g_output_stream_write_all(g_io_stream_get_output_stream(G_IO_STREAM(connection)), response.data(),
+                                  response.size(), nullptr, nullptr, nullptr);
+        g_io_stream_close(G_IO_STREAM(connection), nullptr, nullptr);
+        return TRUE;
+    }
+
+    GSocketService* service_;
+    guint16 port_;
+};
+
+const PageServer& Server()
+{
+    static const PageServer server;
+    return server;
+}
+
+std::u16string Wide(const std::string& text)
+{
+    gunichar2* wide = g_utf8_to_utf16(text.c_str(), -1, nullptr, nullptr, nullptr);
+    std::u16string result(reinterpret_cast<char16_t*>(wide));
+    g_free(wide);
+    return result;
+}
+
+std::string Narrow(const char16_t* text)
+{
+    gchar* narrow = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(text), -1, nullptr, nullptr, nullptr);
+    std::string result = narrow ? narrow : "";
+    g_free(narrow);
+    return result;
+}
+
+// The application's one external object, as the host hands it out.
+CImpIDispatch g_external;
+
+LONG ExternalReferences()
+{
+    g_external.AddRef();
+    return static_cast<LONG>(g_external.Release());
+}
+
+// The host's answers, as the client's own site gives them.
+class HostSite final : public COleControlSite {
+public:
+    using COleControlSite::COleControlSite;
+
+    HRESULT QueryInterface(REFIID iid, void** object) override
+    {
+        if (!(iid == IID_IDocHostUIHandler)) return COleControlSite::QueryInterface(iid, object);
+        *object = static_cast<IDocHostUIHandler*>(&handler_);
+        handler_.AddRef();
+        return S_OK;
+    }
+
+private:
+    struct Handler final : IDocHostUIHandler {
+        HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+        ULONG AddRef() override { return 1; }
+        ULONG Release() override { return 1; }
+        HRESULT ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) override { return S_OK; }
+        HRESULT GetHostInfo(DOCHOSTUIINFO* info) override
+        {
+            info->dwFlags = DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
+            info->dwDoubleClick = DOCHOSTUIDBLCLK_DEFAULT;
+            return S_OK;
+        }
+        HRESULT ShowUI(DWORD, IUnknown*, IUnknown*, IUnknown*, IUnknown*) override { return S_OK; }
+        HRESULT HideUI() override { return S_OK; }
+        HRESULT UpdateUI() override { return S_OK; }
+        HRESULT EnableModeless(BOOL) override { return E_NOTIMPL; }
+        HRESULT OnDocWindowActivate(BOOL) override { return E_NOTIMPL; }
+        HRESULT OnFrameWindowActivate(BOOL) override { return E_NOTIMPL; }
+        HRESULT ResizeBorder(const RECT*, IUnknown*, BOOL) override { return E_NOTIMPL; }
+        HRESULT TranslateAccelerator(MSG*, const GUID*, DWORD) override { return S_FALSE; }
+        HRESULT GetOptionKeyPath(LPOLESTR*, DWORD) override { return E_NOTIMPL; }
+        HRESULT GetDropTarget(IUnknown*, IUnknown**) override { return E_NOTIMPL; }
+        HRESULT GetExternal(IDispatch** external) override
+        {
+            *external = &g_external;
+            g_external.AddRef();
+            return S_OK;
+        }
+        HRESULT TranslateUrl(DWORD, LPOLESTR, LPOLESTR*) override { return E_NOTIMPL; }
+        HRESULT FilterDataObject(IUnknown*, IUnknown**) override { return E_NOTIMPL; }
+    } handler_;
+};
+
+class HostManager final : public COccManager {
+public:
+    COleControlSite* CreateSite(COleControlContainer* container) override { return new HostSite(container); }
+};
+
+// A dialog from one of the client's templates, its control 1000 bound to a wrapper. It records BeforeNavigate2
+// and the keys it pre-translates, cancels navigations to one address, and can treat right presses as left ones
+// as the game window does.
+class BrowserDialog : public CDialog {
+public:
+    explicit BrowserDialog(UINT templateId) : CDialog(templateId) {}
+
+    void OnBeforeNavigate2(IDispatch*, VARIANT* url, VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT_BOOL* cancel)
+    {
+        addresses.push_back(Narrow(url->bstrVal));
+        if (addresses.back() == cancelAddress) *cancel = VARIANT_TRUE;
+    }
+
+    BOOL PreTranslateMessage(MSG* msg) override
+    {
+        if (msg->message == WM_KEYDOWN && msg->hwnd == m_browser.m_hWnd) keysDown.push_back(msg->wParam);
+        if (!rightAsLeft) return CDialog::PreTranslateMessage(msg);
+        if (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) return FALSE;
+        if (msg->message == WM_RBUTTONDOWN) msg->message = WM_LBUTTONDOWN;
+        if (msg->message == WM_RBUTTONUP) msg->message = WM_LBUTTONUP;
+        return CDialog::PreTranslateMessage(msg);
+    }
+
+    // Creates the dialog from its template and shows it at x, 0.
+    bool Open(int x = 0)
+    {
+        if (!Create(m_templateId)) return false;
+        SetWindowPos(nullptr, x, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        ShowWindow(SW_SHOW);
+        PumpIdle();
+        return m_browser.m_hWnd != nullptr;
+    }
+
+    WebKitWebView* View() const { return WEBKIT_WEB_VIEW(core::Lookup(m_browser.m_hWnd)->childWidget); }
+
+    CWebExplorer m_browser;
+    std::vector<std::string> addresses;
+    std::string cancelAddress;
+    std::vector<WPARAM> keysDown;
+    bool rightAsLeft = false;
+
+protected:
+    void DoDataExchange() override { DDX_Control(*this, IDC_BROWSER, m_browser); }
+
+    DECLARE_EVENTSINK_MAP()
+};
+
+BEGIN_EVENTSINK_MAP(BrowserDialog, CDialog)
+ON_EVENT_BEFORENAVIGATE2(IDC_BROWSER, OnBeforeNavigate2)
+END_EVENTSINK_MAP()
+
+// Runs a function body in the page with named arguments; returns its result as JSON, or the error.
+std::string RunScript(WebKitWebView* view, const char* body, GVariant* arguments = nullptr)
+{
+    struct Outcome {
+        bool done = false;
+        std::string json;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    webkit_web_view_call_async_javascript_function(
+        view, body, -1, arguments, nullptr, nullptr, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<std::shared_ptr<Outcome>> outcome(static_cast<std::shared_ptr<Outcome>*>(data));
+            GError* error = nullptr;
+            JSCValue* value =
+                webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            if (value) {
+                gchar* json = jsc_value_is_undefined(value) ? nullptr : jsc_value_to_json(value, 0);
+                (*outcome)->json = json ? json : "undefined";
+                g_free(json);
+                g_object_unref(value);
+            } else {
+                (*outcome)->json = std::string("error: ") + error->message;
+                g_error_free(error);
+            }
+            (*outcome)->done = true;
+        },
+        new std::shared_ptr<Outcome>(outcome));
+    EXPECT_TRUE(PumpUntil([&] { return outcome->done; }, kLoadTimeout)) << body;
+    return outcome->json;
+}
+
+// Waits until the page with this title has finished loading, its frames included.
+bool WaitForPage(WebKitWebView* view, const char* title)
+{
+    return PumpUntil(
+        [&] { return g_strcmp0(webkit_web_view_get_title(view), title) == 0 && !webkit_web_view_is_loading(view); },
+        kLoadTimeout);
+}
+
+// A real pointer click on the screen, through the X server.
+void ClickOnScreen(int x, int y, int button)
+{
+    const std::string xs = std::to_string(x), ys = std::to_string(y), bs = std::to_string(button);
+    const gchar* argv[] = {"xdotool", "mousemove", xs.c_str(), ys.c_str(), "click", bs.c_str(), nullptr};
+    gint status = -1;
+    ASSERT_TRUE(g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
+                             nullptr, nullptr, &status, nullptr));
+    ASSERT_EQ(status, 0);
+}
+
+void TypeOnKeyboard(const char* text)
+{
+    const gchar* argv[] = {"xdotool", "type", "--delay", "20", text, nullptr};
+    gint status = -1;
+    ASSERT_TRUE(g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
+                             nullptr, nullptr, &status, nullptr));
+    ASSERT_EQ(status, 0);
+}
+
+class BrowserControl : public ::testing::Test {
+protected:
+    void SetUp() override { AfxEnableControlContainer(&manager_); }
+    void TearDown() override { AfxEnableControlContainer(nullptr); }
+
+    static std::u16string Url(const char* path) { return Wide(Server().Url(path)); }
+    static std::string Address(const char* path) { return Server().Url(path); }
+
+private:
+    HostManager manager_;
+};
+
+TEST_F(BrowserControl, NavigateRaisesBeforeNavigate2ForThePageAndItsFrame)
+{
+    BrowserDialog dialog(IDD_LOGIN_HOST);
+    ASSERT_TRUE(dialog.Open());
+    dialog.m_browser.Navigate(Url("/top.html").c_str(), nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(WaitForPage(dialog.View(), "top"));
+    EXPECT_EQ(dialog.addresses, (std::vector<std::string>{Address("/top.html"), Address("/sub.html")}));
+    EXPECT_EQ(RunScript(dialog.View(), "return frames[0].document.title"), "\"sub\"");
+}
+
+TEST_F(BrowserControl, CancelStopsTheNavigationOfThePageOrOfAFrame)
+{
+    BrowserDialog dialog(IDD_LOGIN_HOST);
+    ASSERT_TRUE(dialog.Open());
+    WebKitWebView* view = dialog.View();
+
+    // A frame whose navigation is cancelled stays empty; the page around it loads.
+    dialog.cancelAddress = Address("/sub.html");
+    dialog.m_browser.Navigate(Url("/top.html").c_str(), nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(WaitForPage(view, "top"));
+    EXPECT_EQ(dialog.addresses.back(), Address("/sub.html"));
+    EXPECT_EQ(RunScript(view, "return frames[0].location.href"), "\"about:blank\"");
+
+    // A page whose navigation is cancelled leaves the old page in place.
+    dialog.cancelAddress = Address("/other.html");
+    dialog.m_browser.Navigate(Url("/other.html").c_str(), nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return dialog.addresses.back() == Address("/other.html"); }, kLoadTimeout));
+    ASSERT_TRUE(WaitForPage(view, "top"));
+    EXPECT_EQ(RunScript(view, "return location.pathname"), "\"/top.html\"");
+}
+
+// Refresh reloads whatever page the view shows now, without asking the host again.
+TEST_F(BrowserControl, RefreshReloadsThePageShownNow)
+{
+    BrowserDialog dialog(IDD_GAME);
+    ASSERT_TRUE(dialog.Open());
+    WebKitWebView* view = dialog.View();
+    VARIANT empty;
+    VariantInit(&empty);
+    dialog.m_browser.Navigate(Url("/top.html").c_str(), &empty, &empty, &empty, &empty);
+    ASSERT_TRUE(WaitForPage(view, "top"));
+    RunScript(view, "location.href = 'other.html'");
+    ASSERT_TRUE(WaitForPage(view, "other"));
+    RunScript(view, "window.marker = 1");
+    const size_t navigations = dialog.addresses.size();
+
+    dialog.m_browser.Refresh();
+    ASSERT_TRUE(PumpUntil([&] { return RunScript(view, "return window.marker === undefined") == "true"; }, kLoadTimeout));
+    ASSERT_TRUE(WaitForPage(view, "other"));
+    EXPECT_EQ(dialog.addresses.size(), navigations);
+}
+
+TEST_F(BrowserControl, AWrapperWithoutAControlDoesNothing)
+{
+    CWebExplorer unbound;
+    unbound.Navigate(u"http://127.0.0.1:9/", nullptr, nullptr, nullptr, nullptr);
+    unbound.Refresh();
+
+    // The game window's static is a window, but no hosted control.
+    BrowserDialog dialog(IDD_GAME);
+    ASSERT_TRUE(dialog.Open());
+    CWebExplorer onStatic;
+    ASSERT_TRUE(onStatic.Attach(GetDlgItem(dialog.m_hWnd, IDC_ZONE_TITLE)));
+    onStatic.Navigate(Url("/top.html").c_str(), nullptr, nullptr, nullptr, nullptr);
+    onStatic.Refresh();
+    onStatic.Detach();
+    PumpIdle();
+    EXPECT_TRUE(dialog.addresses.empty());
+    EXPECT_EQ(webkit_web_view_get_uri(dialog.View()), nullptr);
+}
+
+// A page larger than its view shows no scroll bars, in the page or its frame; it still scrolls. Scroll bars that
+// always show, as desktops set for those who want them, would take room from the page and show in a picture.
+TEST_F(BrowserControl, PagesShowNoScrollBars)
+{
+    GtkSettings* settings = gtk_settings_get_default();
+    gboolean overlay = TRUE;
+    g_object_get(settings, "gtk-overlay-scrolling", &overlay, nullptr);
+    g_object_set(settings, "gtk-overlay-scrolling", FALSE, nullptr);
+    BrowserDialog dialog(IDD_LOGIN_HOST);
+    ASSERT_TRUE(dialog.Open());
+    WebKitWebView* view = dialog.View();
+    dialog.m_browser.Navigate(Url("/tall.html").c_str(), nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(WaitForPage(view, "tall"));
+    const char* bars = "const bars = w => [w.document.documentElement.scrollHeight > w.innerHeight,"
+                       "w.innerWidth - w.document.documentElement.clientWidth,"
+                       "w.innerHeight - w.document.documentElement.clientHeight];"
+                       "return [bars(window), bars(frames[0])]";
+    EXPECT_EQ(RunScript(view, bars), "[[true,0,0],[true,0,0]]");
+
+    RECT rect;
+    GetWindowRect(dialog.m_browser.m_hWnd, &rect);
+    const LONG width = rect.right - rect.left, height = rect.bottom - rect.top;
+    auto edgesAreGreen = [&] {
+        GdkPixbuf* shot = CaptureScreen(rect);
+        bool green = true;
+        for (int y = 0; y < height; ++y) green = green && PixelAt(shot, width - 1, y) == 0x00FF00;
+        for (int x = 0; x < width; ++x) green = green && PixelAt(shot, x, height - 1) == 0x00FF00;
+        g_object_unref(shot);
+        return green;
+    };
+    EXPECT_TRUE(PumpUntil(edgesAreGreen, kLoadTimeout));
+    EXPECT_EQ(RunScript(view, "scrollTo(0, 500); return scrollY"), "500");
+    g_object_set(settings, "gtk-overlay-scrolling", overlay, nullptr);
+}
+
+// Every frame of both windows reads window.external as the external object answers, and each frame's request
+// for the object adds one reference to the application's instance.
+TEST_F(BrowserControl, WindowExternalAnswersInEveryFrameOfBothWindows)
+{
+    BrowserDialog login(IDD_LOGIN_HOST), game(IDD_GAME);
+    ASSERT_TRUE(login.Open());
+    ASSERT_TRUE(game.Open(700));
+    const LONG referencesBefore = ExternalReferences();
+    const char* readInPageAndFrame =
+        "const read = 'const v = window.external[name]; return v === undefined ? \"undefined\" : String(v)';"
+        "return [new Function('name', read)(name), new frames[0].Function('name', read)(name)]";
+    for (BrowserDialog* dialog : {&login, &game}) {
+        dialog->m_browser.Navigate(Url("/top.html").c_str(), nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(WaitForPage(dialog->View(), "top"));
+        for (const ExternalNameCase& c : ExternalNameCases()) {
+            if (c.names.size() != 1) continue;
+            SCOPED_TRACE(c.label);
+            GVariant* arguments = g_variant_new_parsed("{'name': <%s>}", Narrow(c.names[0].c_str()).c_str());
+            const std::string value = c.ids[0] == CImpIDispatch::kPropertyId ? "\"Wibble\"" : "\"undefined\"";
+            EXPECT_EQ(RunScript(dialog->View(), readInPageAndFrame, arguments), "[" + value + "," + value + "]");
+        }
+    }
+    EXPECT_TRUE(PumpUntil([&] { return ExternalReferences() == referencesBefore + 4; }, kLoadTimeout))
+        << "references added: " << ExternalReferences() - referencesBefore;
+}
+
+// The host's answer decides whether a right press opens the browser's menu, and the window's pre-translation
+// decides which button the page sees.
+TEST_F(BrowserControl, RightPressesGoThroughTheHostAndThePreTranslation)
+{
+    struct Case {
+        const char* label;
+        bool hostHandler;
+        bool rightAsLeft;
+        const char* pageLog;
+        bool browserMenu;
+    };
+    const Case cases[] = {
+        // WebKit sends no mouseup after a context menu event.
+        {"host handles the menu", true, false, R"(["down2","menu"])", false},
+        {"no host handler", false, false, R"(["down2","menu"])", true},
+        {"right press rewritten to left", true, true, R"(["down0","up0"])", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        HostManager manager;
+        AfxEnableControlContainer(c.hostHandler ? &manager : nullptr);
+        BrowserDialog dialog(IDD_LOGIN_HOST);
+        dialog.rightAsLeft = c.rightAsLeft;
+        ASSERT_TRUE(dialog.Open());
+        WebKitWebView* view = dialog.View();
+        int menus = 0;
+        g_signal_connect(view, "context-menu", G_CALLBACK(+[](WebKitWebView*, WebKitContextMenu*, GdkEvent*,
+                                                              WebKitHitTestResult*, int* count) {
+                             ++*count;
+                             return TRUE;  // shows no real menu
+                         }),
+                         &menus);
+        dialog.m_browser.Navigate(Url("/input.html").c_str(), nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(WaitForPage(view, "input"));
+        RECT rect;
+        GetWindowRect(dialog.m_browser.m_hWnd, &rect);
+        ClickOnScreen(rect.left + 20, rect.top + 40, 3);
+        // The page's log is read by script whose answer comes after the browser's request for a menu.
+        EXPECT_TRUE(PumpUntil([&] { return RunScript(view, "return log") == c.pageLog; }, kLoadTimeout))
+            << RunScript(view, "return log");
+        EXPECT_EQ(menus > 0, c.browserMenu);
+    }
+}
+
+// Keys typed into a focused page reach it after the window's pre-translation has seen them, and the host's
+// handler lets them all pass.
+TEST_F(BrowserControl, SetFocusSendsTheKeyboardToThePage)
+{
+    BrowserDialog dialog(IDD_LOGIN_HOST);
+    ASSERT_TRUE(dialog.Open());
+    WebKitWebView* view = dialog.View();
+    dialog.m_browser.Navigate(Url("/input.html").c_str(), nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(WaitForPage(view, "input"));
+    dialog.m_browser.SetFocus();
+    EXPECT_TRUE(gtk_widget_is_focus(GTK_WIDGET(view)));
+    RunScript(view, "document.getElementById('field').focus()");
+    ASSERT_TRUE(PumpUntil([&] { return gtk_widget_has_focus(GTK_WIDGET(view)); }, kLoadTimeout));
+
+    // Enter is the page's, not the dialog's OK.
+    TypeOnKeyboard("ab1\n");
+    EXPECT_TRUE(PumpUntil([&] { return RunScript(view, "return [field.value, log]") == R"(["ab1",["enter"]])"; },
+                          kLoadTimeout))
+        << RunScript(view, "return [field.value, log]");
+    EXPECT_EQ(dialog.keysDown, (std::vector<WPARAM>{'A', 'B', '1', VK_RETURN}));
+    EXPECT_TRUE(IsWindowVisible(dialog.m_hWnd));
+}
+
+// Both windows share one persistent store: a cookie set in one is seen in the other and kept on disk, until the
+// cookies are cleared.
+TEST_F(BrowserControl, BothViewsShareOnePersistentCookieStore)
+{
+    BrowserDialog login(IDD_LOGIN_HOST), game(IDD_GAME);
+    ASSERT_TRUE(login.Open());
+    ASSERT_TRUE(game.Open(700));
+    for (BrowserDialog* dialog : {&login, &game}) {
+        dialog->m_browser.Navigate(Url("/other.html").c_str(), nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(WaitForPage(dialog->View(), "other"));
+    }
+    RunScript(login.View(), "document.cookie = 'login=kept; max-age=3600; path=/'");
+    EXPECT_TRUE(
+        PumpUntil([&] { return RunScript(game.View(), "return document.cookie") == "\"login=kept\""; }, kLoadTimeout));
+    const std::filesystem::path cookies = TestHome() + "/data/orvel-client/web/cookies.sqlite";
+    EXPECT_TRUE(PumpUntil([&] { return std::filesystem::exists(cookies); }, kLoadTimeout)) << cookies;
+
+    ClearBrowserCookies();
+    EXPECT_TRUE(PumpUntil([&] { return RunScript(game.View(), "return document.cookie") == "\"\""; }, kLoadTimeout));
+}
+
+}  // namespace

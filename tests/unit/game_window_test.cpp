@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "game/game_dialog.h"
+#include "platform/core/driver.h"
+#include "res/resource_ids.h"
+#include "tests/support/desktop_fixture.h"
+
+namespace {
+
+// The test display's work area: its whole screen.
+constexpr RECT kWorkArea{0, 0, 1920, 1040};
+
+RECT RectOf(HWND hwnd)
+{
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
+class GameWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::memcpy(game.m_szSid, u"12", sizeof(u"12"));
+        ASSERT_TRUE(game.Create(IDD_GAME, nullptr));
+        PumpIdle();
+    }
+
+    HWND Child(int id) { return GetDlgItem(game.m_hWnd, id); }
+
+    void Mouse(core::PointerAction action, int x, int y)
+    {
+        core::DeliverPointer(game.m_hWnd, action, 1, {x, y}, 0);
+        PumpIdle();
+    }
+
+    CGameDialog game;
+};
+
+TEST_F(GameWindow, CoversTheWorkAreaWithTheBrowserUnderTheStrip)
+{
+    const RECT window = RectOf(game.m_hWnd);
+    EXPECT_EQ(window.left, kWorkArea.left);
+    EXPECT_EQ(window.top, kWorkArea.top);
+    EXPECT_EQ(window.right, kWorkArea.right);
+    EXPECT_EQ(window.bottom, kWorkArea.bottom);
+    const RECT browser = RectOf(game.m_browser.m_hWnd);
+    EXPECT_EQ(browser.left, 2);
+    EXPECT_EQ(browser.top, 40);
+    EXPECT_EQ(browser.right, 1920 - 2);
+    EXPECT_EQ(browser.bottom, 1040 - 2);
+    EXPECT_EQ(RectOf(Child(3006)).left, 1920 - 30);
+    EXPECT_EQ(RectOf(Child(3001)).left, 1920 - 460);
+    EXPECT_EQ(RectOf(Child(IDC_LOGO)).right - RectOf(Child(IDC_LOGO)).left, 41);
+}
+
+TEST_F(GameWindow, ANarrowWindowPlacesRefreshAtANegativeX)
+{
+    game.LayoutControls(400, 700);
+    RECT refresh;
+    GetWindowRect(Child(3001), &refresh);
+    EXPECT_EQ(refresh.left, 400 - 460);
+}
+
+TEST_F(GameWindow, ZoneTitleIsWhiteOnBlack)
+{
+    WCHAR title[100];
+    GetWindowTextW(Child(IDC_ZONE_TITLE), title, 100);
+    EXPECT_EQ(std::u16string(title), u"双线12区");
+    const RECT r = RectOf(Child(IDC_ZONE_TITLE));
+    ASSERT_TRUE(PumpUntil([&] {
+        GdkPixbuf* shot = CaptureScreen(r);
+        int white = 0, black = 0, other = 0;
+        for (int y = 0; y < gdk_pixbuf_get_height(shot); ++y) {
+            for (int x = 0; x < gdk_pixbuf_get_width(shot); ++x) {
+                const unsigned p = PixelAt(shot, x, y);
+                (p == 0xFFFFFF ? white : p == 0 ? black : other)++;
+            }
+        }
+        g_object_unref(shot);
+        return white > 20 && black > white;
+    }));
+}
+
+TEST_F(GameWindow, DoubleClickTogglesMaximisedAndNormal)
+{
+    Mouse(core::PointerAction::Move, 600, 20);
+    Mouse(core::PointerAction::DoublePress, 600, 20);
+    Mouse(core::PointerAction::Release, 600, 20);
+    EXPECT_FALSE(game.m_bMaximized);
+    RECT normal = RectOf(game.m_hWnd);
+    EXPECT_EQ(normal.right - normal.left, 1297);
+    EXPECT_EQ(normal.bottom - normal.top, 703);
+    EXPECT_EQ(normal.left, (1920 - 1297) / 2) << "restored centred on the work area";
+    EXPECT_EQ(normal.top, (1040 - 703) / 2);
+    Mouse(core::PointerAction::DoublePress, 600, 20);
+    EXPECT_TRUE(game.m_bMaximized);
+    EXPECT_EQ(RectOf(game.m_hWnd).right, kWorkArea.right);
+}
+
+// Presses a border point and drags it by dx, dy, as the player would.
+void Drag(CGameDialog& game, POINT from, int dx, int dy)
+{
+    auto deliver = [&](core::PointerAction action, int x, int y) {
+        core::DeliverPointer(game.m_hWnd, action, 1, {x, y}, 0);
+        PumpIdle();
+    };
+    deliver(core::PointerAction::Move, from.x, from.y);
+    deliver(core::PointerAction::Press, from.x, from.y);
+    deliver(core::PointerAction::Move, from.x + dx, from.y + dy);
+    deliver(core::PointerAction::Release, from.x + dx, from.y + dy);
+}
+
+TEST_F(GameWindow, ResizingKeepsAboveTheMinimum)
+{
+    game.ShowWindow(SW_SHOWNORMAL);
+    game.m_bMaximized = false;
+    game.MoveWindow(100, 100, 975, 800);
+    PumpIdle();
+    Drag(game, {1, 400}, 10, 0);  // the left edge: 965 would not be wider than 970
+    RECT r = RectOf(game.m_hWnd);
+    EXPECT_EQ(r.left, 100);
+    EXPECT_EQ(r.right - r.left, 975);
+
+    Drag(game, {974, 400}, 30, 0);  // the right edge grows freely
+    EXPECT_EQ(RectOf(game.m_hWnd).right - RectOf(game.m_hWnd).left, 1005);
+
+    game.MoveWindow(100, 100, 500, 400);
+    PumpIdle();
+    Drag(game, {1, 1}, 3, 3);  // the top-left corner first grows a small window to the minimum
+    r = RectOf(game.m_hWnd);
+    EXPECT_EQ(r.right - r.left, 970);
+    EXPECT_EQ(r.bottom - r.top, 700);
+}
+
+TEST_F(GameWindow, EnterEscapeAndCloseRequestLeaveItOpen)
+{
+    core::DeliverKey(game.m_hWnd, WM_KEYDOWN, VK_RETURN);
+    core::DeliverKey(game.m_hWnd, WM_KEYDOWN, VK_ESCAPE);
+    core::DeliverCloseRequest(game.m_hWnd);
+    PumpIdle();
+    EXPECT_TRUE(IsWindowVisible(game.m_hWnd));
+}
+
+}  // namespace

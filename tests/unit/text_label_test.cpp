@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "skin/text_label.h"
+#include "tests/support/desktop_fixture.h"
+
+namespace {
+
+// Text is antialiased: a pixel counts for a colour when every channel is close to it.
+bool Near(unsigned pixel, unsigned colour)
+{
+    for (int shift : {0, 8, 16}) {
+        const int a = (pixel >> shift) & 0xFF, b = (colour >> shift) & 0xFF;
+        if (std::abs(a - b) > 0x30) return false;
+    }
+    return true;
+}
+
+// How many pixels of a window's screen area have each colour of interest.
+struct Census {
+    int matching = 0;
+    int background = 0;
+};
+
+Census Count(HWND hwnd, unsigned text, unsigned back)
+{
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    GdkPixbuf* shot = CaptureScreen(r);
+    Census census;
+    for (int y = 0; y < gdk_pixbuf_get_height(shot); ++y) {
+        for (int x = 0; x < gdk_pixbuf_get_width(shot); ++x) {
+            const unsigned p = PixelAt(shot, x, y);
+            if (Near(p, text)) ++census.matching;
+            if (Near(p, back)) ++census.background;
+        }
+    }
+    g_object_unref(shot);
+    return census;
+}
+
+TEST(TextLabel, UnstyledIsBlackOnWhiteAndRestyledFillsItsWholeRectangle)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, u"", u"", WS_POPUP | WS_VISIBLE, {300, 300, 500, 400}, nullptr, 0));
+    CSText label;
+    ASSERT_TRUE(label.Create(u"双线12区", WS_CHILD | WS_VISIBLE, {10, 10, 110, 40}, &owner, 1005));
+    EXPECT_TRUE(PumpUntil([&] {
+        const Census plain = Count(label.m_hWnd, 0x000000, 0xFFFFFF);
+        return plain.matching > 10 && plain.background > plain.matching;
+    })) << "black text on white";
+
+    label.SetBackColor(RGB(0, 0, 0));
+    label.SetBackColor(RGB(0, 0, 0));
+    label.SetTextColor(RGB(255, 255, 255));
+    label.SetTextFont(16, 0, FW_NORMAL, FALSE, FALSE, FALSE, u"宋体");
+    // The whole rectangle turns black, not only the text cells.
+    EXPECT_TRUE(PumpUntil([&] {
+        const Census styled = Count(label.m_hWnd, 0xFFFFFF, 0x000000);
+        return styled.matching > 10 && styled.matching + styled.background > 100 * 30 * 9 / 10;
+    })) << "white text on black";
+}
+
+}  // namespace
