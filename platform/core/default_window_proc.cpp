@@ -78,6 +78,16 @@ bool DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT* result)
     case WM_CLOSE:
         SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
         return true;
+    case WM_SETFOCUS:
+        // A dialog passes the focus on to its first control that takes it.
+        for (HWND child : core::Lookup(hwnd)->children) {
+            const WindowObject* c = core::Lookup(child);
+            if ((c->style & WS_TABSTOP) && c->IsVisible() && c->IsEnabled()) {
+                SetFocus(child);
+                break;
+            }
+        }
+        return true;
     case WM_PAINT: {
         HDC dc = GetDC(hwnd);
         SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);

@@ -171,6 +171,7 @@ HWND SetFocus(HWND hwnd)
     g_focus = hwnd;
     core::TheDriver().Activate(core::TopLevelOf(hwnd));
     core::FocusChildWidget(hwnd);
+    SendMessageW(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
     return old;
 }
 

@@ -106,6 +106,15 @@ bool IsSelfOrAncestor(HWND ancestor, HWND hwnd)
     return false;
 }
 
+std::vector<HWND> OwnedWindows(HWND owner)
+{
+    std::vector<HWND> owned;
+    for (const auto& [hwnd, object] : g_windows) {
+        if (object->owner == owner && object->IsTopLevel()) owned.push_back(hwnd);
+    }
+    return owned;
+}
+
 POINT ClientOriginOnScreen(HWND hwnd)
 {
     POINT origin;
@@ -172,9 +181,7 @@ BOOL DestroyWindow(HWND hwnd)
     SendMessageW(hwnd, WM_DESTROY, 0, 0);
     // Owned popups and children go with their window.
     std::vector<HWND> dependents = w->children;
-    for (auto& [other, object] : g_windows) {
-        if (object->owner == hwnd) dependents.push_back(other);
-    }
+    for (HWND owned : core::OwnedWindows(hwnd)) dependents.push_back(owned);
     for (HWND dependent : dependents) {
         if (CWnd* wnd = CWnd::FromHandle(dependent)) {
             wnd->DestroyWindow();

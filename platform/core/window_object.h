@@ -59,6 +59,8 @@ WindowObject* Lookup(HWND hwnd);
 HWND TopLevelOf(HWND hwnd);
 // True when ancestor is hwnd or one of its parents.
 bool IsSelfOrAncestor(HWND ancestor, HWND hwnd);
+// The top-level windows a window owns, such as its popups.
+std::vector<HWND> OwnedWindows(HWND owner);
 // Position of a window's client origin in screen coordinates.
 POINT ClientOriginOnScreen(HWND hwnd);
 // The backing surface a window paints into, made to its current size.

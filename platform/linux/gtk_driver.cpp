@@ -285,8 +285,23 @@ public:
             gtk_window_deiconify(window);
             // Mapping may have let the desktop choose a place: put the window where the client wants it.
             MoveTopLevel(hwnd, core::Lookup(hwnd)->rect);
+            KeepAboveOwner(hwnd);
             break;
         }
+    }
+
+    // Owned windows stay above their owner, as on Windows; without a window manager nobody else sees to it.
+    void KeepAboveOwner(HWND hwnd)
+    {
+        if (HWND owner = core::Lookup(hwnd)->owner) RaiseShown(owner);
+        RaiseShown(hwnd);
+        for (HWND owned : core::OwnedWindows(hwnd)) RaiseShown(owned);
+    }
+
+    void RaiseShown(HWND hwnd)
+    {
+        GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(WindowOf(hwnd)));
+        if (gdkWindow && gtk_widget_get_visible(GTK_WIDGET(WindowOf(hwnd)))) gdk_window_raise(gdkWindow);
     }
 
     void SetIcon(HWND hwnd, HICON icon) override

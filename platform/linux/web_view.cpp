@@ -25,9 +25,9 @@ struct ViewState {
 
 // Pages show no scroll bars, in every frame; they still scroll by keys and wheel, so nothing a page holds
 // becomes unreachable.
-constexpr char kNoScrollBars[] = "html { scrollbar-width: none !important; }\n"
-                                 "::-webkit-scrollbar { display: none !important; width: 0 !important; "
-                                 "height: 0 !important; }\n";
+constexpr char kNoScrollBars[] =
+    "html { scrollbar-width: none !important; }\n"
+    "::-webkit-scrollbar { display: none !important; width: 0 !important; height: 0 !important; }\n";
 
 // A reference to a site's host UI handler, released when done.
 class Handler {
@@ -54,7 +54,10 @@ private:
     IDocHostUIHandler* handler_ = nullptr;
 };
 
-std::string Join(const char* folder, const char* name) { return std::string(folder) + "/" + name; }
+std::string Join(const char* folder, const char* name)
+{
+    return std::string(folder) + "/" + name;
+}
 
 // Web processes load the extension from web-extensions/ beside the executable.
 std::string ExtensionsDirectory()
@@ -68,28 +71,32 @@ std::string ExtensionsDirectory()
     return directory;
 }
 
-// One context for every view, so that they share one persistent store: cookies, caches and storage.
+// The context every view shares, and with it one persistent store: cookies, caches and storage. The views own
+// it: when the last one goes, WebKit's helper processes end with it, and the next view makes it again on the same
+// folders.
+WebKitWebContext* g_context = nullptr;
+
+// Returns a new reference.
 WebKitWebContext* SharedContext()
 {
-    static WebKitWebContext* const context = [] {
-        const std::string data = Join(g_get_user_data_dir(), "orvel-client/web");
-        const std::string cache = Join(g_get_user_cache_dir(), "orvel-client/web");
-        g_mkdir_with_parents(data.c_str(), 0700);
-        WebKitWebsiteDataManager* store = webkit_website_data_manager_new(
-            "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
-        WebKitWebContext* shared = webkit_web_context_new_with_website_data_manager(store);
-        g_object_unref(store);
-        webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(shared),
-                                                     Join(data.c_str(), "cookies.sqlite").c_str(),
-                                                     WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
-        const std::string extensions = ExtensionsDirectory();
-        if (!g_file_test(extensions.c_str(), G_FILE_TEST_IS_DIR)) {
-            g_warning("no web extensions in %s: pages get no window.external", extensions.c_str());
-        }
-        webkit_web_context_set_web_extensions_directory(shared, extensions.c_str());
-        return shared;
-    }();
-    return context;
+    if (g_context) return WEBKIT_WEB_CONTEXT(g_object_ref(g_context));
+    const std::string data = Join(g_get_user_data_dir(), "orvel-client/web");
+    const std::string cache = Join(g_get_user_cache_dir(), "orvel-client/web");
+    g_mkdir_with_parents(data.c_str(), 0700);
+    WebKitWebsiteDataManager* store = webkit_website_data_manager_new("base-data-directory", data.c_str(),
+                                                                      "base-cache-directory", cache.c_str(), nullptr);
+    g_context = webkit_web_context_new_with_website_data_manager(store);
+    g_object_unref(store);
+    g_object_add_weak_pointer(G_OBJECT(g_context), reinterpret_cast<gpointer*>(&g_context));
+    webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(g_context),
+                                                 Join(data.c_str(), "cookies.sqlite").c_str(),
+                                                 WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+    const std::string extensions = ExtensionsDirectory();
+    if (!g_file_test(extensions.c_str(), G_FILE_TEST_IS_DIR)) {
+        g_warning("no web extensions in %s: pages get no window.external", extensions.c_str());
+    }
+    webkit_web_context_set_web_extensions_directory(g_context, extensions.c_str());
+    return g_context;
 }
 
 WebKitWebView* ViewOf(HWND hwnd)
@@ -98,8 +105,7 @@ WebKitWebView* ViewOf(HWND hwnd)
     return w && w->childWidget ? WEBKIT_WEB_VIEW(w->childWidget) : nullptr;
 }
 
-gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                        ViewState* state)
+gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, ViewState* state)
 {
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
     WebKitNavigationAction* action =
@@ -150,7 +156,10 @@ guint ButtonOf(UINT message)
     return message == WM_LBUTTONDOWN || message == WM_LBUTTONUP ? 1 : 3;
 }
 
-guint MaskOf(guint button) { return button == 1 ? GDK_BUTTON1_MASK : GDK_BUTTON3_MASK; }
+guint MaskOf(guint button)
+{
+    return button == 1 ? GDK_BUTTON1_MASK : GDK_BUTTON3_MASK;
+}
 
 // Gives the page the button the message now names.
 void SetButton(GdkEventButton* event, guint from, guint to)
@@ -202,11 +211,15 @@ WPARAM VirtualKeyOf(guint keyval)
     if ((key >= GDK_KEY_A && key <= GDK_KEY_Z) || (key >= GDK_KEY_0 && key <= GDK_KEY_9)) return key;
     if (key >= GDK_KEY_F1 && key <= GDK_KEY_F12) return 0x70 + (key - GDK_KEY_F1);
     switch (key) {
-    case GDK_KEY_Return:
-    case GDK_KEY_KP_Enter: return VK_RETURN;
-    case GDK_KEY_Escape: return VK_ESCAPE;
-    case GDK_KEY_space: return VK_SPACE;
-    default: return 0;
+        case GDK_KEY_Return:
+        case GDK_KEY_KP_Enter:
+            return VK_RETURN;
+        case GDK_KEY_Escape:
+            return VK_ESCAPE;
+        case GDK_KEY_space:
+            return VK_SPACE;
+        default:
+            return 0;
     }
 }
 
@@ -226,7 +239,10 @@ gboolean OnKey(GtkWidget*, GdkEventKey* event, ViewState* state)
     return handler && handler->TranslateAccelerator(&msg, nullptr, 0) == S_OK;
 }
 
-void OnDestroy(GtkWidget*, ViewState* state) { core::ForgetControl(state->hwnd); }
+void OnDestroy(GtkWidget*, ViewState* state)
+{
+    core::ForgetControl(state->hwnd);
+}
 
 template <typename Callback>
 void Connect(GtkWidget* view, const char* signal, Callback callback, ViewState* state)
@@ -244,16 +260,17 @@ bool CreateBrowserView(HWND hwnd)
     if (Handler handler(hwnd); handler) {
         DOCHOSTUIINFO info;
         if (handler->GetHostInfo(&info) == S_OK && (info.dwFlags & DOCHOSTUIFLAG_SCROLL_NO)) {
-            WebKitUserStyleSheet* sheet =
-                webkit_user_style_sheet_new(kNoScrollBars, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-                                            WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+            WebKitUserStyleSheet* sheet = webkit_user_style_sheet_new(
+                kNoScrollBars, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
             webkit_user_content_manager_add_style_sheet(content, sheet);
             webkit_user_style_sheet_unref(sheet);
         }
         // DOCHOSTUIFLAG_NO3DBORDER needs nothing: a WebKit view draws no border of its own.
     }
+    WebKitWebContext* context = SharedContext();
     GtkWidget* view = GTK_WIDGET(
-        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", SharedContext(), "user-content-manager", content, nullptr));
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
+    g_object_unref(context);
     g_object_unref(content);
     auto* state = new ViewState{hwnd};
     g_object_set_data_full(G_OBJECT(view), "orvel-view-state", state,
@@ -296,13 +313,15 @@ void FocusChildWidget(HWND hwnd)
 
 }  // namespace core
 
+// The context stays alive until the store has answered.
 void ClearBrowserCookies()
 {
-    WebKitWebsiteDataManager* store = webkit_web_context_get_website_data_manager(SharedContext());
+    WebKitWebContext* context = SharedContext();
     webkit_website_data_manager_clear(
-        store, WEBKIT_WEBSITE_DATA_COOKIES, 0, nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer) {
-            webkit_website_data_manager_clear_finish(WEBKIT_WEBSITE_DATA_MANAGER(source), result, nullptr);
+        webkit_web_context_get_website_data_manager(context), WEBKIT_WEBSITE_DATA_COOKIES, 0, nullptr,
+        [](GObject* store, GAsyncResult* result, gpointer context) {
+            webkit_website_data_manager_clear_finish(WEBKIT_WEBSITE_DATA_MANAGER(store), result, nullptr);
+            g_object_unref(context);
         },
-        nullptr);
+        context);
 }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/orvel_app.h"
 #include "platform/app.h"
@@ -13,6 +16,22 @@
 namespace {
 
 std::string g_home;
+
+// True while a WebKit helper process started by this process still runs.
+bool WebKitHelpersRunning()
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.find("(WebKit") == std::string::npos) continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        long parent = 0;
+        if (rest >> state >> parent && parent == getpid() && state != 'Z') return true;
+    }
+    return false;
+}
+
 // The application object, as the client has one, so that hosted pages reach its external object.
 CRovidUzavEvoradApp g_app;
 
@@ -34,7 +53,12 @@ public:
         g_app.PrepareBrowserHosting();
     }
 
-    void TearDown() override { std::filesystem::remove_all(g_home); }
+    // The browser views' helper processes write into the folder until they end, shortly after the last view.
+    void TearDown() override
+    {
+        PumpUntil([] { return !WebKitHelpersRunning(); });
+        std::filesystem::remove_all(g_home);
+    }
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);

@@ -27,18 +27,21 @@ const std::map<std::string, std::string> kPages = {
     {"/top.html", "<!doctype html><title>top</title><iframe name=inner src=sub.html></iframe>"},
     {"/sub.html", "<!doctype html><title>sub</title>sub"},
     {"/other.html", "<!doctype html><title>other</title>other"},
-    {"/tall.html", "<!doctype html><title>tall</title>"
-                   "<style>html,body{margin:0;background:#00ff00}iframe{border:0;width:200px;height:100px}</style>"
-                   "<iframe src=tall-frame.html></iframe><div style='width:3000px;height:3000px'></div>"},
-    {"/tall-frame.html", "<!doctype html><style>html,body{margin:0;background:#00ff00}</style>"
-                         "<div style='width:1000px;height:1000px'></div>"},
-    {"/input.html", "<!doctype html><title>input</title><style>html,body{margin:0;height:100%}</style>"
-                    "<input id=field style='position:absolute;left:200px;top:10px'>"
-                    "<script>window.log = [];"
-                    "addEventListener('mousedown', e => log.push('down' + e.button));"
-                    "addEventListener('mouseup', e => log.push('up' + e.button));"
-                    "addEventListener('contextmenu', e => log.push('menu'));"
-                    "addEventListener('keydown', e => { if (e.key == 'Enter') log.push('enter'); });</script>"},
+    {"/tall.html",
+     "<!doctype html><title>tall</title>"
+     "<style>html,body{margin:0;background:#00ff00}iframe{border:0;width:200px;height:100px}</style>"
+     "<iframe src=tall-frame.html></iframe><div style='width:3000px;height:3000px'></div>"},
+    {"/tall-frame.html",
+     "<!doctype html><style>html,body{margin:0;background:#00ff00}</style>"
+     "<div style='width:1000px;height:1000px'></div>"},
+    {"/input.html",
+     "<!doctype html><title>input</title><style>html,body{margin:0;height:100%}</style>"
+     "<input id=field style='position:absolute;left:200px;top:10px'>"
+     "<script>window.log = [];"
+     "addEventListener('mousedown', e => log.push('down' + e.button));"
+     "addEventListener('mouseup', e => log.push('up' + e.button));"
+     "addEventListener('contextmenu', e => log.push('menu'));"
+     "addEventListener('keydown', e => { if (e.key == 'Enter') log.push('enter'); });</script>"},
 };
 
 // Serves the pages above over HTTP on loopback, on threads of its own, so that pages have an origin with
@@ -51,8 +54,8 @@ public:
         GInetAddress* loopback = g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4);
         GSocketAddress* address = g_inet_socket_address_new(loopback, 0);
         GSocketAddress* bound = nullptr;
-        g_socket_listener_add_address(G_SOCKET_LISTENER(service_), address, G_SOCKET_TYPE_STREAM,
-                                      G_SOCKET_PROTOCOL_TCP, nullptr, &bound, nullptr);
+        g_socket_listener_add_address(G_SOCKET_LISTENER(service_), address, G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_TCP,
+                                      nullptr, &bound, nullptr);
         port_ = bound ? g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(bound)) : 0;
         for (gpointer object : {gpointer(bound), gpointer(address), gpointer(loopback)}) {
             if (object) g_object_unref(object);
@@ -270,36 +273,33 @@ bool WaitForPage(WebKitWebView* view, const char* title)
         kLoadTimeout);
 }
 
-// A real pointer click on the screen, through the X server.
-void ClickOnScreen(int x, int y, int button)
+// Real input through the X server, as a user gives it.
+void Xdotool(std::vector<std::string> arguments)
 {
-    const std::string xs = std::to_string(x), ys = std::to_string(y), bs = std::to_string(button);
-    const gchar* argv[] = {"xdotool", "mousemove", xs.c_str(), ys.c_str(), "click", bs.c_str(), nullptr};
+    std::vector<gchar*> argv{const_cast<gchar*>("xdotool")};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     gint status = -1;
-    ASSERT_TRUE(g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
-                             nullptr, nullptr, &status, nullptr));
-    ASSERT_EQ(status, 0);
-}
-
-void TypeOnKeyboard(const char* text)
-{
-    const gchar* argv[] = {"xdotool", "type", "--delay", "20", text, nullptr};
-    gint status = -1;
-    ASSERT_TRUE(g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
-                             nullptr, nullptr, &status, nullptr));
+    ASSERT_TRUE(g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr,
+                             &status, nullptr));
     ASSERT_EQ(status, 0);
 }
 
 class BrowserControl : public ::testing::Test {
 protected:
-    void SetUp() override { AfxEnableControlContainer(&manager_); }
-    void TearDown() override { AfxEnableControlContainer(nullptr); }
+    void SetUp() override
+    {
+        previous_ = AfxGetOccManager();
+        AfxEnableControlContainer(&manager_);
+    }
+    void TearDown() override { AfxEnableControlContainer(previous_); }
 
     static std::u16string Url(const char* path) { return Wide(Server().Url(path)); }
     static std::string Address(const char* path) { return Server().Url(path); }
 
 private:
     HostManager manager_;
+    COccManager* previous_ = nullptr;
 };
 
 TEST_F(BrowserControl, NavigateRaisesBeforeNavigate2ForThePageAndItsFrame)
@@ -349,7 +349,8 @@ TEST_F(BrowserControl, RefreshReloadsThePageShownNow)
     const size_t navigations = dialog.addresses.size();
 
     dialog.m_browser.Refresh();
-    ASSERT_TRUE(PumpUntil([&] { return RunScript(view, "return window.marker === undefined") == "true"; }, kLoadTimeout));
+    ASSERT_TRUE(
+        PumpUntil([&] { return RunScript(view, "return window.marker === undefined") == "true"; }, kLoadTimeout));
     ASSERT_TRUE(WaitForPage(view, "other"));
     EXPECT_EQ(dialog.addresses.size(), navigations);
 }
@@ -386,10 +387,11 @@ TEST_F(BrowserControl, PagesShowNoScrollBars)
     WebKitWebView* view = dialog.View();
     dialog.m_browser.Navigate(Url("/tall.html").c_str(), nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(WaitForPage(view, "tall"));
-    const char* bars = "const bars = w => [w.document.documentElement.scrollHeight > w.innerHeight,"
-                       "w.innerWidth - w.document.documentElement.clientWidth,"
-                       "w.innerHeight - w.document.documentElement.clientHeight];"
-                       "return [bars(window), bars(frames[0])]";
+    const char* bars =
+        "const bars = w => [w.document.documentElement.scrollHeight > w.innerHeight,"
+        "w.innerWidth - w.document.documentElement.clientWidth,"
+        "w.innerHeight - w.document.documentElement.clientHeight];"
+        "return [bars(window), bars(frames[0])]";
     EXPECT_EQ(RunScript(view, bars), "[[true,0,0],[true,0,0]]");
 
     RECT rect;
@@ -460,17 +462,18 @@ TEST_F(BrowserControl, RightPressesGoThroughTheHostAndThePreTranslation)
         ASSERT_TRUE(dialog.Open());
         WebKitWebView* view = dialog.View();
         int menus = 0;
-        g_signal_connect(view, "context-menu", G_CALLBACK(+[](WebKitWebView*, WebKitContextMenu*, GdkEvent*,
-                                                              WebKitHitTestResult*, int* count) {
-                             ++*count;
-                             return TRUE;  // shows no real menu
-                         }),
-                         &menus);
+        g_signal_connect(
+            view, "context-menu",
+            G_CALLBACK(+[](WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, int* count) {
+                ++*count;
+                return TRUE;  // shows no real menu
+            }),
+            &menus);
         dialog.m_browser.Navigate(Url("/input.html").c_str(), nullptr, nullptr, nullptr, nullptr);
         ASSERT_TRUE(WaitForPage(view, "input"));
         RECT rect;
         GetWindowRect(dialog.m_browser.m_hWnd, &rect);
-        ClickOnScreen(rect.left + 20, rect.top + 40, 3);
+        Xdotool({"mousemove", std::to_string(rect.left + 20), std::to_string(rect.top + 40), "click", "3"});
         // The page's log is read by script whose answer comes after the browser's request for a menu.
         EXPECT_TRUE(PumpUntil([&] { return RunScript(view, "return log") == c.pageLog; }, kLoadTimeout))
             << RunScript(view, "return log");
@@ -487,15 +490,18 @@ TEST_F(BrowserControl, SetFocusSendsTheKeyboardToThePage)
     WebKitWebView* view = dialog.View();
     dialog.m_browser.Navigate(Url("/input.html").c_str(), nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(WaitForPage(view, "input"));
-    dialog.m_browser.SetFocus();
+    // Focus follows the core's focus window: a dialog passes it on to its first tab stop, the browser.
+    dialog.SetFocus();
     EXPECT_TRUE(gtk_widget_is_focus(GTK_WIDGET(view)));
+    EXPECT_EQ(GetFocus(), dialog.m_browser.m_hWnd);
     RunScript(view, "document.getElementById('field').focus()");
     ASSERT_TRUE(PumpUntil([&] { return gtk_widget_has_focus(GTK_WIDGET(view)); }, kLoadTimeout));
 
     // Enter is the page's, not the dialog's OK.
-    TypeOnKeyboard("ab1\n");
-    EXPECT_TRUE(PumpUntil([&] { return RunScript(view, "return [field.value, log]") == R"(["ab1",["enter"]])"; },
-                          kLoadTimeout))
+    Xdotool({"type", "--delay", "20", "ab1"});
+    Xdotool({"key", "Return"});
+    EXPECT_TRUE(
+        PumpUntil([&] { return RunScript(view, "return [field.value, log]") == R"(["ab1",["enter"]])"; }, kLoadTimeout))
         << RunScript(view, "return [field.value, log]");
     EXPECT_EQ(dialog.keysDown, (std::vector<WPARAM>{'A', 'B', '1', VK_RETURN}));
     EXPECT_TRUE(IsWindowVisible(dialog.m_hWnd));

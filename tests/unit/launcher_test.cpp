@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 
+#include "game/game_dialog.h"
 #include "launcher/launcher_dlg.h"
+#include "platform/app.h"
 #include "platform/core/driver.h"
 #include "platform/core/message_queue.h"
 #include "res/resource_ids.h"
@@ -165,6 +167,30 @@ TEST(LauncherRun, CloseAnsweredYesEndsTheRunAndRemovesTheTrayIcon)
     if (traysBefore >= 0) {
         EXPECT_TRUE(PumpUntil([&] { return TrayIconCount() == traysBefore; }));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Launcher, TrayClicksToggleTheGameWindowUntilItIsGone)
+{
+    AfxGetApp()->m_pMainWnd = &launcher;
+    auto* game = new CGameDialog;
+    ASSERT_TRUE(game->Create(IDD_GAME, nullptr));
+    launcher.m_pGameDlg = game;
+    for (bool shown : {false, true, false}) {
+        SendMessageW(launcher.m_hWnd, WM_TRAYNOTIFY, IDR_MAINFRAME, WM_LBUTTONDOWN);
+        EXPECT_EQ(IsWindowVisible(game->m_hWnd) != FALSE, shown);
+    }
+    // Other tray events do nothing.
+    SendMessageW(launcher.m_hWnd, WM_TRAYNOTIFY, IDR_MAINFRAME, WM_RBUTTONUP);
+    EXPECT_FALSE(IsWindowVisible(game->m_hWnd));
+    game->DestroyWindow();
+    delete game;
+    EXPECT_EQ(launcher.m_pGameDlg, nullptr);
+    SendMessageW(launcher.m_hWnd, WM_TRAYNOTIFY, IDR_MAINFRAME, WM_LBUTTONDOWN);  // reaches nothing
+    AfxGetApp()->m_pMainWnd = nullptr;
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ public:
 
 // Installs the manager for every control created from then on.
 void AfxEnableControlContainer(COccManager* manager);
+// The manager installed now; null when there is none.
+COccManager* AfxGetOccManager();
 // Creates a control from a dialog template item whose class is a control's class id; null when unknown.
 HWND AfxCreateControl(HWND dialog, const DialogItemTemplate& item);
 

@@ -97,9 +97,9 @@ struct VARIANT {
         VARIANT_BOOL boolVal;
         BSTR bstrVal;
         IDispatch* pdispVal;
-        HRESULT scode;            // VT_ERROR; DISP_E_PARAMNOTFOUND marks an optional argument left out
-        VARIANT* pvarVal;         // VT_BYREF | VT_VARIANT
-        VARIANT_BOOL* pboolVal;   // VT_BYREF | VT_BOOL
+        HRESULT scode;           // VT_ERROR; DISP_E_PARAMNOTFOUND marks an optional argument left out
+        VARIANT* pvarVal;        // VT_BYREF | VT_VARIANT
+        VARIANT_BOOL* pboolVal;  // VT_BYREF | VT_BOOL
     };
 };
 

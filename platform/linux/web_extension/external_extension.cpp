@@ -39,8 +39,8 @@ JSCValue* ReadProperty(const char* name, gpointer)
 void ExternalRequested(gpointer pageId)
 {
     if (WebKitWebPage* page = webkit_web_extension_get_page(g_extension, GPOINTER_TO_SIZE(pageId))) {
-        webkit_web_page_send_message_to_view(page, webkit_user_message_new(kExternalRequestedMessage, nullptr),
-                                             nullptr, nullptr, nullptr);
+        webkit_web_page_send_message_to_view(page, webkit_user_message_new(kExternalRequestedMessage, nullptr), nullptr,
+                                             nullptr, nullptr);
     }
 }
 
@@ -69,9 +69,9 @@ void OnWindowObjectCleared(WebKitScriptWorld* world, WebKitWebPage* page, WebKit
     JSCContext* context = webkit_frame_get_js_context_for_script_world(frame, world);
     JSCValue* read = jsc_value_new_function(context, nullptr, G_CALLBACK(ReadProperty), nullptr, nullptr,
                                             JSC_TYPE_VALUE, 1, G_TYPE_STRING);
-    JSCValue* requested = jsc_value_new_function(context, nullptr, G_CALLBACK(ExternalRequested),
-                                                 GSIZE_TO_POINTER(webkit_web_page_get_id(page)), nullptr,
-                                                 G_TYPE_NONE, 0);
+    JSCValue* requested =
+        jsc_value_new_function(context, nullptr, G_CALLBACK(ExternalRequested),
+                               GSIZE_TO_POINTER(webkit_web_page_get_id(page)), nullptr, G_TYPE_NONE, 0);
     JSCValue* install = jsc_context_evaluate(context, kInstaller, -1);
     JSCValue* result = jsc_value_function_call(install, JSC_TYPE_VALUE, read, JSC_TYPE_VALUE, requested, G_TYPE_NONE);
     if (JSCException* exception = jsc_context_get_exception(context)) {
