@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/linux/keys.h"
 #include "platform/core/browser_view.h"
 #include "platform/core/driver.h"
 #include "platform/core/message_queue.h"
@@ -204,24 +205,6 @@ gboolean OnButton(GtkWidget* view, GdkEventButton* event, ViewState* state)
     return FALSE;
 }
 
-// The virtual keys the platform translates; other keys go to the page without pre-translation.
-WPARAM VirtualKeyOf(guint keyval)
-{
-    const guint key = gdk_keyval_to_upper(keyval);
-    if ((key >= GDK_KEY_A && key <= GDK_KEY_Z) || (key >= GDK_KEY_0 && key <= GDK_KEY_9)) return key;
-    if (key >= GDK_KEY_F1 && key <= GDK_KEY_F12) return 0x70 + (key - GDK_KEY_F1);
-    switch (key) {
-        case GDK_KEY_Return:
-        case GDK_KEY_KP_Enter:
-            return VK_RETURN;
-        case GDK_KEY_Escape:
-            return VK_ESCAPE;
-        case GDK_KEY_space:
-            return VK_SPACE;
-        default:
-            return 0;
-    }
-}
 
 // Keys reach the page after the window's pre-translation and the host's accelerators have let them pass.
 gboolean OnKey(GtkWidget*, GdkEventKey* event, ViewState* state)

@@ -11,6 +11,7 @@
 
 #include "app/orvel_app.h"
 #include "platform/app.h"
+#include "platform/core/driver.h"
 #include "platform/core/message_queue.h"
 
 namespace {
@@ -66,6 +67,14 @@ const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new Deskto
 }  // namespace
 
 const std::string& TestHome() { return g_home; }
+
+void PressEnterEscapeAndClose(HWND window)
+{
+    core::DeliverKey(window, WM_KEYDOWN, VK_RETURN);
+    core::DeliverKey(window, WM_KEYDOWN, VK_ESCAPE);
+    core::DeliverCloseRequest(window);
+    PumpIdle();
+}
 
 bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {

@@ -19,5 +19,8 @@ GdkPixbuf* CaptureScreen(const RECT& rect);
 // The pixel at x, y of a capture, as 0xRRGGBB.
 unsigned PixelAt(GdkPixbuf* pixbuf, int x, int y);
 
+// What a player does to close a window by the keyboard and the desktop: Enter, Escape and the close request.
+void PressEnterEscapeAndClose(HWND window);
+
 // The folder every test's HOME and XDG folders point into.
 const std::string& TestHome();

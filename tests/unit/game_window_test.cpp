@@ -137,10 +137,7 @@ TEST_F(GameWindow, ResizingKeepsAboveTheMinimum)
 
 TEST_F(GameWindow, EnterEscapeAndCloseRequestLeaveItOpen)
 {
-    core::DeliverKey(game.m_hWnd, WM_KEYDOWN, VK_RETURN);
-    core::DeliverKey(game.m_hWnd, WM_KEYDOWN, VK_ESCAPE);
-    core::DeliverCloseRequest(game.m_hWnd);
-    PumpIdle();
+    PressEnterEscapeAndClose(game.m_hWnd);
     EXPECT_TRUE(IsWindowVisible(game.m_hWnd));
 }
 

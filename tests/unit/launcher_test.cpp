@@ -64,10 +64,7 @@ TEST_F(Launcher, ShowsTheFrameWithTransparentSurroundings)
 
 TEST_F(Launcher, EnterEscapeAndTheCloseRequestLeaveItOpen)
 {
-    core::DeliverKey(launcher.m_hWnd, WM_KEYDOWN, VK_RETURN);
-    core::DeliverKey(launcher.m_hWnd, WM_KEYDOWN, VK_ESCAPE);
-    core::DeliverCloseRequest(launcher.m_hWnd);
-    PumpIdle();
+    PressEnterEscapeAndClose(launcher.m_hWnd);
     EXPECT_TRUE(IsWindowVisible(launcher.m_hWnd));
     EXPECT_FALSE(core::QuitReceived());
 }
