@@ -106,6 +106,14 @@ gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer data)
     return TRUE;
 }
 
+// Entering a window is a move into it, even when the desktop reports no motion with it.
+gboolean OnEnter(GtkWidget*, GdkEventCrossing* event, gpointer data)
+{
+    core::DeliverPointer(HandleOf(data), core::PointerAction::Move, 0, PointOf(event->x, event->y),
+                         KeyState(event->state));
+    return FALSE;
+}
+
 gboolean OnLeave(GtkWidget*, GdkEventCrossing* event, gpointer data)
 {
     if (event->mode == GDK_CROSSING_NORMAL) core::DeliverPointerLeft(HandleOf(data));
@@ -199,6 +207,15 @@ cairo_region_t* OpaqueRegion(cairo_surface_t* picture)
     return region;
 }
 
+bool LeftButtonDown()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkModifierType mask = GdkModifierType(0);
+    gdk_window_get_device_position(gdk_get_default_root_window(),
+                                   gdk_seat_get_pointer(gdk_display_get_default_seat(display)), nullptr, nullptr, &mask);
+    return mask & GDK_BUTTON1_MASK;
+}
+
 class GtkDriver final : public Driver {
 public:
     void CreateTopLevel(HWND hwnd) override
@@ -213,12 +230,13 @@ public:
         gtk_widget_show(fixed);
         gtk_container_add(GTK_CONTAINER(window), fixed);
         gtk_widget_add_events(window, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
-                                          GDK_LEAVE_NOTIFY_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
+                                          GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
                                           GDK_STRUCTURE_MASK);
         g_signal_connect(window, "draw", G_CALLBACK(OnDraw), hwnd);
         g_signal_connect(window, "button-press-event", G_CALLBACK(OnButton), hwnd);
         g_signal_connect(window, "button-release-event", G_CALLBACK(OnButton), hwnd);
         g_signal_connect(window, "motion-notify-event", G_CALLBACK(OnMotion), hwnd);
+        g_signal_connect(window, "enter-notify-event", G_CALLBACK(OnEnter), hwnd);
         g_signal_connect(window, "leave-notify-event", G_CALLBACK(OnLeave), hwnd);
         g_signal_connect(window, "key-press-event", G_CALLBACK(OnKey), hwnd);
         g_signal_connect(window, "key-release-event", G_CALLBACK(OnKey), hwnd);
@@ -322,7 +340,9 @@ public:
     void BeginMoveDrag(HWND hwnd, POINT screenPoint) override
     {
         GtkWindow* window = WindowOf(hwnd);
-        if (gtk_widget_get_visible(GTK_WIDGET(window))) {
+        // A click that is over before its press is handled starts no drag: the move would wait for the next
+        // release and swallow the next click, the second half of a double click.
+        if (gtk_widget_get_visible(GTK_WIDGET(window)) && LeftButtonDown()) {
             gtk_window_begin_move_drag(window, 1, screenPoint.x, screenPoint.y, gtk_get_current_event_time());
         }
     }

@@ -6,7 +6,7 @@ import subprocess
 import sys
 import unittest
 
-from desktop import ClientProcess, capture, client_window, run, wait_for
+from desktop import ClientProcess, capture, client_window, geometry, run, wait_for
 
 CLIENT = None
 SHOTS = None
@@ -50,6 +50,25 @@ class LoginEndToEnd(unittest.TestCase):
         wait_for(lambda: len(set(capture(2, 40, 600, 400))) > 8, timeout=30, what="the game page")
         if SHOTS:
             run("import", "-window", "root", f"{SHOTS}/game.png")
+
+        # Hovering the close button shows its hover picture.
+        close = (1920 - 30, 2, 23, 23)
+        before = capture(*close)
+        run("xdotool", "mousemove", str(close[0] + 11), str(close[1] + 11))
+        wait_for(lambda: capture(*close) != before, what="the close button's hover picture")
+
+        # A double click on the strip restores the window to its normal size, centred on the work area.
+        run("xdotool", "mousemove", "900", "20", "click", "--repeat", "2", "--delay", "80", "1")
+        wait_for(lambda: geometry(game) == ((1920 - 1297) // 2, (1040 - 703) // 2, 1297, 703),
+                 what="the restored game window")
+
+        # Dragging the strip moves it by as much as the pointer moved.
+        x, y = (1920 - 1297) // 2, (1040 - 703) // 2
+        run("xdotool", "mousemove", str(x + 600), str(y + 12), "mousedown", "1")
+        for step in range(1, 11):
+            run("xdotool", "mousemove", str(x + 600 - 5 * step), str(y + 12 + 3 * step))
+        run("xdotool", "mouseup", "1")
+        wait_for(lambda: geometry(game)[:2] == (x - 50, y + 30), what="the moved game window")
 
 
 if __name__ == "__main__":
