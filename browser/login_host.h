@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "browser/web_explorer.h"
 #include "platform/browser.h"
 #include "platform/dialog.h"
 

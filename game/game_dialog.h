@@ -2,6 +2,7 @@
 // the zone title and two rows of image buttons.
 #pragma once
 
+#include "browser/web_explorer.h"
 #include "platform/browser.h"
 #include "platform/dialog.h"
 #include "skin/image_button.h"

@@ -1,5 +1,5 @@
 // Hosted controls: their sites and the site manager, the browser control made from a dialog template, the
-// wrapper's automation calls and the BeforeNavigate2 event.
+// site's automation calls and the BeforeNavigate2 event.
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -20,21 +20,6 @@ COleControlContainer* ContainerOf(HWND window)
     auto& container = g_containers[window];
     if (!container) container = std::make_unique<COleControlContainer>(window);
     return container.get();
-}
-
-// An optional argument: the caller's variant by reference, or the mark of an argument left out.
-VARIANT Optional(VARIANT* value)
-{
-    VARIANT v;
-    VariantInit(&v);
-    if (value) {
-        v.vt = VT_BYREF | VT_VARIANT;
-        v.pvarVal = value;
-    } else {
-        v.vt = VT_ERROR;
-        v.scode = DISP_E_PARAMNOTFOUND;
-    }
-    return v;
 }
 
 VARIANT ByRef(VARIANT* value)
@@ -131,24 +116,7 @@ HWND AfxCreateControl(HWND dialog, const DialogItemTemplate& item)
     return hwnd;
 }
 
-void CWebExplorer::Navigate(LPCWSTR url, VARIANT* flags, VARIANT* targetFrameName, VARIANT* postData, VARIANT* headers)
-{
-    COleControlSite* site = core::ControlSiteOf(m_hWnd);
-    if (!site) return;
-    VARIANT args[] = {Optional(headers), Optional(postData), Optional(targetFrameName), Optional(flags),
-                      String(url ? url : u"")};
-    DISPPARAMS params{args, nullptr, 5, 0};
-    site->InvokeHelper(DISPID_NAVIGATE, DISPATCH_METHOD, &params);
-    VariantClear(&args[4]);
-}
-
-void CWebExplorer::Refresh()
-{
-    COleControlSite* site = core::ControlSiteOf(m_hWnd);
-    if (!site) return;
-    DISPPARAMS none{nullptr, nullptr, 0, 0};
-    site->InvokeHelper(DISPID_REFRESH, DISPATCH_METHOD, &none);
-}
+COleControlSite* AfxGetControlSite(HWND hwnd) { return core::ControlSiteOf(hwnd); }
 
 BeforeNavigate2Args UnpackBeforeNavigate2(DISPPARAMS* params)
 {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "browser/external_dispatch.h"
+#include "browser/web_explorer.h"
 #include "platform/browser.h"
 #include "platform/core/window_object.h"
 #include "res/resource_ids.h"

@@ -89,14 +89,8 @@ COccManager* AfxGetOccManager();
 // Creates a control from a dialog template item whose class is a control's class id; null when unknown.
 HWND AfxCreateControl(HWND dialog, const DialogItemTemplate& item);
 
-// The wrapper window of a hosted browser control.
-class CWebExplorer : public CWnd {
-public:
-    // Loads an address; the four variants may be null and are not used.
-    void Navigate(LPCWSTR url, VARIANT* flags, VARIANT* targetFrameName, VARIANT* postData, VARIANT* headers);
-    // Reloads the page shown now.
-    void Refresh();
-};
+// The site of a window that hosts a control; null for any other window.
+COleControlSite* AfxGetControlSite(HWND hwnd);
 
 // The arguments of BeforeNavigate2, as the event carries them.
 struct BeforeNavigate2Args {
