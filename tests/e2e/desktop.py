@@ -51,12 +51,12 @@ def capture(x, y, width, height):
 class ClientProcess:
     """The client started with a fresh HOME and XDG folders."""
 
-    def __init__(self, executable):
+    def __init__(self, executable, *arguments):
         self.home = tempfile.TemporaryDirectory()
         home = self.home.name
         env = dict(os.environ, HOME=home, XDG_DATA_HOME=f"{home}/data", XDG_CONFIG_HOME=f"{home}/config",
                    XDG_CACHE_HOME=f"{home}/cache")
-        self.process = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL)
+        self.process = subprocess.Popen([executable, *arguments], env=env, stdout=subprocess.DEVNULL)
 
     def stop(self):
         if self.process.poll() is None:

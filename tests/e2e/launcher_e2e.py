@@ -47,6 +47,18 @@ class LauncherEndToEnd(unittest.TestCase):
         self.assertEqual(self.client.process.wait(timeout=10), 0)
 
 
+class UninstallEndToEnd(unittest.TestCase):
+    def test_uninstall_shows_only_its_notice_and_ends(self):
+        client = ClientProcess(CLIENT, "/uninst")
+        try:
+            box = wait_for(lambda: next(iter(visible_windows(name="错误")), None), what="the uninstall notice")
+            self.assertEqual(visible_windows(classname="orvel-client"), [box], "no window but the notice")
+            run("xdotool", "windowfocus", "--sync", box, "key", "Return")
+            self.assertEqual(client.process.wait(timeout=10), 0)
+        finally:
+            client.stop()
+
+
 if __name__ == "__main__":
     CLIENT = sys.argv.pop(1)
     unittest.main()
