@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr DWORD kSupportedFlags = NORM_IGNORECASE | NORM_IGNOREWIDTH;
+constexpr DWORD kSupportedFlags = NORM_IGNOREWIDTH;
 
 char16_t FoldWidth(char16_t c)
 {
@@ -46,7 +46,6 @@ int CompareStringW(LCID, DWORD flags, LPCWSTR s1, int n1, LPCWSTR s2, int n2)
         if (d != 0) return Compared(d);
     }
     if (a.size() != b.size()) return Compared(a.size() < b.size() ? -1 : 1);
-    if (flags & NORM_IGNORECASE) return CSTR_EQUAL;
     for (size_t i = 0; i < common; ++i) {
         int d = int(IsUpper(width(a[i]))) - int(IsUpper(width(b[i])));
         if (d != 0) return Compared(d);

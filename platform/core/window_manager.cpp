@@ -241,7 +241,6 @@ BOOL ShowWindow(HWND hwnd, int cmd)
         break;
     }
     case SW_SHOWNORMAL:
-    case SW_RESTORE:
         SetVisibleBit(*w, true);
         w->minimized = false;
         driver.ShowTopLevel(hwnd, ShowState::Normal);
@@ -272,12 +271,6 @@ BOOL IsIconic(HWND hwnd)
     return w && w->minimized;
 }
 
-BOOL IsZoomed(HWND hwnd)
-{
-    WindowObject* w = core::Lookup(hwnd);
-    return w && w->maximized;
-}
-
 BOOL EnableWindow(HWND hwnd, BOOL enable)
 {
     WindowObject* w = core::Lookup(hwnd);
@@ -288,12 +281,6 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
     if (!enable) core::ForgetInputWindow(hwnd);
     SendMessageW(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
     return wasDisabled;
-}
-
-BOOL IsWindowEnabled(HWND hwnd)
-{
-    WindowObject* w = core::Lookup(hwnd);
-    return w && w->IsEnabled();
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint)
@@ -435,12 +422,6 @@ int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount)
     std::copy_n(w->text.begin(), length, buffer);
     buffer[length] = 0;
     return length;
-}
-
-int GetWindowTextLengthW(HWND hwnd)
-{
-    WindowObject* w = core::Lookup(hwnd);
-    return w ? static_cast<int>(w->text.size()) : 0;
 }
 
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text)

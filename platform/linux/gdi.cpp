@@ -35,7 +35,7 @@ BOOL DeleteDC(HDC hdc)
 HBITMAP CreateCompatibleBitmap(HDC, int width, int height)
 {
     if (width <= 0 || height <= 0) return nullptr;
-    auto* bitmap = new GdiObject{GdiObject::Kind::Bitmap};
+    auto* bitmap = new GdiObject(GdiObject::Kind::Bitmap);
     bitmap->bitmap.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     return bitmap;
 }
@@ -58,11 +58,11 @@ BOOL DeleteObject(HGDIOBJ object)
 
 HGDIOBJ GetStockObject(int object)
 {
-    static GdiObject black{GdiObject::Kind::Brush, nullptr, RGB(0, 0, 0), nullptr, true};
+    static GdiObject black(GdiObject::Kind::Brush, RGB(0, 0, 0), true);
     return object == BLACK_BRUSH ? &black : nullptr;
 }
 
-HBRUSH CreateSolidBrush(COLORREF colour) { return new GdiObject{GdiObject::Kind::Brush, nullptr, colour}; }
+HBRUSH CreateSolidBrush(COLORREF colour) { return new GdiObject(GdiObject::Kind::Brush, colour); }
 
 namespace {
 
@@ -124,7 +124,7 @@ COLORREF SetBkColor(HDC hdc, COLORREF colour) { return hdc ? std::exchange(hdc->
 HFONT CreateFontIndirectW(const LOGFONTW* d)
 {
     if (!d) return nullptr;
-    auto* font = new GdiObject{GdiObject::Kind::Font};
+    auto* font = new GdiObject(GdiObject::Kind::Font);
     font->font = DescribeFont(d->lfHeight, d->lfWeight, d->lfItalic, d->lfFaceName);
     return font;
 }

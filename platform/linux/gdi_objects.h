@@ -7,7 +7,10 @@
 #include "platform/gdi.h"
 
 struct GdiObject {
-    enum class Kind { Bitmap, Brush, Font } kind;
+    enum class Kind { Bitmap, Brush, Font };
+    explicit GdiObject(Kind k, COLORREF c = 0, bool isStock = false) : kind(k), colour(c), stock(isStock) {}
+
+    Kind kind;
     SurfacePtr bitmap;
     COLORREF colour = 0;
     PangoFontDescription* font = nullptr;

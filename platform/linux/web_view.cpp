@@ -295,16 +295,3 @@ void FocusChildWidget(HWND hwnd)
 }
 
 }  // namespace core
-
-// The context stays alive until the store has answered.
-void ClearBrowserCookies()
-{
-    WebKitWebContext* context = SharedContext();
-    webkit_website_data_manager_clear(
-        webkit_web_context_get_website_data_manager(context), WEBKIT_WEBSITE_DATA_COOKIES, 0, nullptr,
-        [](GObject* store, GAsyncResult* result, gpointer context) {
-            webkit_website_data_manager_clear_finish(WEBKIT_WEBSITE_DATA_MANAGER(store), result, nullptr);
-            g_object_unref(context);
-        },
-        context);
-}

@@ -508,8 +508,7 @@ TEST_F(BrowserControl, SetFocusSendsTheKeyboardToThePage)
     EXPECT_TRUE(IsWindowVisible(dialog.m_hWnd));
 }
 
-// Both windows share one persistent store: a cookie set in one is seen in the other and kept on disk, until the
-// cookies are cleared.
+// Both windows share one persistent store: a cookie set in one is seen in the other and kept on disk.
 TEST_F(BrowserControl, BothViewsShareOnePersistentCookieStore)
 {
     BrowserDialog login(IDD_LOGIN_HOST), game(IDD_GAME);
@@ -524,9 +523,6 @@ TEST_F(BrowserControl, BothViewsShareOnePersistentCookieStore)
         PumpUntil([&] { return RunScript(game.View(), "return document.cookie") == "\"login=kept\""; }, kLoadTimeout));
     const std::filesystem::path cookies = TestHome() + "/data/orvel-client/web/cookies.sqlite";
     EXPECT_TRUE(PumpUntil([&] { return std::filesystem::exists(cookies); }, kLoadTimeout)) << cookies;
-
-    ClearBrowserCookies();
-    EXPECT_TRUE(PumpUntil([&] { return RunScript(game.View(), "return document.cookie") == "\"\""; }, kLoadTimeout));
 }
 
 }  // namespace

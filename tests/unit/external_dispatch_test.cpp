@@ -78,7 +78,6 @@ TEST(ExternalNameComparison, WidthFoldsButCaseCounts)
         {u"apple", -1, u"Banana", -1, 0, CSTR_LESS_THAN},
         {u"b", -1, u"a", -1, 0, CSTR_GREATER_THAN},
         {u"a", -1, u"A", -1, NORM_IGNOREWIDTH, CSTR_LESS_THAN},
-        {u"a", -1, u"A", -1, NORM_IGNORECASE, CSTR_EQUAL},
         {u"\uFF01\uFF5E\u3000", -1, u"!~ ", -1, NORM_IGNOREWIDTH, CSTR_EQUAL},
         {u"\uFF01", -1, u"!", -1, 0, CSTR_GREATER_THAN},
         // Just outside the full-width block.

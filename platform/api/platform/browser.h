@@ -104,8 +104,6 @@ struct BeforeNavigate2Args {
 };
 BeforeNavigate2Args UnpackBeforeNavigate2(DISPPARAMS* params);
 
-// Removes every cookie the browser views keep, and no other browsing data; finishes in the background.
-void ClearBrowserCookies();
 
 // An event sink map entry for BeforeNavigate2 of control id, handled by
 // void fn(IDispatch*, VARIANT* url, VARIANT* flags, VARIANT* target, VARIANT* postData, VARIANT* headers,
