@@ -20,26 +20,14 @@ HRESULT CImpIDispatch::QueryInterface(REFIID riid, void** object)
     return E_NOINTERFACE;
 }
 
-ULONG CImpIDispatch::AddRef()
-{
-    return static_cast<ULONG>(++m_nRefCount);
-}
+ULONG CImpIDispatch::AddRef() { return static_cast<ULONG>(++m_nRefCount); }
 
 // The application deletes the object at exit, whatever the count.
-ULONG CImpIDispatch::Release()
-{
-    return static_cast<ULONG>(--m_nRefCount);
-}
+ULONG CImpIDispatch::Release() { return static_cast<ULONG>(--m_nRefCount); }
 
-HRESULT CImpIDispatch::GetTypeInfoCount(UINT*)
-{
-    return E_NOTIMPL;
-}
+HRESULT CImpIDispatch::GetTypeInfoCount(UINT*) { return E_NOTIMPL; }
 
-HRESULT CImpIDispatch::GetTypeInfo(UINT, LCID, ITypeInfo**)
-{
-    return E_NOTIMPL;
-}
+HRESULT CImpIDispatch::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
 
 HRESULT CImpIDispatch::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID locale, DISPID* ids)
 {

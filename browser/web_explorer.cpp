@@ -20,8 +20,7 @@ VARIANT Optional(VARIANT* value)
 }  // namespace
 
 // Automation arguments go the COM way, the last one first.
-void CWebExplorer::Navigate(LPCWSTR url, VARIANT* flags, VARIANT* targetFrameName, VARIANT* postData,
-                            VARIANT* headers)
+void CWebExplorer::Navigate(LPCWSTR url, VARIANT* flags, VARIANT* targetFrameName, VARIANT* postData, VARIANT* headers)
 {
     COleControlSite* site = AfxGetControlSite(m_hWnd);
     if (!site) return;

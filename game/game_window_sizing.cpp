@@ -8,7 +8,17 @@ constexpr int kBorder = 5;
 constexpr LONG kMinWidth = 970;
 constexpr LONG kMinHeight = 700;
 
-enum Zone { None = 0, Left = 1, Right = 2, Top = 3, Bottom = 4, TopLeft = 5, TopRight = 6, BottomLeft = 7, BottomRight = 8 };
+enum Zone {
+    None = 0,
+    Left = 1,
+    Right = 2,
+    Top = 3,
+    Bottom = 4,
+    TopLeft = 5,
+    TopRight = 6,
+    BottomLeft = 7,
+    BottomRight = 8
+};
 
 LPCWSTR CursorFor(int zone)
 {
@@ -80,10 +90,22 @@ void CGameDialog::ResizeTo(int x, int y)
     };
     bool always = true;
     switch (m_nResizeZone) {
-    case Left: left(); always = false; break;
-    case Right: right(); always = false; break;
-    case Top: top(); always = false; break;
-    case Bottom: bottom(); always = false; break;
+    case Left:
+        left();
+        always = false;
+        break;
+    case Right:
+        right();
+        always = false;
+        break;
+    case Top:
+        top();
+        always = false;
+        break;
+    case Bottom:
+        bottom();
+        always = false;
+        break;
     case TopLeft:
         left();
         top();
@@ -91,13 +113,22 @@ void CGameDialog::ResizeTo(int x, int y)
         if (r.right - r.left < kMinWidth) r.right = r.left + kMinWidth;
         if (r.bottom - r.top < kMinHeight) r.bottom = r.top + kMinHeight;
         break;
-    case TopRight: top(); right(); break;
-    case BottomLeft: left(); bottom(); break;
-    case BottomRight: right(); bottom(); break;
+    case TopRight:
+        top();
+        right();
+        break;
+    case BottomLeft:
+        left();
+        bottom();
+        break;
+    case BottomRight:
+        right();
+        bottom();
+        break;
     default: return;
     }
-    const bool changed = r.left != before.left || r.top != before.top || r.right != before.right ||
-                         r.bottom != before.bottom;
+    const bool changed =
+        r.left != before.left || r.top != before.top || r.right != before.right || r.bottom != before.bottom;
     if (always || changed) MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 

@@ -20,8 +20,8 @@ std::unique_ptr<Gdiplus::Font> MakeCaptionFont()
     Gdiplus::FontFamily arial(u"Arial");
     auto font = std::make_unique<Gdiplus::Font>(&arial, 12.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
     if (font->GetLastStatus() == Gdiplus::Ok) return font;
-    return std::make_unique<Gdiplus::Font>(Gdiplus::FontFamily::GenericSansSerif(), 12.0f,
-                                           Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+    return std::make_unique<Gdiplus::Font>(Gdiplus::FontFamily::GenericSansSerif(), 12.0f, Gdiplus::FontStyleRegular,
+                                           Gdiplus::UnitPoint);
 }
 
 }  // namespace
@@ -55,8 +55,7 @@ bool CLayeredButton::SetImages(const LayeredButtonImages& ids)
         if (id != 0) m_images[slot] = LoadPngImage(id);
     }
     m_pCurImage = m_images[Normal];
-    SetWindowPos(nullptr, 0, 0, static_cast<int>(m_pCurImage->GetWidth()),
-                 static_cast<int>(m_pCurImage->GetHeight()),
+    SetWindowPos(nullptr, 0, 0, static_cast<int>(m_pCurImage->GetWidth()), static_cast<int>(m_pCurImage->GetHeight()),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
     return true;
 }

@@ -23,10 +23,9 @@ const DialogItemTemplate kGameItems[] = {
 }  // namespace
 
 const DialogTemplate g_dialogTemplates[] = {
-    {IDD_LAUNCHER, WS_POPUP | WS_VISIBLE | DS_SETFONT | DS_FIXEDSYS, WS_EX_APPWINDOW, 444, 289, kShellDlg, 9,
-     nullptr, 0},
-    {IDD_LOGIN_HOST, WS_POPUP | WS_SYSMENU | DS_SETFONT | DS_FIXEDSYS, 0, 413, 239, kShellDlg, 8, kLoginHostItems,
-     1},
+    {IDD_LAUNCHER, WS_POPUP | WS_VISIBLE | DS_SETFONT | DS_FIXEDSYS, WS_EX_APPWINDOW, 444, 289, kShellDlg, 9, nullptr,
+     0},
+    {IDD_LOGIN_HOST, WS_POPUP | WS_SYSMENU | DS_SETFONT | DS_FIXEDSYS, 0, 413, 239, kShellDlg, 8, kLoginHostItems, 1},
     {IDD_GAME, WS_POPUP | WS_SYSMENU | DS_SETFONT | DS_FIXEDSYS, 0, 865, 433, kShellDlg, 8, kGameItems, 2},
 };
 const int g_dialogTemplateCount = static_cast<int>(std::size(g_dialogTemplates));

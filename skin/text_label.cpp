@@ -45,8 +45,8 @@ void CSText::SetTextFont(const LOGFONTW& description) { UseFont(CreateFontIndire
 void CSText::SetTextFont(LONG height, LONG width, LONG weight, BYTE italic, BYTE underline, BYTE strikeOut,
                          LPCWSTR faceName)
 {
-    UseFont(CreateFontW(height, width, 0, 0, weight, italic, underline, strikeOut, DEFAULT_CHARSET, 0, 0, 0, 0,
-                        faceName));
+    UseFont(
+        CreateFontW(height, width, 0, 0, weight, italic, underline, strikeOut, DEFAULT_CHARSET, 0, 0, 0, 0, faceName));
 }
 
 LRESULT CSText::CtlColor(WPARAM wParam, LPARAM)

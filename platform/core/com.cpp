@@ -6,10 +6,7 @@
 namespace {
 
 // The byte length stored in front of the characters.
-DWORD* Prefix(BSTR text)
-{
-    return reinterpret_cast<DWORD*>(text) - 1;
-}
+DWORD* Prefix(BSTR text) { return reinterpret_cast<DWORD*>(text) - 1; }
 
 }  // namespace
 
@@ -43,10 +40,7 @@ void SysFreeString(BSTR text)
     if (text) std::free(Prefix(text));
 }
 
-UINT SysStringLen(BSTR text)
-{
-    return text ? *Prefix(text) / sizeof(OLECHAR) : 0;
-}
+UINT SysStringLen(BSTR text) { return text ? *Prefix(text) / sizeof(OLECHAR) : 0; }
 
 void VariantInit(VARIANT* v)
 {

@@ -66,35 +66,23 @@ void COleControlSite::InvokeHelper(DISPID dispid, WORD flags, DISPPARAMS* params
 {
     if (!core::Lookup(m_hWnd) || !(flags & DISPATCH_METHOD)) return;
     switch (dispid) {
-        case DISPID_NAVIGATE:
-            if (params && params->cArgs > 0) {
-                if (const VARIANT* url = StringArgument(params->rgvarg[params->cArgs - 1])) {
-                    core::NavigateBrowserView(m_hWnd, std::u16string(url->bstrVal, SysStringLen(url->bstrVal)));
-                }
+    case DISPID_NAVIGATE:
+        if (params && params->cArgs > 0) {
+            if (const VARIANT* url = StringArgument(params->rgvarg[params->cArgs - 1])) {
+                core::NavigateBrowserView(m_hWnd, std::u16string(url->bstrVal, SysStringLen(url->bstrVal)));
             }
-            break;
-        case DISPID_REFRESH:
-            core::ReloadBrowserView(m_hWnd);
-            break;
-        default:
-            break;
+        }
+        break;
+    case DISPID_REFRESH: core::ReloadBrowserView(m_hWnd); break;
+    default: break;
     }
 }
 
-COleControlSite* COccManager::CreateSite(COleControlContainer* container)
-{
-    return new COleControlSite(container);
-}
+COleControlSite* COccManager::CreateSite(COleControlContainer* container) { return new COleControlSite(container); }
 
-void AfxEnableControlContainer(COccManager* manager)
-{
-    g_manager = manager;
-}
+void AfxEnableControlContainer(COccManager* manager) { g_manager = manager; }
 
-COccManager* AfxGetOccManager()
-{
-    return g_manager;
-}
+COccManager* AfxGetOccManager() { return g_manager; }
 
 HWND AfxCreateControl(HWND dialog, const DialogItemTemplate& item)
 {

@@ -46,11 +46,8 @@ bool ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* resu
         // The space bar clicks a focused button when it comes up after going down on it.
         if (wParam == VK_SPACE && std::exchange(core::Lookup(hwnd)->spacePushed, false)) NotifyClicked(hwnd);
         return true;
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return true;
-    default:
-        return false;
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return true;
+    default: return false;
     }
 }
 
@@ -75,9 +72,7 @@ bool DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT* result)
 {
     *result = 0;
     switch (msg) {
-    case WM_CLOSE:
-        SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
-        return true;
+    case WM_CLOSE: SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0); return true;
     case WM_SETFOCUS:
         // A dialog passes the focus on to its first control that takes it.
         for (HWND child : core::Lookup(hwnd)->children) {
@@ -103,8 +98,7 @@ bool DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT* result)
         *result = 1;
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -118,9 +112,7 @@ bool StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT* result)
         w->font = reinterpret_cast<HFONT>(wParam);
         InvalidateRect(hwnd, nullptr, TRUE);
         return true;
-    case WM_GETFONT:
-        *result = reinterpret_cast<LRESULT>(w->font);
-        return true;
+    case WM_GETFONT: *result = reinterpret_cast<LRESULT>(w->font); return true;
     case WM_PAINT: {
         HDC dc = GetDC(hwnd);
         if (w->font) SelectObject(dc, w->font);
@@ -132,8 +124,7 @@ bool StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT* result)
         ValidateRect(hwnd, nullptr);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -148,11 +139,8 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     if (w->kind == WindowKind::Dialog && DialogProc(hwnd, msg, wParam, lParam, &result)) return result;
     if (w->kind == WindowKind::Static && StaticProc(hwnd, msg, wParam, lParam, &result)) return result;
     switch (msg) {
-    case WM_PAINT:
-        ValidateRect(hwnd, nullptr);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_PAINT: ValidateRect(hwnd, nullptr); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MOVE) BeginMove(hwnd);
         if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageW(hwnd, WM_CLOSE, 0, 0);
@@ -160,9 +148,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_NCLBUTTONDOWN:
         if (wParam == HTCAPTION) BeginMove(hwnd);
         return 0;
-    case WM_CLOSE:
-        DestroyWindow(hwnd);
-        return 0;
+    case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_SETICON: {
         HICON old = w->icon;
         // Both sizes come from one picture here; the big icon is what the desktop shows.
@@ -172,7 +158,6 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         }
         return reinterpret_cast<LRESULT>(old);
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }

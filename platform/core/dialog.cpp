@@ -29,12 +29,12 @@ BOOL CDialog::CreateFromTemplate(HWND owner)
     for (int i = 0; i < tmpl->itemCount; ++i) {
         const DialogItemTemplate& item = tmpl->items[i];
         // A class id in braces names a hosted control.
-        HWND control = item.className && item.className[0] == u'{'
-                           ? AfxCreateControl(hwnd, item)
-                           : ::CreateWindowExW(0, item.className, item.text, item.style | WS_CHILD,
-                                               DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y),
-                                               DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy), hwnd,
-                                               item.id);
+        HWND control =
+            item.className && item.className[0] == u'{'
+                ? AfxCreateControl(hwnd, item)
+                : ::CreateWindowExW(0, item.className, item.text, item.style | WS_CHILD, DialogUnitsToPixelsX(item.x),
+                                    DialogUnitsToPixelsY(item.y), DialogUnitsToPixelsX(item.cx),
+                                    DialogUnitsToPixelsY(item.cy), hwnd, item.id);
         if (control && (item.style & WS_VISIBLE)) ::ShowWindow(control, SW_SHOW);
     }
     SendMessage(WM_INITDIALOG, 0, 0);

@@ -14,15 +14,9 @@ char16_t FoldWidth(char16_t c)
     return c;
 }
 
-char16_t FoldCase(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
+char16_t FoldCase(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
-bool IsUpper(char16_t c)
-{
-    return c >= u'A' && c <= u'Z';
-}
+bool IsUpper(char16_t c) { return c >= u'A' && c <= u'Z'; }
 
 int Compared(int difference)
 {

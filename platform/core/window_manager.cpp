@@ -140,8 +140,8 @@ cairo_surface_t* SurfaceOf(HWND hwnd)
 
 }  // namespace core
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width,
-                     int height, HWND parent, UINT id)
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width, int height,
+                     HWND parent, UINT id)
 {
     if ((style & WS_CHILD) && !core::Lookup(parent)) return nullptr;
     auto object = std::make_unique<WindowObject>();
@@ -436,14 +436,11 @@ BOOL SetWindowTextW(HWND hwnd, LPCWSTR text)
 BOOL SystemParametersInfoW(UINT action, UINT, void* pvParam, UINT)
 {
     switch (action) {
-    case SPI_GETWORKAREA:
-        *static_cast<RECT*>(pvParam) = core::TheDriver().WorkArea();
-        return TRUE;
+    case SPI_GETWORKAREA: *static_cast<RECT*>(pvParam) = core::TheDriver().WorkArea(); return TRUE;
     case SPI_SETDRAGFULLWINDOWS:
         // Window contents always show while dragging here.
         return TRUE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 
@@ -475,9 +472,6 @@ void DeliverShowState(HWND topLevel, ShowState state)
     SendMessageW(topLevel, WM_SIZE, type, minimized ? 0 : MAKELPARAM(w->Width(), w->Height()));
 }
 
-void DeliverCloseRequest(HWND topLevel)
-{
-    PostMessageW(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0);
-}
+void DeliverCloseRequest(HWND topLevel) { PostMessageW(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
 }  // namespace core

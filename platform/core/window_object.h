@@ -35,11 +35,11 @@ struct WindowObject {
     bool maximized = false;
     bool invalid = false;
     bool destroying = false;
-    bool spacePushed = false;  // a button whose space bar is down
-    SurfacePtr surface;          // what the window has painted
-    SurfacePtr layeredPicture;   // a layered window's whole picture
+    bool spacePushed = false;   // a button whose space bar is down
+    SurfacePtr surface;         // what the window has painted
+    SurfacePtr layeredPicture;  // a layered window's whole picture
     HICON icon = nullptr;
-    HFONT font = nullptr;  // set by WM_SETFONT; not owned
+    HFONT font = nullptr;          // set by WM_SETFONT; not owned
     void* driverWindow = nullptr;  // the backend's top-level window
     void* childWidget = nullptr;   // a child shown by a widget of its own, such as a browser view
 
@@ -48,7 +48,6 @@ struct WindowObject {
     bool IsEnabled() const { return (style & WS_DISABLED) == 0; }
     LONG Width() const { return rect.right - rect.left; }
     LONG Height() const { return rect.bottom - rect.top; }
-
 };
 
 namespace core {

@@ -95,7 +95,8 @@ PangoFontDescription* DescribeFont(int height, int weight, bool italic, LPCWSTR 
         PangoFontMetrics* metrics = pango_context_get_metrics(context, description, nullptr);
         const int cell = pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics);
         if (cell > 0) {
-            pango_font_description_set_absolute_size(description, double(pixels) * pixels * PANGO_SCALE * PANGO_SCALE / cell);
+            pango_font_description_set_absolute_size(description,
+                                                     double(pixels) * pixels * PANGO_SCALE * PANGO_SCALE / cell);
         }
         pango_font_metrics_unref(metrics);
         g_object_unref(context);
@@ -133,8 +134,19 @@ HFONT CreateFontW(int height, int width, int escapement, int orientation, int we
                   DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
                   DWORD pitchAndFamily, LPCWSTR faceName)
 {
-    LOGFONTW d{height, width, escapement, orientation, weight, BYTE(italic), BYTE(underline), BYTE(strikeOut),
-               BYTE(charSet), BYTE(outPrecision), BYTE(clipPrecision), BYTE(quality), BYTE(pitchAndFamily)};
+    LOGFONTW d{height,
+               width,
+               escapement,
+               orientation,
+               weight,
+               BYTE(italic),
+               BYTE(underline),
+               BYTE(strikeOut),
+               BYTE(charSet),
+               BYTE(outPrecision),
+               BYTE(clipPrecision),
+               BYTE(quality),
+               BYTE(pitchAndFamily)};
     std::copy_n(faceName, std::min<size_t>(std::char_traits<WCHAR>::length(faceName), 31), d.lfFaceName);
     return CreateFontIndirectW(&d);
 }
@@ -203,7 +215,8 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON icon)
     const int size = GetSystemMetrics(SM_CXICON);
     cairo_t* cr = cairo_create(target);
     cairo_translate(cr, x, y);
-    cairo_scale(cr, double(size) / gdk_pixbuf_get_width(icon->pixbuf), double(size) / gdk_pixbuf_get_height(icon->pixbuf));
+    cairo_scale(cr, double(size) / gdk_pixbuf_get_width(icon->pixbuf),
+                double(size) / gdk_pixbuf_get_height(icon->pixbuf));
     gdk_cairo_set_source_pixbuf(cr, icon->pixbuf, 0, 0);
     cairo_paint(cr);
     cairo_destroy(cr);

@@ -60,7 +60,9 @@ void SetSourceArgb(cairo_t* cr, ARGB argb)
 
 PangoAlignment PangoAlignmentOf(StringAlignment a)
 {
-    return a == StringAlignmentCenter ? PANGO_ALIGN_CENTER : a == StringAlignmentFar ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+    return a == StringAlignmentCenter ? PANGO_ALIGN_CENTER
+           : a == StringAlignmentFar  ? PANGO_ALIGN_RIGHT
+                                      : PANGO_ALIGN_LEFT;
 }
 
 }  // namespace
@@ -139,8 +141,8 @@ Status Graphics::DrawImage(const Image* image, int x, int y, int width, int heig
     return DrawImage(image, RectF(float(x), float(y), float(width), float(height)));
 }
 
-Status Graphics::DrawString(LPCWSTR text, int length, const Font* font, const RectF& layout,
-                            const StringFormat* format, const Brush* brush)
+Status Graphics::DrawString(LPCWSTR text, int length, const Font* font, const RectF& layout, const StringFormat* format,
+                            const Brush* brush)
 {
     cairo_surface_t* target = m_target ? m_target->hdc->Target() : nullptr;
     if (!target || !text || !font || !brush || font->GetLastStatus() != Ok) return InvalidParameter;

@@ -76,7 +76,8 @@ core::PointerAction PressAction(GtkWidget* widget, const GdkEventButton* event)
     gint doubleTime = 400, doubleDistance = 5;
     g_object_get(gtk_widget_get_settings(widget), "gtk-double-click-time", &doubleTime, "gtk-double-click-distance",
                  &doubleDistance, nullptr);
-    const bool isDouble = event->button == g_lastPress.button && event->time - g_lastPress.time <= guint32(doubleTime) &&
+    const bool isDouble = event->button == g_lastPress.button &&
+                          event->time - g_lastPress.time <= guint32(doubleTime) &&
                           std::abs(event->x_root - g_lastPress.x) <= doubleDistance &&
                           std::abs(event->y_root - g_lastPress.y) <= doubleDistance;
     g_lastPress = isDouble ? LastPress{} : LastPress{event->time, event->x_root, event->y_root, event->button};
@@ -119,7 +120,6 @@ gboolean OnLeave(GtkWidget*, GdkEventCrossing* event, gpointer data)
     if (event->mode == GDK_CROSSING_NORMAL) core::DeliverPointerLeft(HandleOf(data));
     return FALSE;
 }
-
 
 gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer data)
 {
@@ -212,7 +212,8 @@ bool LeftButtonDown()
     GdkDisplay* display = gdk_display_get_default();
     GdkModifierType mask = GdkModifierType(0);
     gdk_window_get_device_position(gdk_get_default_root_window(),
-                                   gdk_seat_get_pointer(gdk_display_get_default_seat(display)), nullptr, nullptr, &mask);
+                                   gdk_seat_get_pointer(gdk_display_get_default_seat(display)), nullptr, nullptr,
+                                   &mask);
     return mask & GDK_BUTTON1_MASK;
 }
 
@@ -230,8 +231,8 @@ public:
         gtk_widget_show(fixed);
         gtk_container_add(GTK_CONTAINER(window), fixed);
         gtk_widget_add_events(window, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
-                                          GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
-                                          GDK_STRUCTURE_MASK);
+                                          GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK | GDK_KEY_PRESS_MASK |
+                                          GDK_KEY_RELEASE_MASK | GDK_STRUCTURE_MASK);
         g_signal_connect(window, "draw", G_CALLBACK(OnDraw), hwnd);
         g_signal_connect(window, "button-press-event", G_CALLBACK(OnButton), hwnd);
         g_signal_connect(window, "button-release-event", G_CALLBACK(OnButton), hwnd);
@@ -258,10 +259,7 @@ public:
         }
     }
 
-    void SetOwner(HWND hwnd, HWND owner) override
-    {
-        gtk_window_set_transient_for(WindowOf(hwnd), WindowOf(owner));
-    }
+    void SetOwner(HWND hwnd, HWND owner) override { gtk_window_set_transient_for(WindowOf(hwnd), WindowOf(owner)); }
 
     void MoveTopLevel(HWND hwnd, const RECT& rect) override
     {
@@ -310,15 +308,9 @@ public:
         if (gdkWindow && gtk_widget_get_visible(GTK_WIDGET(WindowOf(hwnd)))) gdk_window_raise(gdkWindow);
     }
 
-    void SetIcon(HWND hwnd, HICON icon) override
-    {
-        gtk_window_set_icon(WindowOf(hwnd), icon ? icon->pixbuf : nullptr);
-    }
+    void SetIcon(HWND hwnd, HICON icon) override { gtk_window_set_icon(WindowOf(hwnd), icon ? icon->pixbuf : nullptr); }
 
-    void SetTaskbarButton(HWND hwnd, bool shown) override
-    {
-        gtk_window_set_skip_taskbar_hint(WindowOf(hwnd), !shown);
-    }
+    void SetTaskbarButton(HWND hwnd, bool shown) override { gtk_window_set_skip_taskbar_hint(WindowOf(hwnd), !shown); }
 
     void Redraw(HWND hwnd) override
     {
@@ -331,8 +323,8 @@ public:
         cairo_region_t* region = OpaqueRegion(core::Lookup(hwnd)->layeredPicture.get());
         gtk_widget_input_shape_combine_region(window, region);
         // Without a compositor, transparent pixels would show black: cut them out of the window instead.
-        gtk_widget_shape_combine_region(window, gdk_screen_is_composited(gtk_widget_get_screen(window)) ? nullptr
-                                                                                                        : region);
+        gtk_widget_shape_combine_region(window,
+                                        gdk_screen_is_composited(gtk_widget_get_screen(window)) ? nullptr : region);
         cairo_region_destroy(region);
         gtk_widget_queue_draw(window);
     }

@@ -55,10 +55,7 @@ private:
     IDocHostUIHandler* handler_ = nullptr;
 };
 
-std::string Join(const char* folder, const char* name)
-{
-    return std::string(folder) + "/" + name;
-}
+std::string Join(const char* folder, const char* name) { return std::string(folder) + "/" + name; }
 
 // Web processes load the extension from web-extensions/ beside the executable.
 std::string ExtensionsDirectory()
@@ -152,15 +149,9 @@ WPARAM KeyState(guint state)
     return ((state & GDK_BUTTON1_MASK) ? MK_LBUTTON : 0) | ((state & GDK_BUTTON3_MASK) ? MK_RBUTTON : 0);
 }
 
-guint ButtonOf(UINT message)
-{
-    return message == WM_LBUTTONDOWN || message == WM_LBUTTONUP ? 1 : 3;
-}
+guint ButtonOf(UINT message) { return message == WM_LBUTTONDOWN || message == WM_LBUTTONUP ? 1 : 3; }
 
-guint MaskOf(guint button)
-{
-    return button == 1 ? GDK_BUTTON1_MASK : GDK_BUTTON3_MASK;
-}
+guint MaskOf(guint button) { return button == 1 ? GDK_BUTTON1_MASK : GDK_BUTTON3_MASK; }
 
 // Gives the page the button the message now names.
 void SetButton(GdkEventButton* event, guint from, guint to)
@@ -205,7 +196,6 @@ gboolean OnButton(GtkWidget* view, GdkEventButton* event, ViewState* state)
     return FALSE;
 }
 
-
 // Keys reach the page after the window's pre-translation and the host's accelerators have let them pass.
 gboolean OnKey(GtkWidget*, GdkEventKey* event, ViewState* state)
 {
@@ -222,10 +212,7 @@ gboolean OnKey(GtkWidget*, GdkEventKey* event, ViewState* state)
     return handler && handler->TranslateAccelerator(&msg, nullptr, 0) == S_OK;
 }
 
-void OnDestroy(GtkWidget*, ViewState* state)
-{
-    core::ForgetControl(state->hwnd);
-}
+void OnDestroy(GtkWidget*, ViewState* state) { core::ForgetControl(state->hwnd); }
 
 template <typename Callback>
 void Connect(GtkWidget* view, const char* signal, Callback callback, ViewState* state)

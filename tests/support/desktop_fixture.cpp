@@ -43,7 +43,8 @@ public:
     {
         char pattern[] = "/tmp/orvel-test-XXXXXX";
         g_home = mkdtemp(pattern);
-        for (const char* sub : {"/data/applications", "/config", "/cache", "/Desktop"}) std::filesystem::create_directories(g_home + sub);
+        for (const char* sub : {"/data/applications", "/config", "/cache", "/Desktop"})
+            std::filesystem::create_directories(g_home + sub);
         setenv("HOME", g_home.c_str(), 1);
         setenv("XDG_DATA_HOME", (g_home + "/data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (g_home + "/config").c_str(), 1);
@@ -104,7 +105,7 @@ GdkPixbuf* CaptureScreen(const RECT& rect)
 
 unsigned PixelAt(GdkPixbuf* pixbuf, int x, int y)
 {
-    const guchar* p = gdk_pixbuf_get_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf) +
-                      x * gdk_pixbuf_get_n_channels(pixbuf);
+    const guchar* p =
+        gdk_pixbuf_get_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf) + x * gdk_pixbuf_get_n_channels(pixbuf);
     return (p[0] << 16) | (p[1] << 8) | p[2];
 }

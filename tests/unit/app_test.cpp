@@ -10,11 +10,10 @@ TEST(CommandLine, UninstallSwitchAnywhereCaseSensitive)
         const char16_t* line;
         bool uninstall;
     } cases[] = {
-        {u"/usr/bin/orvel-client", false},
-        {u"/usr/bin/orvel-client /uninst", true},
-        {u"/usr/bin/orvel-client /uninstall", true},     // a longer word that begins with the switch
-        {u"/usr/bin/orvel-client /UNINST", false},       // capitals start the client normally
-        {u"/home/p/uninst/orvel-client", true},          // the program's own path counts too
+        {u"/usr/bin/orvel-client", false},           {u"/usr/bin/orvel-client /uninst", true},
+        {u"/usr/bin/orvel-client /uninstall", true},  // a longer word that begins with the switch
+        {u"/usr/bin/orvel-client /UNINST", false},    // capitals start the client normally
+        {u"/home/p/uninst/orvel-client", true},       // the program's own path counts too
         {u"/usr/bin/orvel-client uninst", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsUninstallCommandLine(c.line), c.uninstall) << c.uninstall;

@@ -103,25 +103,28 @@ TEST_F(Launcher, ATrayClickBeforeTheGameWindowDoesNothing)
 // button, Escape closes the dialog.
 void AnswerMessageBox(guint key, std::string* shownText)
 {
-    g_timeout_add(50, [](gpointer data) -> gboolean {
-        auto* context = static_cast<std::pair<guint, std::string*>*>(data);
-        GList* windows = gtk_window_list_toplevels();
-        for (GList* item = windows; item; item = item->next) {
-            if (!GTK_IS_DIALOG(item->data) || !gtk_widget_get_visible(GTK_WIDGET(item->data))) continue;
-            GtkWidget* dialog = GTK_WIDGET(item->data);
-            *context->second = gtk_window_get_title(GTK_WINDOW(dialog));
-            if (context->first == GDK_KEY_Return) {
-                gtk_widget_activate(gtk_window_get_focus(GTK_WINDOW(dialog)));
-            } else {
-                g_signal_emit_by_name(dialog, "close");
+    g_timeout_add(
+        50,
+        [](gpointer data) -> gboolean {
+            auto* context = static_cast<std::pair<guint, std::string*>*>(data);
+            GList* windows = gtk_window_list_toplevels();
+            for (GList* item = windows; item; item = item->next) {
+                if (!GTK_IS_DIALOG(item->data) || !gtk_widget_get_visible(GTK_WIDGET(item->data))) continue;
+                GtkWidget* dialog = GTK_WIDGET(item->data);
+                *context->second = gtk_window_get_title(GTK_WINDOW(dialog));
+                if (context->first == GDK_KEY_Return) {
+                    gtk_widget_activate(gtk_window_get_focus(GTK_WINDOW(dialog)));
+                } else {
+                    g_signal_emit_by_name(dialog, "close");
+                }
+                g_list_free(windows);
+                delete context;
+                return G_SOURCE_REMOVE;
             }
             g_list_free(windows);
-            delete context;
-            return G_SOURCE_REMOVE;
-        }
-        g_list_free(windows);
-        return G_SOURCE_CONTINUE;
-    }, new std::pair<guint, std::string*>(key, shownText));
+            return G_SOURCE_CONTINUE;
+        },
+        new std::pair<guint, std::string*>(key, shownText));
 }
 
 TEST_F(Launcher, CloseAnsweredNoKeepsRunning)
@@ -142,18 +145,21 @@ TEST(LauncherRun, CloseAnsweredYesEndsTheRunAndRemovesTheTrayIcon)
     std::string caption;
     bool trayShown = false;
     // Once the launcher is up: note the tray icon, then press its close button and answer Yes with Enter.
-    g_timeout_add(100, [](gpointer data) -> gboolean {
-        auto* state = static_cast<std::tuple<CRovidUzavEvoradDlg*, bool*, int>*>(data);
-        auto& [dlg, shown, before] = *state;
-        if (!dlg->m_hWnd) return G_SOURCE_CONTINUE;
-        if (before >= 0 && TrayIconCount() <= before) return G_SOURCE_CONTINUE;
-        *shown = true;
-        for (auto action : {core::PointerAction::Move, core::PointerAction::Press, core::PointerAction::Release}) {
-            core::DeliverPointer(dlg->m_hWnd, action, 1, {1167 + 19, 233 + 19}, 0);
-        }
-        delete state;
-        return G_SOURCE_REMOVE;
-    }, new std::tuple<CRovidUzavEvoradDlg*, bool*, int>(&launcher, &trayShown, traysBefore));
+    g_timeout_add(
+        100,
+        [](gpointer data) -> gboolean {
+            auto* state = static_cast<std::tuple<CRovidUzavEvoradDlg*, bool*, int>*>(data);
+            auto& [dlg, shown, before] = *state;
+            if (!dlg->m_hWnd) return G_SOURCE_CONTINUE;
+            if (before >= 0 && TrayIconCount() <= before) return G_SOURCE_CONTINUE;
+            *shown = true;
+            for (auto action : {core::PointerAction::Move, core::PointerAction::Press, core::PointerAction::Release}) {
+                core::DeliverPointer(dlg->m_hWnd, action, 1, {1167 + 19, 233 + 19}, 0);
+            }
+            delete state;
+            return G_SOURCE_REMOVE;
+        },
+        new std::tuple<CRovidUzavEvoradDlg*, bool*, int>(&launcher, &trayShown, traysBefore));
     AnswerMessageBox(GDK_KEY_Return, &caption);
     launcher.DoModal();
     EXPECT_TRUE(trayShown);

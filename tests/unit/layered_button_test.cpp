@@ -51,10 +51,10 @@ TEST(LayeredButtonChoice, StateFlagsPickThePicture)
         bool hover, pressed, disabled, checked;
         Shown expected;
     } cases[] = {
-        {false, false, false, false, Shown::Normal},   {true, false, false, false, Shown::Hover},
-        {true, true, false, false, Shown::Pressed},    {false, true, false, false, Shown::Normal},
-        {false, false, true, false, Shown::Disabled},  {true, false, true, false, Shown::Hover},
-        {false, false, false, true, Shown::Checked},   {false, false, true, true, Shown::Disabled},
+        {false, false, false, false, Shown::Normal},  {true, false, false, false, Shown::Hover},
+        {true, true, false, false, Shown::Pressed},   {false, true, false, false, Shown::Normal},
+        {false, false, true, false, Shown::Disabled}, {true, false, true, false, Shown::Hover},
+        {false, false, false, true, Shown::Checked},  {false, false, true, true, Shown::Disabled},
         {true, true, true, true, Shown::Pressed},
     };
     CLayeredButton button;
@@ -65,8 +65,7 @@ TEST(LayeredButtonChoice, StateFlagsPickThePicture)
         button.m_bDisabled = c.disabled;
         button.m_bChecked = c.checked;
         button.UpdateImage();
-        EXPECT_EQ(ShownPicture(button), c.expected)
-            << c.hover << c.pressed << c.disabled << c.checked;
+        EXPECT_EQ(ShownPicture(button), c.expected) << c.hover << c.pressed << c.disabled << c.checked;
     }
 }
 

@@ -17,9 +17,9 @@ std::unique_ptr<Gdiplus::Image> Load(UINT id) { return std::unique_ptr<Gdiplus::
 
 TEST(PngImage, EveryCataloguedPictureLoadsAtItsSize)
 {
-    std::vector<Expected> catalogue = {{153, 1306, 839}, {150, 40, 40}, {139, 71, 22}, {140, 71, 22}, {138, 71, 22},
-                                       {145, 25, 25},    {144, 25, 25}, {146, 25, 25}, {148, 39, 39}, {147, 39, 39},
-                                       {149, 39, 39}};
+    std::vector<Expected> catalogue = {{153, 1306, 839}, {150, 40, 40}, {139, 71, 22}, {140, 71, 22},
+                                       {138, 71, 22},    {145, 25, 25}, {144, 25, 25}, {146, 25, 25},
+                                       {148, 39, 39},    {147, 39, 39}, {149, 39, 39}};
     for (UINT id : {132, 133, 134, 135, 136, 137, 141, 142, 143}) catalogue.push_back({id, 71, 24});
     for (UINT id : {156, 157, 158, 159, 160, 161, 162, 163, 164, 177, 178, 184, 185}) catalogue.push_back({id, 15, 15});
     for (UINT id = 165; id <= 173; ++id) catalogue.push_back({id, 22, 22});

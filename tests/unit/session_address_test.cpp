@@ -12,12 +12,12 @@ TEST(SessionAddress, MarkersDecideWhetherTheLoginIsDone)
     } cases[] = {
         {u"about:blank", false},
         {u"http://h/Game/play.html?uid=1&token=ab&sid=12&acc=bob&isclient=1", true},
-        {u"uid=1&token=ab&sid=12&isclient=1", false},             // a marker at the very start does not count
-        {u"http://h/?UID=1&token=ab&sid=12&isclient=1", false},   // markers are case-sensitive
+        {u"uid=1&token=ab&sid=12&isclient=1", false},            // a marker at the very start does not count
+        {u"http://h/?UID=1&token=ab&sid=12&isclient=1", false},  // markers are case-sensitive
         {u"http://h/?uid=1&token=ab&sid=12&isClient=1", false},
-        {u"http://h/fluid/tokens/side?isclientele", true},        // inside longer words they count
-        {u"http://h/?uid=1&token=ab&isclient=1", false},          // "sid" missing
-        {u"http://h/#uid&token&sid&isclient", true},              // in the fragment too
+        {u"http://h/fluid/tokens/side?isclientele", true},  // inside longer words they count
+        {u"http://h/?uid=1&token=ab&isclient=1", false},    // "sid" missing
+        {u"http://h/#uid&token&sid&isclient", true},        // in the fragment too
     };
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(IsSessionAddress(cases[i].address), cases[i].session) << i;
 }
@@ -32,10 +32,10 @@ TEST(SessionAddress, ValuesAreTakenVerbatimUpToTheNextAmpersand)
     } cases[] = {
         {u"http://h/?uid=1&token=t&sid=12&acc=bob&isclient=1", u"sid=", u"12"},
         {u"http://h/?uid=1&token=t&sid=12&acc=bob&isclient=1", u"acc=", u"bob"},
-        {u"http://h/?uid=1&tokensid&isclient", u"sid=", u""},                     // no "sid=" at all
-        {u"http://h/?uid=1&token=t&xsid=7&sid=12&isclient", u"sid=", u"7"},       // the first "...sid=" wins
-        {u"http://h/?uid=1&acc=&sid=1&token&isclient", u"acc=", u""},             // "acc=&" is empty
-        {u"http://h/?uid=1&token&isclient&sid=12", u"sid=", u"12"},               // a value at the end runs to it
+        {u"http://h/?uid=1&tokensid&isclient", u"sid=", u""},                // no "sid=" at all
+        {u"http://h/?uid=1&token=t&xsid=7&sid=12&isclient", u"sid=", u"7"},  // the first "...sid=" wins
+        {u"http://h/?uid=1&acc=&sid=1&token&isclient", u"acc=", u""},        // "acc=&" is empty
+        {u"http://h/?uid=1&token&isclient&sid=12", u"sid=", u"12"},          // a value at the end runs to it
         {u"http://h/?acc=%E5%BC%A0+A&uid&token&sid&isclient", u"acc=", u"%E5%BC%A0+A"},
         {u"http://h/?uid&token&isclient&sid=" + longValue, u"sid=", longValue},  // 99 units whole
     };

@@ -27,7 +27,8 @@ struct DOCHOSTUIINFO {
     OLECHAR* pchHostNS = nullptr;
 };
 
-inline constexpr IID IID_IDocHostUIHandler = {0xBD3F23C0, 0xD43E, 0x11CF, {0x89, 0x3B, 0x00, 0xAA, 0x00, 0xBD, 0xCE, 0x1A}};
+inline constexpr IID IID_IDocHostUIHandler = {
+    0xBD3F23C0, 0xD43E, 0x11CF, {0x89, 0x3B, 0x00, 0xAA, 0x00, 0xBD, 0xCE, 0x1A}};
 
 // The host's side of the browser: its answers decide what the browser view does.
 struct IDocHostUIHandler : IUnknown {
@@ -104,13 +105,11 @@ struct BeforeNavigate2Args {
 };
 BeforeNavigate2Args UnpackBeforeNavigate2(DISPPARAMS* params);
 
-
 // An event sink map entry for BeforeNavigate2 of control id, handled by
 // void fn(IDispatch*, VARIANT* url, VARIANT* flags, VARIANT* target, VARIANT* postData, VARIANT* headers,
 //         VARIANT_BOOL* cancel).
-#define ON_EVENT_BEFORENAVIGATE2(id, fn)                                                                         \
-    {id, DISPID_BEFORENAVIGATE2, [](CWnd& w, DISPPARAMS* p) {                                                    \
-         const BeforeNavigate2Args a = UnpackBeforeNavigate2(p);                                                 \
-         static_cast<ThisClass&>(w).fn(a.browser, a.url, a.flags, a.targetFrameName, a.postData, a.headers,      \
-                                       a.cancel);                                                                \
+#define ON_EVENT_BEFORENAVIGATE2(id, fn)                                                                               \
+    {id, DISPID_BEFORENAVIGATE2, [](CWnd& w, DISPPARAMS* p) {                                                          \
+         const BeforeNavigate2Args a = UnpackBeforeNavigate2(p);                                                       \
+         static_cast<ThisClass&>(w).fn(a.browser, a.url, a.flags, a.targetFrameName, a.postData, a.headers, a.cancel); \
      }},

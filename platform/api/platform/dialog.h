@@ -43,26 +43,28 @@ struct EventSinkMap {
     const EventSinkEntry* entries;
 };
 
-#define DECLARE_EVENTSINK_MAP()                                                                                  \
-public:                                                                                                          \
-    static const EventSinkMap* GetThisEventSinkMap();                                                            \
-                                                                                                                 \
-protected:                                                                                                       \
+#define DECLARE_EVENTSINK_MAP()                       \
+public:                                               \
+    static const EventSinkMap* GetThisEventSinkMap(); \
+                                                      \
+protected:                                            \
     const EventSinkMap* GetEventSinkMap() const override;
 
-#define BEGIN_EVENTSINK_MAP(theClass, baseClass)                                                                 \
-    const EventSinkMap* theClass::GetEventSinkMap() const { return GetThisEventSinkMap(); }                     \
-    const EventSinkMap* theClass::GetThisEventSinkMap()                                                          \
-    {                                                                                                            \
-        using ThisClass = theClass;                                                                              \
-        using TheBaseClass = baseClass;                                                                          \
+#define BEGIN_EVENTSINK_MAP(theClass, baseClass)                                            \
+    const EventSinkMap* theClass::GetEventSinkMap() const { return GetThisEventSinkMap(); } \
+    const EventSinkMap* theClass::GetThisEventSinkMap()                                     \
+    {                                                                                       \
+        using ThisClass = theClass;                                                         \
+        using TheBaseClass = baseClass;                                                     \
         static const EventSinkEntry entries[] = {
-#define END_EVENTSINK_MAP()                                                                                      \
-    {0, 0, nullptr}                                                                                              \
-    }                                                                                                            \
-    ;                                                                                                            \
-    static const EventSinkMap map{&TheBaseClass::GetThisEventSinkMap, entries};                                  \
-    return &map;                                                                                                 \
+#define END_EVENTSINK_MAP()                                                     \
+    {                                                                           \
+        0, 0, nullptr                                                           \
+    }                                                                           \
+    }                                                                           \
+    ;                                                                           \
+    static const EventSinkMap map{&TheBaseClass::GetThisEventSinkMap, entries}; \
+    return &map;                                                                \
     }
 
 // Binds a dialog control to its wrapper object, as the class library's data exchange does.

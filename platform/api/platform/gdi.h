@@ -70,5 +70,5 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 BOOL DrawIcon(HDC hdc, int x, int y, HICON icon);
 
 // Shows a premultiplied ARGB picture as the whole window, with per-pixel alpha.
-BOOL UpdateLayeredWindow(HWND hwnd, HDC hdcDst, const POINT* pptDst, const SIZE* psize, HDC hdcSrc,
-                         const POINT* pptSrc, COLORREF crKey, const BLENDFUNCTION* blend, DWORD flags);
+BOOL UpdateLayeredWindow(HWND hwnd, HDC hdcDst, const POINT* pptDst, const SIZE* psize, HDC hdcSrc, const POINT* pptSrc,
+                         COLORREF crKey, const BLENDFUNCTION* blend, DWORD flags);

@@ -8,7 +8,14 @@
 
 namespace Gdiplus {
 
-enum Status { Ok = 0, GenericError = 1, InvalidParameter = 2, OutOfMemory = 3, FileNotFound = 10, UnknownImageFormat = 13 };
+enum Status {
+    Ok = 0,
+    GenericError = 1,
+    InvalidParameter = 2,
+    OutOfMemory = 3,
+    FileNotFound = 10,
+    UnknownImageFormat = 13
+};
 enum Unit { UnitPixel = 2, UnitPoint = 3 };
 enum FontStyle { FontStyleRegular = 0, FontStyleBold = 1 };
 enum StringAlignment { StringAlignmentNear = 0, StringAlignmentCenter = 1, StringAlignmentFar = 2 };
@@ -93,8 +100,16 @@ private:
 class StringFormat {
 public:
     explicit StringFormat(int flags = 0, WORD language = 0) : m_flags(flags), m_language(language) {}
-    Status SetAlignment(StringAlignment a) { m_alignment = a; return Ok; }
-    Status SetLineAlignment(StringAlignment a) { m_lineAlignment = a; return Ok; }
+    Status SetAlignment(StringAlignment a)
+    {
+        m_alignment = a;
+        return Ok;
+    }
+    Status SetLineAlignment(StringAlignment a)
+    {
+        m_lineAlignment = a;
+        return Ok;
+    }
     StringAlignment GetAlignment() const { return m_alignment; }
     StringAlignment GetLineAlignment() const { return m_lineAlignment; }
 

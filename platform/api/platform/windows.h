@@ -201,6 +201,6 @@ inline constexpr WCHAR WC_BUTTON[] = u"Button";
 inline constexpr WCHAR WC_STATIC[] = u"Static";
 inline constexpr WCHAR WC_DIALOG[] = u"#32770";
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width,
-                     int height, HWND parent, UINT id);
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width, int height,
+                     HWND parent, UINT id);
 HWND SetParent(HWND child, HWND newParent);

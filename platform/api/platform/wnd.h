@@ -19,44 +19,46 @@ struct MessageMap {
     const MessageMapEntry* entries;  // ends with an entry whose handler is null
 };
 
-#define DECLARE_MESSAGE_MAP()                                                                                    \
-public:                                                                                                          \
-    static const MessageMap* GetThisMessageMap();                                                                \
-                                                                                                                 \
-protected:                                                                                                       \
+#define DECLARE_MESSAGE_MAP()                     \
+public:                                           \
+    static const MessageMap* GetThisMessageMap(); \
+                                                  \
+protected:                                        \
     const MessageMap* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                   \
-    const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }                           \
-    const MessageMap* theClass::GetThisMessageMap()                                                              \
-    {                                                                                                            \
-        using ThisClass = theClass;                                                                              \
-        using TheBaseClass = baseClass;                                                                          \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
+    const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+    const MessageMap* theClass::GetThisMessageMap()                                   \
+    {                                                                                 \
+        using ThisClass = theClass;                                                   \
+        using TheBaseClass = baseClass;                                               \
         static const MessageMapEntry entries[] = {
-#define END_MESSAGE_MAP()                                                                                        \
-    {0, 0, 0, nullptr}                                                                                           \
-    }                                                                                                            \
-    ;                                                                                                            \
-    static const MessageMap map{&TheBaseClass::GetThisMessageMap, entries};                                      \
-    return &map;                                                                                                 \
+#define END_MESSAGE_MAP()                                                   \
+    {                                                                       \
+        0, 0, 0, nullptr                                                    \
+    }                                                                       \
+    }                                                                       \
+    ;                                                                       \
+    static const MessageMap map{&TheBaseClass::GetThisMessageMap, entries}; \
+    return &map;                                                            \
     }
 
 // A handler LRESULT fn(WPARAM, LPARAM) for one message.
-#define ON_MESSAGE(msg, fn)                                                                                      \
+#define ON_MESSAGE(msg, fn) \
     {msg, 0, 0, [](CWnd& w, WPARAM wp, LPARAM lp) -> LRESULT { return static_cast<ThisClass&>(w).fn(wp, lp); }},
 
 // A handler void fn() for one command id.
-#define ON_COMMAND(id, fn)                                                                                       \
-    {WM_COMMAND, id, id, [](CWnd& w, WPARAM, LPARAM) -> LRESULT {                                               \
-         static_cast<ThisClass&>(w).fn();                                                                        \
-         return 0;                                                                                               \
+#define ON_COMMAND(id, fn)                                        \
+    {WM_COMMAND, id, id, [](CWnd& w, WPARAM, LPARAM) -> LRESULT { \
+         static_cast<ThisClass&>(w).fn();                         \
+         return 0;                                                \
      }},
 
 // A handler void fn(UINT id) for a range of command ids.
-#define ON_COMMAND_RANGE(first, last, fn)                                                                        \
-    {WM_COMMAND, first, last, [](CWnd& w, WPARAM wp, LPARAM) -> LRESULT {                                       \
-         static_cast<ThisClass&>(w).fn(LOWORD(wp));                                                              \
-         return 0;                                                                                               \
+#define ON_COMMAND_RANGE(first, last, fn)                                 \
+    {WM_COMMAND, first, last, [](CWnd& w, WPARAM wp, LPARAM) -> LRESULT { \
+         static_cast<ThisClass&>(w).fn(LOWORD(wp));                       \
+         return 0;                                                        \
      }},
 
 class CWnd {
@@ -73,8 +75,7 @@ public:
     BOOL Attach(HWND hwnd);
     HWND Detach();
 
-    BOOL CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent,
-                  UINT id);
+    BOOL CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     virtual BOOL DestroyWindow();
 
     // Every message for the window arrives here; the default looks in the message map.
