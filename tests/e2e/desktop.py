@@ -1,5 +1,7 @@
 """Driving the real client on the test display as a player would: xdotool, xwininfo and screen captures."""
 import os
+import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -52,17 +54,32 @@ class ClientProcess:
     """The client started with a fresh HOME and XDG folders."""
 
     def __init__(self, executable, *arguments):
-        self.home = tempfile.TemporaryDirectory()
-        home = self.home.name
+        self.home = tempfile.mkdtemp(prefix="orvel-e2e-")
+        home = self.home
         env = dict(os.environ, HOME=home, XDG_DATA_HOME=f"{home}/data", XDG_CONFIG_HOME=f"{home}/config",
                    XDG_CACHE_HOME=f"{home}/cache")
-        self.process = subprocess.Popen([executable, *arguments], env=env, stdout=subprocess.DEVNULL)
+        # A process group of its own, so that WebKit's helper processes end with the client.
+        self.process = subprocess.Popen([executable, *arguments], env=env, stdout=subprocess.DEVNULL,
+                                        start_new_session=True)
 
     def stop(self):
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
-        self.home.cleanup()
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        wait_for(lambda: not group_alive(self.process.pid), what="the client's helper processes to end")
+        shutil.rmtree(self.home)
+
+
+def group_alive(group):
+    try:
+        os.killpg(group, 0)
+        return True
+    except ProcessLookupError:
+        return False
 
 
 def client_window(width, height, timeout=15.0):
