@@ -44,8 +44,7 @@ class LoginEndToEnd(unittest.TestCase):
         # The login host has no size and lies off-screen, where the launcher's move at -1000,0 put it.
         self.assertRegex(xwininfo_tree(), r'"orvel-client".* 1x1\+-473\+279 ')
         # The zone title, white on black, right of the logo.
-        title = capture(66, 3, 75, 32)
-        self.assertIn(b"\xff\xff\xff", title)
+        wait_for(lambda: b"\xff\xff\xff" in capture(66, 3, 75, 32), what="the white zone title")
         # The game page fills the window below the strip.
         wait_for(lambda: len(set(capture(2, 40, 600, 400))) > 8, timeout=30, what="the game page")
         if SHOTS:
