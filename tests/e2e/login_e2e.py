@@ -52,7 +52,8 @@ class LoginEndToEnd(unittest.TestCase):
 
         # Hovering the close button shows its hover picture.
         close = (1920 - 30, 2, 23, 23)
-        before = capture(*close)
+        before = wait_for(lambda: (lambda shot: shot if len(set(shot)) > 4 else None)(capture(*close)),
+                          what="the close button")
         run("xdotool", "mousemove", str(close[0] + 11), str(close[1] + 11))
         wait_for(lambda: capture(*close) != before, what="the close button's hover picture")
 
