@@ -47,8 +47,9 @@ void RaiseAmongSiblings(HWND hwnd)
     siblings.push_back(hwnd);
 }
 
-// Applies a new rectangle and reports what changed, as Windows does, by WM_MOVE and WM_SIZE.
-void ApplyRect(HWND hwnd, const RECT& rect, bool toDriver)
+// Applies a new rectangle and reports what changed, as Windows does, by WM_MOVE and WM_SIZE; true when the size
+// changed and so was reported.
+bool ApplyRect(HWND hwnd, const RECT& rect, bool toDriver)
 {
     WindowObject* w = core::Lookup(hwnd);
     const RECT old = w->rect;
@@ -71,6 +72,7 @@ void ApplyRect(HWND hwnd, const RECT& rect, bool toDriver)
         const WPARAM type = w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
         SendMessageW(hwnd, WM_SIZE, type, MAKELPARAM(rect.right - rect.left, rect.bottom - rect.top));
     }
+    return resized;
 }
 
 void SetVisibleBit(WindowObject& w, bool visible)
@@ -236,8 +238,10 @@ BOOL ShowWindow(HWND hwnd, int cmd)
         RECT work;
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
         driver.ShowTopLevel(hwnd, ShowState::Normal);
-        ApplyRect(hwnd, work, true);
-        SendMessageW(hwnd, WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(work.right - work.left, work.bottom - work.top));
+        // A window already the size of the work area still hears that it is maximised now.
+        if (!ApplyRect(hwnd, work, true)) {
+            SendMessageW(hwnd, WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(work.right - work.left, work.bottom - work.top));
+        }
         break;
     }
     case SW_SHOWNORMAL:
