@@ -1,0 +1,40 @@
+// Hotkeys: the hotkey entry control and system-wide hotkeys.
+#pragma once
+
+#include "platform/wnd.h"
+
+// The hotkey control's window class.
+inline constexpr WCHAR HOTKEY_CLASS[] = u"msctls_hotkey32";
+
+// Modifier flags of the hotkey control, in the high byte of its combination.
+constexpr BYTE HOTKEYF_SHIFT = 0x01;
+constexpr BYTE HOTKEYF_CONTROL = 0x02;
+constexpr BYTE HOTKEYF_ALT = 0x04;
+constexpr BYTE HOTKEYF_EXT = 0x08;
+
+// wParam: the combination, virtual key in the low byte and HOTKEYF_ flags in the high byte; 0 empties it.
+constexpr UINT HKM_SETHOTKEY = WM_USER + 1;
+// Returns the combination entered, as HKM_SETHOTKEY takes it; 0 when the control is empty.
+constexpr UINT HKM_GETHOTKEY = WM_USER + 2;
+
+// Modifiers of a system-wide hotkey.
+constexpr UINT MOD_ALT = 0x0001;
+constexpr UINT MOD_CONTROL = 0x0002;
+constexpr UINT MOD_SHIFT = 0x0004;
+
+// Posted to the registering window on each press of its hotkey; wParam is the hotkey's id.
+constexpr UINT WM_HOTKEY = 0x0312;
+
+// Takes the combination for the whole desktop, wherever the keyboard focus is; FALSE when the desktop or
+// another program already holds it, or the window has a hotkey of that id already.
+BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT virtualKey);
+// Releases the combination, so that other programs may take it.
+BOOL UnregisterHotKey(HWND hwnd, int id);
+
+// The class library's wrapper of a hotkey control.
+class CHotKeyCtrl : public CWnd {
+public:
+    void SetHotKey(WORD virtualKey, WORD modifiers);
+    DWORD GetHotKey() const;
+    void GetHotKey(WORD& virtualKey, WORD& modifiers) const;
+};
