@@ -1,6 +1,7 @@
 #include "platform/core/registry_tree.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace core {
 
@@ -24,15 +25,15 @@ bool SameName(std::string_view a, std::string_view b)
 
 RegistryTree::RegistryTree() : keys_(1) {}
 
-RegistryKey* RegistryTree::Find(std::string_view path)
+const RegistryKey* RegistryTree::Find(std::string_view path) const
 {
     auto it = std::ranges::find_if(keys_, [path](const RegistryKey& key) { return SameName(key.path, path); });
     return it == keys_.end() ? nullptr : &*it;
 }
 
-const RegistryKey* RegistryTree::Find(std::string_view path) const
+RegistryKey* RegistryTree::Find(std::string_view path)
 {
-    return const_cast<RegistryTree*>(this)->Find(path);
+    return const_cast<RegistryKey*>(std::as_const(*this).Find(path));
 }
 
 bool RegistryTree::Create(std::string_view path)
