@@ -1,4 +1,4 @@
-// Routing the backend's pointer and key input to windows, mouse capture and _TrackMouseEvent.
+// Routing the backend's pointer input to windows, focus, mouse capture and _TrackMouseEvent.
 #include <glib.h>
 
 #include <ranges>
@@ -130,12 +130,6 @@ void DeliverPointer(HWND topLevel, PointerAction action, int button, POINT clien
 void DeliverPointerLeft(HWND topLevel)
 {
     if (!g_capture && TopLevelOf(g_underPointer) == topLevel) SetWindowUnderPointer(nullptr);
-}
-
-void DeliverKey(HWND topLevel, UINT message, WPARAM virtualKey)
-{
-    HWND target = TopLevelOf(g_focus) == topLevel ? g_focus : topLevel;
-    if (Lookup(target)) PostMessageW(target, message, virtualKey, 0);
 }
 
 }  // namespace core

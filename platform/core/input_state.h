@@ -1,4 +1,4 @@
-// Pointer, capture, focus and mouse tracking state of the user-interface thread.
+// Pointer, capture, focus, mouse tracking and key state of the user-interface thread.
 #pragma once
 
 #include "platform/windows.h"
@@ -11,6 +11,8 @@ POINT LastPointerPosition();
 HWND WindowUnderPointer();
 // A destroyed or disabled window loses capture, focus and tracking.
 void ForgetInputWindow(HWND hwnd);
+// Shift, Ctrl and Alt as the latest key the desktop reported left them: core::kShiftDown and its kin.
+BYTE HeldModifiers();
 // The deepest visible, enabled window under a point given in the top-level window's client coordinates.
 HWND HitTest(HWND topLevel, POINT clientPoint);
 

@@ -61,10 +61,52 @@ constexpr WPARAM ICON_BIG = 1;
 constexpr WPARAM MK_LBUTTON = 0x0001;
 constexpr WPARAM MK_RBUTTON = 0x0002;
 
-// Virtual keys the platform translates.
+// Virtual keys the platform translates. Letters and digits are their upper-case ASCII codes.
+constexpr WPARAM VK_BACK = 0x08;
+constexpr WPARAM VK_TAB = 0x09;
 constexpr WPARAM VK_RETURN = 0x0D;
+constexpr WPARAM VK_SHIFT = 0x10;
+constexpr WPARAM VK_CONTROL = 0x11;
+constexpr WPARAM VK_MENU = 0x12;  // Alt
+constexpr WPARAM VK_PAUSE = 0x13;
 constexpr WPARAM VK_ESCAPE = 0x1B;
 constexpr WPARAM VK_SPACE = 0x20;
+constexpr WPARAM VK_PRIOR = 0x21;  // Page Up
+constexpr WPARAM VK_NEXT = 0x22;   // Page Down
+constexpr WPARAM VK_END = 0x23;
+constexpr WPARAM VK_HOME = 0x24;
+constexpr WPARAM VK_LEFT = 0x25;
+constexpr WPARAM VK_UP = 0x26;
+constexpr WPARAM VK_RIGHT = 0x27;
+constexpr WPARAM VK_DOWN = 0x28;
+constexpr WPARAM VK_INSERT = 0x2D;
+constexpr WPARAM VK_DELETE = 0x2E;
+constexpr WPARAM VK_NUMPAD0 = 0x60;  // to VK_NUMPAD9 = 0x69
+constexpr WPARAM VK_MULTIPLY = 0x6A;
+constexpr WPARAM VK_ADD = 0x6B;
+constexpr WPARAM VK_SUBTRACT = 0x6D;
+constexpr WPARAM VK_DECIMAL = 0x6E;
+constexpr WPARAM VK_DIVIDE = 0x6F;
+constexpr WPARAM VK_F1 = 0x70;  // F1 to F24 are consecutive
+constexpr WPARAM VK_F24 = 0x87;
+// Punctuation keys of a US keyboard.
+constexpr WPARAM VK_OEM_1 = 0xBA;  // ;
+constexpr WPARAM VK_OEM_PLUS = 0xBB;
+constexpr WPARAM VK_OEM_COMMA = 0xBC;
+constexpr WPARAM VK_OEM_MINUS = 0xBD;
+constexpr WPARAM VK_OEM_PERIOD = 0xBE;
+constexpr WPARAM VK_OEM_2 = 0xBF;  // /
+constexpr WPARAM VK_OEM_3 = 0xC0;  // `
+constexpr WPARAM VK_OEM_4 = 0xDB;  // [
+constexpr WPARAM VK_OEM_5 = 0xDC;  // backslash
+constexpr WPARAM VK_OEM_6 = 0xDD;  // ]
+constexpr WPARAM VK_OEM_7 = 0xDE;  // '
+
+// Flags in the high word of a key message's lParam. KF_EXTENDED: one of the extended keys (right Ctrl and Alt, the
+// arrows and the navigation block beside them, the keypad's divide and Enter).
+constexpr WORD KF_EXTENDED = 0x0100;
+constexpr WORD KF_REPEAT = 0x4000;  // the key was already down
+constexpr WORD KF_UP = 0x8000;      // the key is being released
 
 // Window styles.
 constexpr DWORD WS_POPUP = 0x80000000;
@@ -144,6 +186,7 @@ struct MSG {
     WPARAM wParam = 0;
     LPARAM lParam = 0;
     POINT pt;
+    BYTE keyState = 0;  // ours: Shift, Ctrl and Alt as they were when the message was posted, for GetKeyState
 };
 
 // Messages.
@@ -187,6 +230,8 @@ HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
 BOOL _TrackMouseEvent(TRACKMOUSEEVENT* tme);
+// Negative (high bit set) while Shift, Ctrl or Alt was down at the message being handled; other keys read 0.
+SHORT GetKeyState(int virtualKey);
 HCURSOR LoadCursorW(HINSTANCE module, LPCWSTR name);
 // Shows the cursor over the window that has the pointer (or the capture) now.
 HCURSOR SetCursor(HCURSOR cursor);
