@@ -75,13 +75,7 @@ bool DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT* result)
     case WM_CLOSE: SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0); return true;
     case WM_SETFOCUS:
         // A dialog passes the focus on to its first control that takes it.
-        for (HWND child : core::Lookup(hwnd)->children) {
-            const WindowObject* c = core::Lookup(child);
-            if ((c->style & WS_TABSTOP) && c->IsVisible() && c->IsEnabled()) {
-                SetFocus(child);
-                break;
-            }
-        }
+        if (HWND first = GetNextDlgTabItem(hwnd, nullptr, FALSE)) SetFocus(first);
         return true;
     case WM_PAINT: {
         HDC dc = GetDC(hwnd);

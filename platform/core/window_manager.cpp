@@ -390,6 +390,23 @@ HWND GetDlgItem(HWND dialog, int id)
     return nullptr;
 }
 
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
+{
+    WindowObject* d = core::Lookup(dialog);
+    if (!d || d->children.empty()) return nullptr;
+    const auto& children = d->children;
+    const int count = static_cast<int>(children.size());
+    const auto at = std::find(children.begin(), children.end(), control);
+    // Without a starting control the search starts beside the ends, so that it finds the first (or last) stop.
+    const int start = at != children.end() ? static_cast<int>(at - children.begin()) : (previous ? 0 : count - 1);
+    for (int step = 1; step <= count; ++step) {
+        const int i = ((start + (previous ? -step : step)) % count + count) % count;
+        const WindowObject* c = core::Lookup(children[i]);
+        if ((c->style & WS_TABSTOP) && c->IsVisible() && c->IsEnabled()) return children[i];
+    }
+    return nullptr;
+}
+
 int GetDlgCtrlID(HWND hwnd)
 {
     WindowObject* w = core::Lookup(hwnd);

@@ -213,6 +213,9 @@ HWND GetParent(HWND hwnd);
 // Puts a window at the top of its siblings.
 BOOL BringWindowToTop(HWND hwnd);
 HWND GetDlgItem(HWND dialog, int id);
+// The dialog's next (or previous) visible, enabled WS_TABSTOP control after control, wrapping around; from the
+// first (or last) when control is not one of the dialog's.
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 int GetDlgCtrlID(HWND hwnd);
 LONG GetWindowLongW(HWND hwnd, int index);
 LONG SetWindowLongW(HWND hwnd, int index, LONG value);
