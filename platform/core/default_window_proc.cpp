@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "platform/core/driver.h"
+#include "platform/core/hotkey_control.h"
 #include "platform/core/window_object.h"
 #include "platform/gdi.h"
 
@@ -132,6 +133,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     if (w->kind == WindowKind::Button && ButtonProc(hwnd, msg, wParam, lParam, &result)) return result;
     if (w->kind == WindowKind::Dialog && DialogProc(hwnd, msg, wParam, lParam, &result)) return result;
     if (w->kind == WindowKind::Static && StaticProc(hwnd, msg, wParam, lParam, &result)) return result;
+    if (w->kind == WindowKind::HotKey && core::HotKeyControlProc(hwnd, msg, wParam, lParam, &result)) return result;
     switch (msg) {
     case WM_PAINT: ValidateRect(hwnd, nullptr); return 0;
     case WM_ERASEBKGND: return 1;

@@ -163,6 +163,7 @@ HWND SetFocus(HWND hwnd)
     HWND old = g_focus;
     if (!core::Lookup(hwnd)) return old;
     g_focus = hwnd;
+    if (old && old != hwnd) SendMessageW(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     core::TheDriver().Activate(core::TopLevelOf(hwnd));
     core::FocusChildWidget(hwnd);
     SendMessageW(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);

@@ -6,6 +6,7 @@
 #include "platform/core/input_state.h"
 #include "platform/core/message_queue.h"
 #include "platform/core/window_object.h"
+#include "platform/hotkey.h"
 #include "platform/wnd.h"
 
 namespace {
@@ -18,6 +19,7 @@ WindowKind KindFromClassName(LPCWSTR className)
     if (name == WC_BUTTON) return WindowKind::Button;
     if (name == WC_STATIC) return WindowKind::Static;
     if (name == WC_DIALOG) return WindowKind::Dialog;
+    if (name == HOTKEY_CLASS) return WindowKind::HotKey;
     return WindowKind::Generic;
 }
 
@@ -167,6 +169,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style
         core::TheDriver().MoveTopLevel(hwnd, core::Lookup(hwnd)->rect);
         core::TheDriver().SetTaskbarButton(hwnd, (exStyle & WS_EX_APPWINDOW) || !core::Lookup(hwnd)->owner);
     }
+    // lParam carries nothing: no window here reads its creation parameters.
+    SendMessageW(hwnd, WM_CREATE, 0, 0);
     // A new window has never painted.
     InvalidateRect(hwnd, nullptr, TRUE);
     if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
