@@ -32,6 +32,11 @@ public:
     virtual void SetCursor(HWND hwnd, const char* name) = 0;
     virtual RECT WorkArea() = 0;
     virtual POINT PointerPosition() = 0;
+    // System-wide hotkeys: takes a combination (MOD_ flags and a virtual key) from the whole desktop, wherever the
+    // keyboard focus is; false when the key has no place on the keyboard or another program holds the combination.
+    // Each press comes back as core::DeliverHotKey.
+    virtual bool GrabHotKey(UINT modifiers, UINT virtualKey) = 0;
+    virtual void UngrabHotKey(UINT modifiers, UINT virtualKey) = 0;
 };
 
 namespace core {
@@ -62,6 +67,8 @@ void DeliverKey(HWND topLevel, UINT message, WPARAM virtualKey);
 // The message for a key that a widget of a child window takes directly (a browser view); GetKeyState follows it
 // once it is pre-translated.
 MSG KeyMessage(HWND hwnd, const KeyInput& key);
+// A grabbed hotkey was pressed.
+void DeliverHotKey(UINT modifiers, UINT virtualKey);
 // The desktop moved, resized or changed the show state of a top-level window.
 void DeliverConfigure(HWND topLevel, const RECT& rect);
 void DeliverShowState(HWND topLevel, ShowState state);

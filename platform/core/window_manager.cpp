@@ -207,6 +207,7 @@ BOOL DestroyWindow(HWND hwnd)
     }
     if (w->wnd) w->wnd->m_hWnd = nullptr;
     core::ForgetInputWindow(hwnd);
+    core::ForgetHotKeys(hwnd);
     core::ForgetQueuedWindow(hwnd);
     g_windows.erase(hwnd);
     return TRUE;

@@ -8,6 +8,7 @@
 
 #include "platform/core/window_object.h"
 #include "platform/linux/fonts.h"
+#include "platform/linux/hotkey_grabs.h"
 #include "platform/linux/icon_object.h"
 #include "platform/linux/keys.h"
 
@@ -403,6 +404,10 @@ public:
         if (seat) gdk_device_get_position(gdk_seat_get_pointer(seat), nullptr, &x, &y);
         return {x, y};
     }
+
+    bool GrabHotKey(UINT modifiers, UINT virtualKey) override { return GrabRootKey(modifiers, virtualKey); }
+
+    void UngrabHotKey(UINT modifiers, UINT virtualKey) override { UngrabRootKey(modifiers, virtualKey); }
 };
 
 }  // namespace
