@@ -63,6 +63,7 @@ struct KeyInput {
 };
 // Posts the key message to the focus window if it is in topLevel, else to topLevel.
 void DeliverKey(HWND topLevel, const KeyInput& key);
+// The same for a key that is not extended, with no modifier held.
 void DeliverKey(HWND topLevel, UINT message, WPARAM virtualKey);
 // The message for a key that a widget of a child window takes directly (a browser view); GetKeyState follows it
 // once it is pre-translated.
