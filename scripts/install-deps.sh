@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libgtk-3-dev libwebkit2gtk-4.1-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev libxtst-dev
   libgtest-dev libbenchmark-dev
   python3 xvfb xauth xdotool x11-utils imagemagick trayer
   fonts-noto-cjk fonts-arphic-uming

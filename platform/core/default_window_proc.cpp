@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "platform/core/driver.h"
+#include "platform/core/hotkey_control.h"
 #include "platform/core/window_object.h"
 #include "platform/gdi.h"
 
@@ -75,13 +76,7 @@ bool DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT* result)
     case WM_CLOSE: SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0); return true;
     case WM_SETFOCUS:
         // A dialog passes the focus on to its first control that takes it.
-        for (HWND child : core::Lookup(hwnd)->children) {
-            const WindowObject* c = core::Lookup(child);
-            if ((c->style & WS_TABSTOP) && c->IsVisible() && c->IsEnabled()) {
-                SetFocus(child);
-                break;
-            }
-        }
+        if (HWND first = GetNextDlgTabItem(hwnd, nullptr, FALSE)) SetFocus(first);
         return true;
     case WM_PAINT: {
         HDC dc = GetDC(hwnd);
@@ -138,6 +133,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     if (w->kind == WindowKind::Button && ButtonProc(hwnd, msg, wParam, lParam, &result)) return result;
     if (w->kind == WindowKind::Dialog && DialogProc(hwnd, msg, wParam, lParam, &result)) return result;
     if (w->kind == WindowKind::Static && StaticProc(hwnd, msg, wParam, lParam, &result)) return result;
+    if (w->kind == WindowKind::HotKey && core::HotKeyControlProc(hwnd, msg, wParam, lParam, &result)) return result;
     switch (msg) {
     case WM_PAINT: ValidateRect(hwnd, nullptr); return 0;
     case WM_ERASEBKGND: return 1;

@@ -71,12 +71,18 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
-// Enter and Escape become the dialog's OK and Cancel commands, as dialog navigation does on Windows.
+// Tab and Shift+Tab move the focus along the tab stops; Enter and Escape become the dialog's OK and Cancel
+// commands, as dialog navigation does on Windows.
 BOOL CDialog::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message != WM_KEYDOWN || (msg->wParam != VK_RETURN && msg->wParam != VK_ESCAPE)) return FALSE;
+    const WPARAM key = msg->wParam;
+    if (msg->message != WM_KEYDOWN || (key != VK_RETURN && key != VK_ESCAPE && key != VK_TAB)) return FALSE;
     // A hosted control wants every key itself: Enter in a page submits its form.
     if (core::ControlSiteOf(msg->hwnd)) return FALSE;
+    if (key == VK_TAB) {
+        ::SetFocus(::GetNextDlgTabItem(m_hWnd, ::GetFocus(), GetKeyState(VK_SHIFT) < 0));
+        return TRUE;
+    }
     SendMessage(WM_COMMAND, MAKEWPARAM(msg->wParam == VK_RETURN ? IDOK : IDCANCEL, BN_CLICKED), 0);
     return TRUE;
 }

@@ -2,7 +2,7 @@
 // processing; the backend only shows top-level windows, delivers their input and shows their pictures.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/windows.h"
 
 enum class ShowState { Hidden, Normal, Maximized, Minimized };
 
@@ -32,6 +32,11 @@ public:
     virtual void SetCursor(HWND hwnd, const char* name) = 0;
     virtual RECT WorkArea() = 0;
     virtual POINT PointerPosition() = 0;
+    // System-wide hotkeys: takes a combination (MOD_ flags and a virtual key) from the whole desktop, wherever the
+    // keyboard focus is; false when the key has no place on the keyboard or another program holds the combination.
+    // Each press comes back as core::DeliverHotKey.
+    virtual bool GrabHotKey(UINT modifiers, UINT virtualKey) = 0;
+    virtual void UngrabHotKey(UINT modifiers, UINT virtualKey) = 0;
 };
 
 namespace core {
@@ -43,7 +48,28 @@ Driver& TheDriver();
 enum class PointerAction { Move, Press, DoublePress, Release };
 void DeliverPointer(HWND topLevel, PointerAction action, int button, POINT clientPoint, WPARAM keyState);
 void DeliverPointerLeft(HWND topLevel);
+
+// Shift, Ctrl and Alt, as bits of KeyInput::held and MSG::keyState.
+constexpr BYTE kShiftDown = 0x01;
+constexpr BYTE kControlDown = 0x02;
+constexpr BYTE kAltDown = 0x04;
+
+// A key the desktop reported going down or up.
+struct KeyInput {
+    UINT message = WM_KEYDOWN;  // or WM_KEYUP
+    WPARAM virtualKey = 0;
+    BYTE held = 0;          // Shift, Ctrl and Alt down before this key went down or up, as the desktop reports them
+    bool extended = false;  // one of the keys a key message flags with KF_EXTENDED
+};
+// Posts the key message to the focus window if it is in topLevel, else to topLevel.
+void DeliverKey(HWND topLevel, const KeyInput& key);
+// The same for a key that is not extended, with no modifier held.
 void DeliverKey(HWND topLevel, UINT message, WPARAM virtualKey);
+// The message for a key that a widget of a child window takes directly (a browser view); GetKeyState follows it
+// once it is pre-translated.
+MSG KeyMessage(HWND hwnd, const KeyInput& key);
+// A grabbed hotkey was pressed.
+void DeliverHotKey(UINT modifiers, UINT virtualKey);
 // The desktop moved, resized or changed the show state of a top-level window.
 void DeliverConfigure(HWND topLevel, const RECT& rect);
 void DeliverShowState(HWND topLevel, ShowState state);

@@ -1,4 +1,4 @@
-// Routing the backend's pointer and key input to windows, mouse capture and _TrackMouseEvent.
+// Routing the backend's pointer input to windows, focus, mouse capture and _TrackMouseEvent.
 #include <glib.h>
 
 #include <ranges>
@@ -132,12 +132,6 @@ void DeliverPointerLeft(HWND topLevel)
     if (!g_capture && TopLevelOf(g_underPointer) == topLevel) SetWindowUnderPointer(nullptr);
 }
 
-void DeliverKey(HWND topLevel, UINT message, WPARAM virtualKey)
-{
-    HWND target = TopLevelOf(g_focus) == topLevel ? g_focus : topLevel;
-    if (Lookup(target)) PostMessageW(target, message, virtualKey, 0);
-}
-
 }  // namespace core
 
 HWND SetCapture(HWND hwnd)
@@ -169,6 +163,7 @@ HWND SetFocus(HWND hwnd)
     HWND old = g_focus;
     if (!core::Lookup(hwnd)) return old;
     g_focus = hwnd;
+    if (old && old != hwnd) SendMessageW(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     core::TheDriver().Activate(core::TopLevelOf(hwnd));
     core::FocusChildWidget(hwnd);
     SendMessageW(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);

@@ -18,12 +18,13 @@ std::vector<HWND> g_invalid;  // windows waiting for WM_PAINT, oldest first
 bool g_quit = false;
 int g_quitCode = 0;
 GSource* g_source = nullptr;
-POINT g_messagePos;  // where the pointer was when the message being handled was queued
+MSG g_current;  // the input message being handled, as it was queued or taken by a widget
 
 }  // namespace
 
 bool core::PreTranslate(MSG& msg)
 {
+    g_current = msg;
     for (HWND hwnd = msg.hwnd; core::Lookup(hwnd); hwnd = core::Lookup(hwnd)->parent) {
         CWnd* wnd = CWnd::FromHandle(hwnd);
         if (wnd && wnd->PreTranslateMessage(&msg)) return true;
@@ -41,7 +42,6 @@ void DispatchQueued(MSG msg)
         g_quitCode = static_cast<int>(msg.wParam);
         return;
     }
-    g_messagePos = msg.pt;
     if (!core::Lookup(msg.hwnd) || core::PreTranslate(msg)) return;
     SendMessageW(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
@@ -96,6 +96,8 @@ void RunLoopUntil(const std::function<bool()>& done)
     while (!g_quit && !done()) g_main_context_iteration(nullptr, TRUE);
 }
 
+const MSG& CurrentMessage() { return g_current; }
+
 bool QuitReceived() { return g_quit; }
 int QuitCode() { return g_quitCode; }
 
@@ -131,12 +133,13 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     m.wParam = wParam;
     m.lParam = lParam;
     m.pt = core::LastPointerPosition();
+    m.keyState = core::HeldModifiers();
     g_queue.push_back(m);
     g_main_context_wakeup(nullptr);
     return TRUE;
 }
 
-DWORD GetMessagePos() { return static_cast<DWORD>(MAKELPARAM(g_messagePos.x, g_messagePos.y)); }
+DWORD GetMessagePos() { return static_cast<DWORD>(MAKELPARAM(g_current.pt.x, g_current.pt.y)); }
 
 BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL)
 {

@@ -12,8 +12,11 @@ void RunLoopUntil(const std::function<bool()>& done);
 bool QuitReceived();
 int QuitCode();
 // Offers a message to PreTranslateMessage of its window and each ancestor, innermost first; true when one of them
-// took it. Input a widget receives directly (a browser view) passes through here before the widget sees it.
+// took it. Input a widget receives directly (a browser view) passes through here before the widget sees it. The
+// message becomes the one being handled.
 bool PreTranslate(MSG& msg);
+// The message being handled: GetMessagePos and GetKeyState answer from it.
+const MSG& CurrentMessage();
 // Drops queued messages and pending paints of a destroyed window.
 void ForgetQueuedWindow(HWND hwnd);
 // Processes everything that is ready now: queued messages and paints. For tests and start-up.

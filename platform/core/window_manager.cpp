@@ -6,6 +6,7 @@
 #include "platform/core/input_state.h"
 #include "platform/core/message_queue.h"
 #include "platform/core/window_object.h"
+#include "platform/hotkey.h"
 #include "platform/wnd.h"
 
 namespace {
@@ -18,6 +19,7 @@ WindowKind KindFromClassName(LPCWSTR className)
     if (name == WC_BUTTON) return WindowKind::Button;
     if (name == WC_STATIC) return WindowKind::Static;
     if (name == WC_DIALOG) return WindowKind::Dialog;
+    if (name == HOTKEY_CLASS) return WindowKind::HotKey;
     return WindowKind::Generic;
 }
 
@@ -167,6 +169,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style
         core::TheDriver().MoveTopLevel(hwnd, core::Lookup(hwnd)->rect);
         core::TheDriver().SetTaskbarButton(hwnd, (exStyle & WS_EX_APPWINDOW) || !core::Lookup(hwnd)->owner);
     }
+    // lParam carries nothing: no window here reads its creation parameters.
+    SendMessageW(hwnd, WM_CREATE, 0, 0);
     // A new window has never painted.
     InvalidateRect(hwnd, nullptr, TRUE);
     if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
@@ -203,6 +207,7 @@ BOOL DestroyWindow(HWND hwnd)
     }
     if (w->wnd) w->wnd->m_hWnd = nullptr;
     core::ForgetInputWindow(hwnd);
+    core::ForgetHotKeys(hwnd);
     core::ForgetQueuedWindow(hwnd);
     g_windows.erase(hwnd);
     return TRUE;
@@ -386,6 +391,23 @@ HWND GetDlgItem(HWND dialog, int id)
     if (!w) return nullptr;
     for (HWND child : w->children) {
         if (static_cast<int>(core::Lookup(child)->id) == id) return child;
+    }
+    return nullptr;
+}
+
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
+{
+    WindowObject* d = core::Lookup(dialog);
+    if (!d || d->children.empty()) return nullptr;
+    const auto& children = d->children;
+    const int count = static_cast<int>(children.size());
+    const auto at = std::find(children.begin(), children.end(), control);
+    // Without a starting control the search starts beside the ends, so that it finds the first (or last) stop.
+    const int start = at != children.end() ? static_cast<int>(at - children.begin()) : (previous ? 0 : count - 1);
+    for (int step = 1; step <= count; ++step) {
+        const int i = ((start + (previous ? -step : step)) % count + count) % count;
+        const WindowObject* c = core::Lookup(children[i]);
+        if ((c->style & WS_TABSTOP) && c->IsVisible() && c->IsEnabled()) return children[i];
     }
     return nullptr;
 }

@@ -11,7 +11,7 @@
 
 class CWnd;
 
-enum class WindowKind { Generic, Dialog, Button, Static };
+enum class WindowKind { Generic, Dialog, Button, Static, HotKey };
 
 struct CairoSurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -35,9 +35,11 @@ struct WindowObject {
     bool maximized = false;
     bool invalid = false;
     bool destroying = false;
-    bool spacePushed = false;   // a button whose space bar is down
-    SurfacePtr surface;         // what the window has painted
-    SurfacePtr layeredPicture;  // a layered window's whole picture
+    bool spacePushed = false;      // a button whose space bar is down
+    WORD hotKey = 0;               // a hotkey control's combination: virtual key, and HOTKEYF_ flags in the high byte
+    bool hotKeyComposing = false;  // a hotkey control shows the modifiers held, not its combination
+    SurfacePtr surface;            // what the window has painted
+    SurfacePtr layeredPicture;     // a layered window's whole picture
     HICON icon = nullptr;
     HFONT font = nullptr;          // set by WM_SETFONT; not owned
     void* driverWindow = nullptr;  // the backend's top-level window

@@ -118,6 +118,21 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
     return 1;
 }
 
+int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush)
+{
+    cairo_surface_t* target = hdc ? hdc->Target() : nullptr;
+    if (!target || !rect || !brush) return 0;
+    cairo_t* cr = cairo_create(target);
+    SetSourceColour(cr, brush->colour);
+    // The rectangle less its inside, so that the frame covers whole pixels.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+    cairo_rectangle(cr, rect->left + 1, rect->top + 1, rect->right - rect->left - 2, rect->bottom - rect->top - 2);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    return 1;
+}
+
 int SetBkMode(HDC hdc, int mode) { return hdc ? std::exchange(hdc->backMode, mode) : 0; }
 COLORREF SetTextColor(HDC hdc, COLORREF colour) { return hdc ? std::exchange(hdc->textColour, colour) : 0; }
 COLORREF SetBkColor(HDC hdc, COLORREF colour) { return hdc ? std::exchange(hdc->backColour, colour) : 0; }

@@ -8,6 +8,7 @@
 
 #include "platform/core/window_object.h"
 #include "platform/linux/fonts.h"
+#include "platform/linux/hotkey_grabs.h"
 #include "platform/linux/icon_object.h"
 #include "platform/linux/keys.h"
 
@@ -84,11 +85,6 @@ core::PointerAction PressAction(GtkWidget* widget, const GdkEventButton* event)
     return isDouble ? core::PointerAction::DoublePress : core::PointerAction::Press;
 }
 
-WPARAM KeyState(guint state)
-{
-    return ((state & GDK_BUTTON1_MASK) ? MK_LBUTTON : 0) | ((state & GDK_BUTTON3_MASK) ? MK_RBUTTON : 0);
-}
-
 POINT PointOf(double x, double y) { return {static_cast<LONG>(x), static_cast<LONG>(y)}; }
 
 gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer data)
@@ -96,14 +92,14 @@ gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer data)
     if (event->type == GDK_2BUTTON_PRESS || event->type == GDK_3BUTTON_PRESS) return TRUE;
     const auto action = event->type == GDK_BUTTON_PRESS ? PressAction(widget, event) : core::PointerAction::Release;
     core::DeliverPointer(HandleOf(data), action, static_cast<int>(event->button), PointOf(event->x, event->y),
-                         KeyState(event->state));
+                         MouseKeyState(event->state));
     return TRUE;
 }
 
 gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer data)
 {
     core::DeliverPointer(HandleOf(data), core::PointerAction::Move, 0, PointOf(event->x, event->y),
-                         KeyState(event->state));
+                         MouseKeyState(event->state));
     return TRUE;
 }
 
@@ -111,7 +107,7 @@ gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer data)
 gboolean OnEnter(GtkWidget*, GdkEventCrossing* event, gpointer data)
 {
     core::DeliverPointer(HandleOf(data), core::PointerAction::Move, 0, PointOf(event->x, event->y),
-                         KeyState(event->state));
+                         MouseKeyState(event->state));
     return FALSE;
 }
 
@@ -125,9 +121,9 @@ gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer data)
 {
     // A focused child widget (a browser view) takes its keys itself, through its own pre-translation.
     if (gtk_window_get_focus(GTK_WINDOW(widget))) return FALSE;
-    const WPARAM vk = VirtualKeyOf(event->keyval);
-    if (vk) core::DeliverKey(HandleOf(data), event->type == GDK_KEY_PRESS ? WM_KEYDOWN : WM_KEYUP, vk);
-    return vk != 0;
+    const core::KeyInput key = KeyInputOf(event);
+    if (key.virtualKey) core::DeliverKey(HandleOf(data), key);
+    return key.virtualKey != 0;
 }
 
 // The client owns its windows' geometry; the desktop only moves them (a drag). Configure events that answer the
@@ -408,6 +404,10 @@ public:
         if (seat) gdk_device_get_position(gdk_seat_get_pointer(seat), nullptr, &x, &y);
         return {x, y};
     }
+
+    bool GrabHotKey(UINT modifiers, UINT virtualKey) override { return GrabRootKey(modifiers, virtualKey); }
+
+    void UngrabHotKey(UINT modifiers, UINT virtualKey) override { UngrabRootKey(modifiers, virtualKey); }
 };
 
 }  // namespace

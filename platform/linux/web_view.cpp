@@ -8,6 +8,7 @@
 #include "platform/linux/keys.h"
 #include "platform/core/browser_view.h"
 #include "platform/core/driver.h"
+#include "platform/core/input_state.h"
 #include "platform/core/message_queue.h"
 #include "platform/core/window_object.h"
 #include "platform/linux/utf.h"
@@ -144,11 +145,6 @@ gboolean OnUserMessage(WebKitWebView*, WebKitUserMessage* message, ViewState* st
     return TRUE;
 }
 
-WPARAM KeyState(guint state)
-{
-    return ((state & GDK_BUTTON1_MASK) ? MK_LBUTTON : 0) | ((state & GDK_BUTTON3_MASK) ? MK_RBUTTON : 0);
-}
-
 guint ButtonOf(UINT message) { return message == WM_LBUTTONDOWN || message == WM_LBUTTONUP ? 1 : 3; }
 
 guint MaskOf(guint button) { return button == 1 ? GDK_BUTTON1_MASK : GDK_BUTTON3_MASK; }
@@ -180,9 +176,10 @@ gboolean OnButton(GtkWidget* view, GdkEventButton* event, ViewState* state)
     msg.message = press ? (left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN) : (left ? WM_LBUTTONUP : WM_RBUTTONUP);
     gint originX = 0, originY = 0;
     gdk_window_get_origin(gtk_widget_get_window(view), &originX, &originY);
-    msg.wParam = KeyState(event->state);
+    msg.wParam = MouseKeyState(event->state);
     msg.lParam = MAKELPARAM(static_cast<int>(event->x_root) - originX, static_cast<int>(event->y_root) - originY);
     msg.pt = {static_cast<LONG>(event->x_root), static_cast<LONG>(event->y_root)};
+    msg.keyState = core::HeldModifiers();
     const HWND hwnd = state->hwnd;
     const bool taken = core::PreTranslate(msg) || !core::Lookup(hwnd);
     const guint delivered = ButtonOf(msg.message);
@@ -199,12 +196,9 @@ gboolean OnButton(GtkWidget* view, GdkEventButton* event, ViewState* state)
 // Keys reach the page after the window's pre-translation and the host's accelerators have let them pass.
 gboolean OnKey(GtkWidget*, GdkEventKey* event, ViewState* state)
 {
-    const WPARAM vk = VirtualKeyOf(event->keyval);
-    if (!vk) return FALSE;
-    MSG msg;
-    msg.hwnd = state->hwnd;
-    msg.message = event->type == GDK_KEY_PRESS ? WM_KEYDOWN : WM_KEYUP;
-    msg.wParam = vk;
+    const core::KeyInput key = KeyInputOf(event);
+    if (!key.virtualKey) return FALSE;
+    MSG msg = core::KeyMessage(state->hwnd, key);
     msg.pt = core::TheDriver().PointerPosition();
     const HWND hwnd = state->hwnd;
     if (core::PreTranslate(msg) || !core::Lookup(hwnd)) return TRUE;

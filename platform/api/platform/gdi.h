@@ -53,6 +53,8 @@ BOOL DeleteObject(HGDIOBJ object);
 HGDIOBJ GetStockObject(int object);
 HBRUSH CreateSolidBrush(COLORREF colour);
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush);
+// Draws a one-pixel border just inside the rectangle.
+int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush);
 int SetBkMode(HDC hdc, int mode);
 COLORREF SetTextColor(HDC hdc, COLORREF colour);
 COLORREF SetBkColor(HDC hdc, COLORREF colour);

@@ -5,10 +5,12 @@
 
 // Messages.
 constexpr UINT WM_NULL = 0x0000;
+constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_MOVE = 0x0003;
 constexpr UINT WM_SIZE = 0x0005;
 constexpr UINT WM_SETFOCUS = 0x0007;
+constexpr UINT WM_KILLFOCUS = 0x0008;
 constexpr UINT WM_ENABLE = 0x000A;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
@@ -61,16 +63,59 @@ constexpr WPARAM ICON_BIG = 1;
 constexpr WPARAM MK_LBUTTON = 0x0001;
 constexpr WPARAM MK_RBUTTON = 0x0002;
 
-// Virtual keys the platform translates.
+// Virtual keys the platform translates. Letters and digits are their upper-case ASCII codes.
+constexpr WPARAM VK_BACK = 0x08;
+constexpr WPARAM VK_TAB = 0x09;
 constexpr WPARAM VK_RETURN = 0x0D;
+constexpr WPARAM VK_SHIFT = 0x10;
+constexpr WPARAM VK_CONTROL = 0x11;
+constexpr WPARAM VK_MENU = 0x12;  // Alt
+constexpr WPARAM VK_PAUSE = 0x13;
 constexpr WPARAM VK_ESCAPE = 0x1B;
 constexpr WPARAM VK_SPACE = 0x20;
+constexpr WPARAM VK_PRIOR = 0x21;  // Page Up
+constexpr WPARAM VK_NEXT = 0x22;   // Page Down
+constexpr WPARAM VK_END = 0x23;
+constexpr WPARAM VK_HOME = 0x24;
+constexpr WPARAM VK_LEFT = 0x25;
+constexpr WPARAM VK_UP = 0x26;
+constexpr WPARAM VK_RIGHT = 0x27;
+constexpr WPARAM VK_DOWN = 0x28;
+constexpr WPARAM VK_INSERT = 0x2D;
+constexpr WPARAM VK_DELETE = 0x2E;
+constexpr WPARAM VK_NUMPAD0 = 0x60;  // to VK_NUMPAD9 = 0x69
+constexpr WPARAM VK_MULTIPLY = 0x6A;
+constexpr WPARAM VK_ADD = 0x6B;
+constexpr WPARAM VK_SUBTRACT = 0x6D;
+constexpr WPARAM VK_DECIMAL = 0x6E;
+constexpr WPARAM VK_DIVIDE = 0x6F;
+constexpr WPARAM VK_F1 = 0x70;  // F1 to F24 are consecutive
+constexpr WPARAM VK_F24 = 0x87;
+// Punctuation keys of a US keyboard.
+constexpr WPARAM VK_OEM_1 = 0xBA;  // ;
+constexpr WPARAM VK_OEM_PLUS = 0xBB;
+constexpr WPARAM VK_OEM_COMMA = 0xBC;
+constexpr WPARAM VK_OEM_MINUS = 0xBD;
+constexpr WPARAM VK_OEM_PERIOD = 0xBE;
+constexpr WPARAM VK_OEM_2 = 0xBF;  // /
+constexpr WPARAM VK_OEM_3 = 0xC0;  // `
+constexpr WPARAM VK_OEM_4 = 0xDB;  // [
+constexpr WPARAM VK_OEM_5 = 0xDC;  // backslash
+constexpr WPARAM VK_OEM_6 = 0xDD;  // ]
+constexpr WPARAM VK_OEM_7 = 0xDE;  // '
+
+// Flags in the high word of a key message's lParam. KF_EXTENDED: one of the extended keys (right Ctrl and Alt, the
+// arrows and the navigation block beside them, the keypad's divide and Enter).
+constexpr WORD KF_EXTENDED = 0x0100;
+constexpr WORD KF_REPEAT = 0x4000;  // the key was already down
+constexpr WORD KF_UP = 0x8000;      // the key is being released
 
 // Window styles.
 constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
 constexpr DWORD WS_DISABLED = 0x08000000;
+constexpr DWORD WS_BORDER = 0x00800000;
 constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
 constexpr DWORD WS_SYSMENU = 0x00080000;
@@ -144,6 +189,7 @@ struct MSG {
     WPARAM wParam = 0;
     LPARAM lParam = 0;
     POINT pt;
+    BYTE keyState = 0;  // ours: Shift, Ctrl and Alt as they were when the message was posted, for GetKeyState
 };
 
 // Messages.
@@ -170,6 +216,9 @@ HWND GetParent(HWND hwnd);
 // Puts a window at the top of its siblings.
 BOOL BringWindowToTop(HWND hwnd);
 HWND GetDlgItem(HWND dialog, int id);
+// The dialog's next (or previous) visible, enabled WS_TABSTOP control after control, wrapping around; from the
+// first (or last) when control is not one of the dialog's.
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 int GetDlgCtrlID(HWND hwnd);
 LONG GetWindowLongW(HWND hwnd, int index);
 LONG SetWindowLongW(HWND hwnd, int index, LONG value);
@@ -187,6 +236,8 @@ HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
 BOOL _TrackMouseEvent(TRACKMOUSEEVENT* tme);
+// Negative (high bit set) while Shift, Ctrl or Alt was down at the message being handled; other keys read 0.
+SHORT GetKeyState(int virtualKey);
 HCURSOR LoadCursorW(HINSTANCE module, LPCWSTR name);
 // Shows the cursor over the window that has the pointer (or the capture) now.
 HCURSOR SetCursor(HCURSOR cursor);
