@@ -30,3 +30,5 @@ void OpenSitePage(const std::u16string& address)
 {
     ShellExecuteW(nullptr, u"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
+
+void OpenOfficialSite() { OpenSitePage(SiteAddress(kOfficialSitePath)); }

@@ -10,6 +10,8 @@ std::u16string SiteAddress(const char16_t* path);
 
 // Opens a page of the site in the desktop's default browser.
 void OpenSitePage(const std::u16string& address);
+// Opens the official site: the launcher's site and forum buttons and the game window's site button.
+void OpenOfficialSite();
 
 // Fixed paths of the site's pages.
 inline constexpr char16_t kOfficialSitePath[] = u"/Game/index/game_id/79.html";

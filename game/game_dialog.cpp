@@ -15,6 +15,16 @@ ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
 ON_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDblClk)
 ON_MESSAGE(WM_MOUSEMOVE, OnMouseMove)
 ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
+ON_MESSAGE(WM_HOTKEY, OnHotKey)
+ON_COMMAND(3001, OnRefresh)
+ON_COMMAND(3002, OnPay)
+ON_COMMAND(3003, OnSite)
+ON_COMMAND(3004, OnMinimize)
+ON_COMMAND(3005, OnMaximize)
+ON_COMMAND(3006, OnClose)
+ON_COMMAND(3007, OnHide)
+ON_COMMAND(3008, OnBossKey)
+ON_COMMAND(3009, OnClearCache)
 END_MESSAGE_MAP()
 
 namespace {
@@ -54,6 +64,7 @@ BOOL CGameDialog::OnInitDialog()
     m_nResizeZone = 0;
     CreateButtons();
     LayoutControls(m_rcClient.right, m_rcClient.bottom);
+    RegisterBossKey();
     m_browser.SetFocus();
     m_zoneTitle.SetBackColor(RGB(0, 0, 0));
     m_zoneTitle.SetTextColor(RGB(255, 255, 255));
@@ -146,6 +157,7 @@ BOOL CGameDialog::DestroyWindow()
         delete *button;
         *button = nullptr;
     }
+    UnregisterBossKey();
     // The launcher's tray icon must never reach a game window that is gone.
     if (auto* launcher = dynamic_cast<CRovidUzavEvoradDlg*>(AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr)) {
         if (launcher->m_pGameDlg == this) launcher->m_pGameDlg = nullptr;

@@ -5,6 +5,7 @@
 #include "browser/web_explorer.h"
 #include "platform/browser.h"
 #include "platform/dialog.h"
+#include "platform/hotkey.h"
 #include "skin/image_button.h"
 #include "skin/text_label.h"
 
@@ -17,6 +18,8 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
     // Places the browser and the buttons for a client area of W x H pixels.
     void LayoutControls(int width, int height);
+    // Registers the stored boss key, if there is one.
+    void RegisterBossKey();
 
     // Session parameters, filled by the login hand-off before the window is created.
     WCHAR m_szSid[100] = {};
@@ -35,6 +38,22 @@ protected:
 
 private:
     void CreateButtons();
+    // Switches between maximised and normal, as the flag says the window is now.
+    void ToggleMaximized();
+    void UnregisterBossKey();
+
+    // Commands of the strip's buttons.
+    void OnRefresh();
+    void OnPay();
+    void OnSite();
+    void OnMinimize();
+    void OnMaximize();
+    void OnClose();
+    void OnHide();
+    void OnBossKey();
+    void OnClearCache();
+    LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
+
     // The resize zone (0 none, 1 to 8 edges and corners) under a point in client coordinates.
     int ResizeZoneAt(int x, int y) const;
     void ResizeTo(int x, int y);

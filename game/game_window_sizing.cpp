@@ -155,10 +155,15 @@ LRESULT CGameDialog::OnLButtonUp(WPARAM, LPARAM)
     return 0;
 }
 
-// The flag decides, not the window's actual show state.
 LRESULT CGameDialog::OnLButtonDblClk(WPARAM, LPARAM)
+{
+    ToggleMaximized();
+    return 0;
+}
+
+// The flag decides, not the window's actual show state.
+void CGameDialog::ToggleMaximized()
 {
     ShowWindow(m_bMaximized ? SW_SHOWNORMAL : SW_SHOWMAXIMIZED);
     m_bMaximized = !m_bMaximized;
-    return 0;
 }

@@ -209,7 +209,7 @@ LRESULT CRovidUzavEvoradDlg::OnMove(WPARAM, LPARAM lParam)
     return result;
 }
 
-void CRovidUzavEvoradDlg::OnSite() { OpenSitePage(SiteAddress(kOfficialSitePath)); }
+void CRovidUzavEvoradDlg::OnSite() { OpenOfficialSite(); }
 void CRovidUzavEvoradDlg::OnPay() { OpenSitePage(SiteAddress(kPayPath)); }
 void CRovidUzavEvoradDlg::OnService() { OpenSitePage(SiteAddress(kServicePath)); }
 void CRovidUzavEvoradDlg::OnMinimize() { ShowWindow(SW_MINIMIZE); }

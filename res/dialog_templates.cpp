@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "platform/dialog.h"
+#include "platform/hotkey.h"
 #include "platform/resources.h"
 #include "res/resource_ids.h"
 
@@ -20,6 +21,11 @@ const DialogItemTemplate kGameItems[] = {
     {WC_STATIC, u"Static", WS_CHILD | WS_VISIBLE | WS_GROUP, 44, 2, 50, 20, 1005},
 };
 
+const DialogItemTemplate kBossKeyItems[] = {
+    {WC_BUTTON, u"确定", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 131, 26, 55, 17, IDOK},
+    {HOTKEY_CLASS, u"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 23, 26, 96, 16, IDC_HOTKEY},
+};
+
 }  // namespace
 
 const DialogTemplate g_dialogTemplates[] = {
@@ -27,5 +33,7 @@ const DialogTemplate g_dialogTemplates[] = {
      0},
     {IDD_LOGIN_HOST, WS_POPUP | WS_SYSMENU | DS_SETFONT | DS_FIXEDSYS, 0, 413, 239, kShellDlg, 8, kLoginHostItems, 1},
     {IDD_GAME, WS_POPUP | WS_SYSMENU | DS_SETFONT | DS_FIXEDSYS, 0, 865, 433, kShellDlg, 8, kGameItems, 2},
+    {IDD_BOSS_KEY, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS, 0, 217, 68, kShellDlg,
+     8, kBossKeyItems, 2, u"设置老板键"},
 };
 const int g_dialogTemplateCount = static_cast<int>(std::size(g_dialogTemplates));

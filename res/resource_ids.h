@@ -11,5 +11,6 @@ constexpr unsigned IDR_MAINFRAME = 128;  // the application icon
 constexpr unsigned IDB_LAUNCHER_FRAME = 153;
 
 constexpr int IDC_BROWSER = 1000;
+constexpr int IDC_HOTKEY = 1003;
 constexpr int IDC_ZONE_TITLE = 1005;
 constexpr unsigned IDC_LOGO = 0xFFFF;

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Serve the demo platform site on loopback.
 
-usage: serve.py [PORT] [-v]
+usage: serve.py [PORT] [-v] [--log FILE]
 
 PORT defaults to 8079; 0 picks a free port, and the ready line names the
-port actually bound. Only 127.0.0.1 is bound: the site is for the client
+port actually bound. --log appends one line per request to FILE: the path,
+a tab, and the Cookie header the client sent ("-" for none). Only 127.0.0.1 is bound: the site is for the client
 on this machine and its tests, never for the network.
 """
 
@@ -19,6 +20,7 @@ DEFAULT_PORT = 8079
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     verbose = False
+    request_log = None
 
     # The defaults depend on the host's mime.types and leave out charsets;
     # the pages are UTF-8 Chinese, so say so explicitly.
@@ -46,6 +48,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         return self.extensions_map.get(ext, self.extensions_map[""])
 
     def send_head(self):
+        if self.request_log:
+            with open(self.request_log, "a", encoding="utf-8") as log:
+                log.write("%s\t%s\n" % (self.path, self.headers.get("Cookie", "-")))
         # Only the pages and their assets: not this script, not dot files.
         name = self.translate_path(self.path)
         rel = os.path.relpath(name, ROOT)
@@ -80,9 +85,15 @@ def _stop(signum, frame):
 
 def main(argv):
     port = DEFAULT_PORT
-    for arg in argv[1:]:
+    args = iter(argv[1:])
+    for arg in args:
         if arg in ("-v", "--verbose"):
             Handler.verbose = True
+        elif arg == "--log":
+            Handler.request_log = next(args, None)
+            if not Handler.request_log:
+                print("serve.py: --log needs a file", file=sys.stderr)
+                return 2
         elif arg in ("-h", "--help"):
             print(__doc__.strip())
             return 0

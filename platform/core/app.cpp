@@ -1,6 +1,9 @@
 #include "platform/app.h"
 
+#include <string>
+
 #include "platform/core/message_queue.h"
+#include "platform/process.h"
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -18,3 +21,15 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 int CWinApp::ExitInstance() { return core::QuitCode(); }
 
 CWinApp* AfxGetApp() { return g_app; }
+
+LPCWSTR AfxGetAppName()
+{
+    static const std::u16string title = [] {
+        WCHAR path[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, path, MAX_PATH);
+        std::u16string name = PathFindFileNameW(path);
+        const size_t dot = name.rfind(u'.');
+        return dot == std::u16string::npos || dot == 0 ? name : name.substr(0, dot);
+    }();
+    return title.c_str();
+}

@@ -2,6 +2,7 @@
 
 #include "platform/browser.h"
 #include "platform/core/browser_view.h"
+#include "platform/core/driver.h"
 #include "platform/core/message_queue.h"
 #include "platform/core/window_object.h"
 #include "platform/resources.h"
@@ -13,17 +14,40 @@ END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {}
 
-BOOL CDialog::CreateFromTemplate(HWND owner)
+namespace {
+
+// Modal dialogs start centred on their owner, the others on the work area; the client moves the ones that belong
+// elsewhere.
+RECT CentredPlace(HWND over, int width, int height)
+{
+    RECT area;
+    if (!over || !IsWindowVisible(over) || IsIconic(over) || !GetWindowRect(over, &area)) {
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    }
+    const int left = area.left + (area.right - area.left - width) / 2;
+    const int top = area.top + (area.bottom - area.top - height) / 2;
+    return {left, top, left + width, top + height};
+}
+
+HWND FirstTabStop(HWND dialog)
+{
+    for (HWND child : core::Lookup(dialog)->children) {
+        const WindowObject* c = core::Lookup(child);
+        if ((c->style & WS_TABSTOP) && c->IsVisible() && c->IsEnabled()) return child;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+BOOL CDialog::CreateFromTemplate(HWND owner, bool modal)
 {
     const DialogTemplate* tmpl = FindDialogTemplate(m_templateId);
     if (!tmpl) return FALSE;
-    // Dialogs start centred on the work area; the client moves the ones that belong elsewhere.
-    const int width = DialogUnitsToPixelsX(tmpl->cx), height = DialogUnitsToPixelsY(tmpl->cy);
-    RECT work;
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    HWND hwnd = ::CreateWindowExW(tmpl->exStyle, WC_DIALOG, u"", tmpl->style & ~WS_VISIBLE,
-                                  work.left + (work.right - work.left - width) / 2,
-                                  work.top + (work.bottom - work.top - height) / 2, width, height, owner, 0);
+    const RECT place = CentredPlace(modal ? core::TopLevelOf(owner) : nullptr, DialogUnitsToPixelsX(tmpl->cx),
+                                    DialogUnitsToPixelsY(tmpl->cy));
+    HWND hwnd = ::CreateWindowExW(tmpl->exStyle, WC_DIALOG, tmpl->caption, tmpl->style & ~WS_VISIBLE, place.left,
+                                  place.top, place.right - place.left, place.bottom - place.top, owner, 0);
     if (!hwnd) return FALSE;
     Attach(hwnd);
     for (int i = 0; i < tmpl->itemCount; ++i) {
@@ -37,16 +61,26 @@ BOOL CDialog::CreateFromTemplate(HWND owner)
                                     DialogUnitsToPixelsY(item.cy), hwnd, item.id);
         if (control && (item.style & WS_VISIBLE)) ::ShowWindow(control, SW_SHOW);
     }
-    SendMessage(WM_INITDIALOG, 0, 0);
+    // TRUE from the initialisation asks for the focus on the first control that takes it.
+    if (SendMessage(WM_INITDIALOG, 0, 0) && m_hWnd) {
+        if (HWND first = FirstTabStop(m_hWnd)) ::SetFocus(first);
+    }
     if (m_hWnd && (tmpl->style & WS_VISIBLE)) ShowWindow(SW_SHOW);
     return m_hWnd != nullptr;
 }
 
+// The owner takes no input while the dialog runs, as on Windows; it gets it back before the dialog goes, so that
+// the desktop hands the activation back to it.
 INT_PTR CDialog::DoModal()
 {
     m_modalEnded = false;
-    if (!CreateFromTemplate(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr)) return -1;
+    HWND owner = core::TopLevelOf(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
+    if (!CreateFromTemplate(owner, true)) return -1;
+    const bool ownerWasEnabled = owner && !::EnableWindow(owner, FALSE);
+    if (owner) core::TheDriver().SetModal(m_hWnd, true);
+    if (!(GetStyle() & WS_VISIBLE)) ShowWindow(SW_SHOW);
     core::RunLoopUntil([this] { return m_modalEnded; });
+    if (ownerWasEnabled) ::EnableWindow(owner, TRUE);
     DestroyWindow();
     return m_modalEnded ? m_modalResult : -1;
 }
@@ -55,7 +89,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
 {
     m_templateId = templateId;
     m_pParentWnd = parent;
-    return CreateFromTemplate(parent ? parent->m_hWnd : nullptr);
+    return CreateFromTemplate(parent ? parent->m_hWnd : nullptr, false);
 }
 
 void CDialog::EndDialog(int result)

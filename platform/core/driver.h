@@ -16,6 +16,10 @@ public:
     virtual void MoveTopLevel(HWND hwnd, const RECT& rect) = 0;
     virtual void ShowTopLevel(HWND hwnd, ShowState state) = 0;
     virtual void SetIcon(HWND hwnd, HICON icon) = 0;
+    // The window's text changed: the desktop shows it as the title.
+    virtual void SetTitle(HWND hwnd) = 0;
+    // A dialog running modally over its owner: the desktop keeps it above and gives the other windows no input.
+    virtual void SetModal(HWND hwnd, bool modal) = 0;
     virtual void SetTaskbarButton(HWND hwnd, bool shown) = 0;
     // The window's pictures changed: show them again.
     virtual void Redraw(HWND hwnd) = 0;

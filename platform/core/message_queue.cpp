@@ -83,6 +83,9 @@ void EnsureSource()
 {
     if (g_source) return;
     g_source = g_source_new(&g_funcs, sizeof(GSource));
+    // A modal dialog opened by a message handler runs its loop inside this source's dispatch: it must go on
+    // dispatching there.
+    g_source_set_can_recurse(g_source, TRUE);
     g_source_attach(g_source, nullptr);
 }
 
@@ -138,6 +141,8 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     g_main_context_wakeup(nullptr);
     return TRUE;
 }
+
+void PostQuitMessage(int exitCode) { PostMessageW(nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0); }
 
 DWORD GetMessagePos() { return static_cast<DWORD>(MAKELPARAM(g_current.pt.x, g_current.pt.y)); }
 

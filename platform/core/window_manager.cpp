@@ -455,6 +455,7 @@ BOOL SetWindowTextW(HWND hwnd, LPCWSTR text)
     WindowObject* w = core::Lookup(hwnd);
     if (!w) return FALSE;
     w->text = text ? text : u"";
+    if (w->IsTopLevel()) core::TheDriver().SetTitle(hwnd);
     InvalidateRect(hwnd, nullptr, TRUE);
     return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "platform/wnd.h"
 
+#include "platform/app.h"
 #include "platform/core/window_object.h"
 
 namespace {
@@ -127,4 +128,9 @@ void CWnd::ScreenToClient(RECT* rect) const
     ::ScreenToClient(m_hWnd, &topLeft);
     ::ScreenToClient(m_hWnd, &bottomRight);
     *rect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+int CWnd::MessageBox(LPCWSTR text, LPCWSTR caption, UINT type)
+{
+    return ::MessageBoxW(m_hWnd, text, caption ? caption : AfxGetAppName(), type);
 }

@@ -11,6 +11,7 @@
 #include "platform/linux/hotkey_grabs.h"
 #include "platform/linux/icon_object.h"
 #include "platform/linux/keys.h"
+#include "platform/linux/utf.h"
 
 namespace {
 
@@ -218,7 +219,9 @@ public:
     void CreateTopLevel(HWND hwnd) override
     {
         GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-        gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
+        // Only windows with a caption get the desktop's title bar; the client draws every other frame itself.
+        const bool captioned = (core::Lookup(hwnd)->style & WS_CAPTION) == WS_CAPTION;
+        gtk_window_set_decorated(GTK_WINDOW(window), captioned);
         gtk_widget_set_app_paintable(window, TRUE);
         if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window))) {
             gtk_widget_set_visual(window, rgba);
@@ -241,6 +244,7 @@ public:
         g_signal_connect(window, "window-state-event", G_CALLBACK(OnWindowState), hwnd);
         g_signal_connect(window, "delete-event", G_CALLBACK(OnDelete), hwnd);
         core::Lookup(hwnd)->driverWindow = window;
+        SetTitle(hwnd);
         if (WindowObject* owner = core::Lookup(core::Lookup(hwnd)->owner)) {
             gtk_window_set_transient_for(GTK_WINDOW(window), GTK_WINDOW(owner->driverWindow));
         }
@@ -305,6 +309,19 @@ public:
     }
 
     void SetIcon(HWND hwnd, HICON icon) override { gtk_window_set_icon(WindowOf(hwnd), icon ? icon->pixbuf : nullptr); }
+
+    void SetTitle(HWND hwnd) override
+    {
+        if (GtkWindow* window = WindowOf(hwnd))
+            gtk_window_set_title(window, ToUtf8(core::Lookup(hwnd)->text.c_str()).c_str());
+    }
+
+    void SetModal(HWND hwnd, bool modal) override
+    {
+        GtkWindow* window = WindowOf(hwnd);
+        gtk_window_set_modal(window, modal);
+        gtk_window_set_type_hint(window, modal ? GDK_WINDOW_TYPE_HINT_DIALOG : GDK_WINDOW_TYPE_HINT_NORMAL);
+    }
 
     void SetTaskbarButton(HWND hwnd, bool shown) override { gtk_window_set_skip_taskbar_hint(WindowOf(hwnd), !shown); }
 

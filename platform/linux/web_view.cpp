@@ -12,6 +12,7 @@
 #include "platform/core/message_queue.h"
 #include "platform/core/window_object.h"
 #include "platform/linux/utf.h"
+#include "platform/linux/web_context.h"
 #include "platform/linux/web_extension/messages.h"
 
 namespace {
@@ -55,48 +56,6 @@ public:
 private:
     IDocHostUIHandler* handler_ = nullptr;
 };
-
-std::string Join(const char* folder, const char* name) { return std::string(folder) + "/" + name; }
-
-// Web processes load the extension from web-extensions/ beside the executable.
-std::string ExtensionsDirectory()
-{
-    gchar* executable = g_file_read_link("/proc/self/exe", nullptr);
-    if (!executable) return {};
-    gchar* folder = g_path_get_dirname(executable);
-    std::string directory = Join(folder, "web-extensions");
-    g_free(folder);
-    g_free(executable);
-    return directory;
-}
-
-// The context every view shares, and with it one persistent store: cookies, caches and storage. The views own
-// it: when the last one goes, WebKit's helper processes end with it, and the next view makes it again on the same
-// folders.
-WebKitWebContext* g_context = nullptr;
-
-// Returns a new reference.
-WebKitWebContext* SharedContext()
-{
-    if (g_context) return WEBKIT_WEB_CONTEXT(g_object_ref(g_context));
-    const std::string data = Join(g_get_user_data_dir(), "orvel-client/web");
-    const std::string cache = Join(g_get_user_cache_dir(), "orvel-client/web");
-    g_mkdir_with_parents(data.c_str(), 0700);
-    WebKitWebsiteDataManager* store = webkit_website_data_manager_new("base-data-directory", data.c_str(),
-                                                                      "base-cache-directory", cache.c_str(), nullptr);
-    g_context = webkit_web_context_new_with_website_data_manager(store);
-    g_object_unref(store);
-    g_object_add_weak_pointer(G_OBJECT(g_context), reinterpret_cast<gpointer*>(&g_context));
-    webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(g_context),
-                                                 Join(data.c_str(), "cookies.sqlite").c_str(),
-                                                 WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
-    const std::string extensions = ExtensionsDirectory();
-    if (!g_file_test(extensions.c_str(), G_FILE_TEST_IS_DIR)) {
-        g_warning("no web extensions in %s: pages get no window.external", extensions.c_str());
-    }
-    webkit_web_context_set_web_extensions_directory(g_context, extensions.c_str());
-    return g_context;
-}
 
 WebKitWebView* ViewOf(HWND hwnd)
 {
@@ -231,7 +190,7 @@ bool CreateBrowserView(HWND hwnd)
         }
         // DOCHOSTUIFLAG_NO3DBORDER needs nothing: a WebKit view draws no border of its own.
     }
-    WebKitWebContext* context = SharedContext();
+    WebKitWebContext* context = SharedWebContext();
     GtkWidget* view = GTK_WIDGET(
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
     g_object_unref(context);

@@ -45,6 +45,23 @@
   }
   showServer();
 
+  // The last account is remembered in a cookie, so the player need not type it again; clearing the client's
+  // cache forgets it.
+  var REMEMBER_DAYS = 30;
+
+  function rememberedAccount() {
+    var match = /(?:^|;\s*)acc=([^;]*)/.exec(document.cookie);
+    if (!match) return "";
+    try { return decodeURIComponent(match[1]); } catch (e) { return ""; }
+  }
+
+  function rememberAccount(name) {
+    document.cookie = "acc=" + encodeURIComponent(name) + "; path=/; max-age=" + REMEMBER_DAYS * 86400 +
+      "; SameSite=Lax";
+  }
+
+  acc.value = rememberedAccount();
+
   function say(text, ok) {
     msg.textContent = text;
     msg.className = ok ? "msg ok" : "msg";
@@ -99,6 +116,7 @@
       acc.focus();
       return;
     }
+    rememberAccount(name);
     var target = sessionAddress(name, selectedServer());
     busy = true;
     go.disabled = true;

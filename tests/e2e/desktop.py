@@ -1,4 +1,5 @@
 """Driving the real client on the test display as a player would: xdotool, xwininfo and screen captures."""
+import ctypes
 import os
 import shutil
 import signal
@@ -51,18 +52,20 @@ def capture(x, y, width, height):
 
 
 class ClientProcess:
-    """The client started with a fresh HOME and XDG folders."""
+    """The client started with a fresh HOME and XDG folders, or with those of an earlier run."""
 
-    def __init__(self, executable, *arguments):
-        self.home = tempfile.mkdtemp(prefix="orvel-e2e-")
+    def __init__(self, executable, *arguments, home=None, site=None):
+        self.home = home or tempfile.mkdtemp(prefix="orvel-e2e-")
         home = self.home
         env = dict(os.environ, HOME=home, XDG_DATA_HOME=f"{home}/data", XDG_CONFIG_HOME=f"{home}/config",
                    XDG_CACHE_HOME=f"{home}/cache")
+        if site:
+            env["ORVEL_SITE"] = site
         # A process group of its own, so that WebKit's helper processes end with the client.
         self.process = subprocess.Popen([executable, *arguments], env=env, stdout=subprocess.DEVNULL,
                                         start_new_session=True)
 
-    def stop(self):
+    def stop(self, keep_home=False):
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
@@ -71,7 +74,8 @@ class ClientProcess:
         except ProcessLookupError:
             pass
         wait_for(lambda: not group_alive(self.process.pid), what="the client's helper processes to end")
-        shutil.rmtree(self.home)
+        if not keep_home:
+            shutil.rmtree(self.home, ignore_errors=True)
 
 
 def group_alive(group):
@@ -87,3 +91,115 @@ def client_window(width, height, timeout=15.0):
     return wait_for(lambda: next((w for w in visible_windows(classname="orvel-client")
                                   if geometry(w)[2:] == (width, height)), None),
                     timeout=timeout, what=f"a {width} x {height} client window")
+
+
+def log_in(account="bob"):
+    """Logs in on the launcher's login page; returns the game window."""
+    client_window(1306, 839)
+    opening = (307 + 527, 100 + 279, 625, 355)
+    # The login page paints the opening, which is plain black until it does.
+    wait_for(lambda: len(set(capture(*opening))) > 8, timeout=30, what="the login page")
+    run("xdotool", "mousemove", str(opening[0] + 10), str(opening[1] + 10))
+    run("xdotool", "key", "ctrl+a")
+    run("xdotool", "type", "--delay", "20", account)
+    run("xdotool", "key", "Return")
+    return client_window(1920, 1040, timeout=30)
+
+
+def is_visible(window):
+    return window in visible_windows(classname="orvel-client")
+
+
+def click(x, y, button=1):
+    run("xdotool", "mousemove", str(x), str(y), "click", str(button))
+
+
+def answer_box(title, key):
+    """Answers the message box with this title by a key: Return for its default button, Escape for No."""
+    box = wait_for(lambda: next(iter(visible_windows(name=title)), None), what=f"the box {title}")
+    run("xdotool", "windowfocus", "--sync", box, "key", key)
+    wait_for(lambda: box not in visible_windows(name=title), what=f"the box {title} to close")
+
+
+def start_site(log_file):
+    """The demo site on a free loopback port, recording each request's path and cookies; returns the process and
+    its address."""
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "site", "serve.py")
+    process = subprocess.Popen(["python3", root, "0", "--log", log_file], stdout=subprocess.PIPE, text=True)
+    line = process.stdout.readline()
+    return process, line.strip().removeprefix("serving on ")
+
+
+def install_recording_browser(home):
+    """Makes a recorder the desktop's default web browser for the client's HOME; returns the file it writes."""
+    log = f"{home}/opened.txt"
+    script = f"{home}/record-browser"
+    with open(script, "w") as f:
+        f.write(f"#!/bin/sh\nprintf '%s\\n' \"$1\" >> '{log}'\n")
+    os.chmod(script, 0o755)
+    os.makedirs(f"{home}/data/applications", exist_ok=True)
+    os.makedirs(f"{home}/config", exist_ok=True)
+    with open(f"{home}/data/applications/orvel-test-browser.desktop", "w") as f:
+        f.write("[Desktop Entry]\nType=Application\nName=Test browser\n"
+                f"Exec={script} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n")
+    with open(f"{home}/config/mimeapps.list", "w") as f:
+        f.write("[Default Applications]\nx-scheme-handler/http=orvel-test-browser.desktop\n"
+                "x-scheme-handler/https=orvel-test-browser.desktop\n")
+    return log
+
+
+class KeyGrabber:
+    """Another X client that takes a key combination for itself, as a second program with a global hotkey would."""
+
+    _ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+    def __init__(self):
+        self.x = ctypes.CDLL("libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XStringToKeysym.restype = ctypes.c_ulong
+        self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x.XGrabKey.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int,
+                                    ctypes.c_int, ctypes.c_int]
+        self.x.XUngrabKey.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_uint, ctypes.c_ulong]
+        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.x.XOpenDisplay(None)
+        self.root = self.x.XDefaultRootWindow(self.display)
+        self.failed = False
+        self.handler = self._ERROR_HANDLER(self._on_error)
+        self.x.XSetErrorHandler(self.handler)
+
+    def _on_error(self, display, event):
+        self.failed = True
+        return 0
+
+    def _keycode(self, key):
+        return self.x.XKeysymToKeycode(self.display, self.x.XStringToKeysym(key.encode()))
+
+    def hold(self, key, modifiers):
+        """Takes key (a keysym name such as "z") with modifiers (an X modifier mask) and keeps it until released;
+        True when it got it."""
+        self.failed = False
+        self.x.XGrabKey(self.display, self._keycode(key), modifiers, self.root, 0, 1, 1)
+        self.x.XSync(self.display, 0)
+        return not self.failed
+
+    def release(self, key, modifiers):
+        self.x.XUngrabKey(self.display, self._keycode(key), modifiers, self.root)
+        self.x.XSync(self.display, 0)
+
+    def can_take(self, key, modifiers):
+        """True when nobody else holds the combination now."""
+        taken = self.hold(key, modifiers)
+        if taken:
+            self.release(key, modifiers)
+        return taken
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
+
+
+CONTROL_MASK, MOD1_MASK = 1 << 2, 1 << 3

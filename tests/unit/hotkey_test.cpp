@@ -14,16 +14,11 @@
 #include "platform/hotkey.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
-
-// X's headers come last: they define macros such as None and Status.
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
+#include "tests/support/x_clients.h"
 
 namespace {
 
-constexpr int IDC_HOTKEY = 1101;
+constexpr int IDC_KEY_FIELD = 1101;
 constexpr int IDC_LABEL = 1102;
 constexpr int IDC_DISABLED = 1103;
 constexpr int IDC_APPLY = 1104;
@@ -42,12 +37,12 @@ public:
     std::function<void(HotKeyDialog&)> onInit;
 
 protected:
-    void DoDataExchange() override { DDX_Control(*this, IDC_HOTKEY, m_hotKey); }
+    void DoDataExchange() override { DDX_Control(*this, IDC_KEY_FIELD, m_hotKey); }
 
     BOOL OnInitDialog() override
     {
         const DWORD child = WS_CHILD | WS_VISIBLE;
-        CreateWindowExW(0, HOTKEY_CLASS, u"", child | WS_TABSTOP | WS_BORDER, 20, 20, 200, 24, m_hWnd, IDC_HOTKEY);
+        CreateWindowExW(0, HOTKEY_CLASS, u"", child | WS_TABSTOP | WS_BORDER, 20, 20, 200, 24, m_hWnd, IDC_KEY_FIELD);
         CreateWindowExW(0, WC_STATIC, u"老板键", child, 20, 60, 80, 20, m_hWnd, IDC_LABEL);
         CreateWindowExW(0, WC_BUTTON, u"清除", child | WS_TABSTOP | WS_DISABLED, 20, 90, 80, 24, m_hWnd, IDC_DISABLED);
         CreateWindowExW(0, WC_BUTTON, u"应用", child | WS_TABSTOP, 120, 90, 80, 24, m_hWnd, IDC_APPLY);
@@ -270,37 +265,6 @@ TEST(HotKeyDialog, EnterAndEscapeInTheControlEndTheModalDialog)
     }
 }
 
-// The desktop's keyboard: keys pressed through the X server as a person presses them, on a connection of its own.
-class Keyboard {
-public:
-    Keyboard() : display_(XOpenDisplay(nullptr)) {}
-    ~Keyboard() { XCloseDisplay(display_); }
-    Keyboard(const Keyboard&) = delete;
-    Keyboard& operator=(const Keyboard&) = delete;
-
-    // Presses the keys in order and releases them in reverse.
-    void Press(const std::vector<KeySym>& keys)
-    {
-        for (KeySym key : keys) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), True, CurrentTime);
-        for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-            XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, *key), False, CurrentTime);
-        }
-        XSync(display_, False);
-    }
-
-    // The modifier a lock key sets, and whether it is locked now.
-    unsigned MaskOf(KeySym lock) { return XkbKeysymToModifiers(display_, lock); }
-    bool Locked(KeySym lock)
-    {
-        XkbStateRec state;
-        XkbGetState(display_, XkbUseCoreKbd, &state);
-        return state.locked_mods & MaskOf(lock);
-    }
-
-private:
-    Display* display_;
-};
-
 // Turns a lock key on for as long as it lives and off after, so that no other test types with it.
 class LockOn {
 public:
@@ -392,46 +356,6 @@ TEST(SystemHotKey, EachPressPostsItsIdWhateverTheLocksAndTheFocus)
     EXPECT_EQ(dialog.m_hotKey.GetHotKey(), 0u);
     dialog.DestroyWindow();
 }
-
-// Another program on the same desktop: an X connection of its own that grabs keys on the root window.
-class OtherClient {
-public:
-    OtherClient() : display_(XOpenDisplay(nullptr)) {}
-    ~OtherClient() { XCloseDisplay(display_); }
-    OtherClient(const OtherClient&) = delete;
-    OtherClient& operator=(const OtherClient&) = delete;
-
-    // False when the X server refuses the grab because a client holds it already.
-    bool Grab(KeySym key, unsigned modifiers)
-    {
-        s_refused = false;
-        auto* previous = XSetErrorHandler(RecordRefusal);
-        XGrabKey(display_, XKeysymToKeycode(display_, key), modifiers, Root(), False, GrabModeAsync, GrabModeAsync);
-        XSync(display_, False);
-        XSetErrorHandler(previous);
-        return !s_refused;
-    }
-
-    void Ungrab(KeySym key, unsigned modifiers)
-    {
-        XUngrabKey(display_, XKeysymToKeycode(display_, key), modifiers, Root());
-        XSync(display_, False);
-    }
-
-    unsigned NumLockMask() { return XkbKeysymToModifiers(display_, XK_Num_Lock); }
-
-private:
-    Window Root() { return DefaultRootWindow(display_); }
-
-    static int RecordRefusal(Display*, XErrorEvent* error)
-    {
-        s_refused = s_refused || error->error_code == BadAccess;
-        return 0;
-    }
-
-    static inline bool s_refused = false;
-    Display* display_;
-};
 
 TEST(SystemHotKey, ACombinationAnotherProgramHoldsIsRefusedAndLeftWhole)
 {

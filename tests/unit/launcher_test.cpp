@@ -11,6 +11,7 @@
 #include "res/resource_ids.h"
 #include "tests/support/browser_recorder.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/message_box_answer.h"
 #include "tests/support/tray_host.h"
 
 namespace {
@@ -99,40 +100,13 @@ TEST_F(Launcher, ATrayClickBeforeTheGameWindowDoesNothing)
     EXPECT_TRUE(IsWindowVisible(launcher.m_hWnd));
 }
 
-// Answers the message box once it is open, as the dialog's own key bindings do: Enter activates the focused
-// button, Escape closes the dialog.
-void AnswerMessageBox(guint key, std::string* shownText)
-{
-    g_timeout_add(
-        50,
-        [](gpointer data) -> gboolean {
-            auto* context = static_cast<std::pair<guint, std::string*>*>(data);
-            GList* windows = gtk_window_list_toplevels();
-            for (GList* item = windows; item; item = item->next) {
-                if (!GTK_IS_DIALOG(item->data) || !gtk_widget_get_visible(GTK_WIDGET(item->data))) continue;
-                GtkWidget* dialog = GTK_WIDGET(item->data);
-                *context->second = gtk_window_get_title(GTK_WINDOW(dialog));
-                if (context->first == GDK_KEY_Return) {
-                    gtk_widget_activate(gtk_window_get_focus(GTK_WINDOW(dialog)));
-                } else {
-                    g_signal_emit_by_name(dialog, "close");
-                }
-                g_list_free(windows);
-                delete context;
-                return G_SOURCE_REMOVE;
-            }
-            g_list_free(windows);
-            return G_SOURCE_CONTINUE;
-        },
-        new std::pair<guint, std::string*>(key, shownText));
-}
-
 TEST_F(Launcher, CloseAnsweredNoKeepsRunning)
 {
-    std::string caption;
-    AnswerMessageBox(GDK_KEY_Escape, &caption);
+    ShownMessageBox box;
+    AnswerMessageBox(GDK_KEY_Escape, &box);
     Click(1167 + 19, 233 + 19);
-    EXPECT_EQ(caption, "登录器");
+    EXPECT_EQ(box.caption, "登录器");
+    EXPECT_EQ(box.text, "你确定要退出微端？");
     PumpIdle();
     EXPECT_FALSE(core::QuitReceived());
     EXPECT_TRUE(IsWindowVisible(launcher.m_hWnd));
@@ -142,7 +116,7 @@ TEST(LauncherRun, CloseAnsweredYesEndsTheRunAndRemovesTheTrayIcon)
 {
     const int traysBefore = TrayIconCount();
     CRovidUzavEvoradDlg launcher;
-    std::string caption;
+    ShownMessageBox box;
     bool trayShown = false;
     // Once the launcher is up: note the tray icon, then press its close button and answer Yes with Enter.
     g_timeout_add(
@@ -160,10 +134,10 @@ TEST(LauncherRun, CloseAnsweredYesEndsTheRunAndRemovesTheTrayIcon)
             return G_SOURCE_REMOVE;
         },
         new std::tuple<CRovidUzavEvoradDlg*, bool*, int>(&launcher, &trayShown, traysBefore));
-    AnswerMessageBox(GDK_KEY_Return, &caption);
+    AnswerMessageBox(GDK_KEY_Return, &box);
     launcher.DoModal();
     EXPECT_TRUE(trayShown);
-    EXPECT_EQ(caption, "登录器");
+    EXPECT_EQ(box.caption, "登录器");
     EXPECT_TRUE(core::QuitReceived());
     EXPECT_EQ(core::QuitCode(), 0);
     EXPECT_EQ(launcher.m_hWnd, nullptr);

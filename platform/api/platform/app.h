@@ -18,6 +18,8 @@ public:
 
 // The one application object.
 CWinApp* AfxGetApp();
+// The application's title: the executable's file name without its extension.
+LPCWSTR AfxGetAppName();
 
 // The whole command line: the program path and its arguments separated by spaces.
 LPCWSTR GetCommandLineW();

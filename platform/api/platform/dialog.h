@@ -6,6 +6,7 @@
 
 constexpr DWORD DS_FIXEDSYS = 0x0008;
 constexpr DWORD DS_SETFONT = 0x0040;
+constexpr DWORD DS_MODALFRAME = 0x0080;
 
 // One control of a dialog template; position and size in dialog units.
 struct DialogItemTemplate {
@@ -26,6 +27,7 @@ struct DialogTemplate {
     WORD pointSize;
     const DialogItemTemplate* items;
     int itemCount;
+    LPCWSTR caption = u"";  // the title bar's text, for dialogs that have one
 };
 
 // Dialog units to pixels for the 8-point dialog font: no DPI scaling.
@@ -99,7 +101,7 @@ protected:
     CWnd* m_pParentWnd;
 
 private:
-    BOOL CreateFromTemplate(HWND owner);
+    BOOL CreateFromTemplate(HWND owner, bool modal);
 
     int m_modalResult = 0;
     bool m_modalEnded = false;

@@ -114,8 +114,9 @@ constexpr WORD KF_UP = 0x8000;      // the key is being released
 constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
-constexpr DWORD WS_DISABLED = 0x08000000;
+constexpr DWORD WS_CAPTION = 0x00C00000;
 constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_DISABLED = 0x08000000;
 constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
 constexpr DWORD WS_SYSMENU = 0x00080000;
@@ -124,6 +125,7 @@ constexpr DWORD WS_EX_LAYERED = 0x00080000;
 
 // Button styles and notifications.
 constexpr DWORD BS_PUSHBUTTON = 0x0;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x1;
 constexpr DWORD BS_CHECKBOX = 0x2;
 constexpr DWORD BS_AUTOCHECKBOX = 0x3;
 constexpr DWORD BS_RADIOBUTTON = 0x4;
@@ -196,6 +198,8 @@ struct MSG {
 LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// Queues the quit message that ends the message loop, with the program's exit code.
+void PostQuitMessage(int exitCode);
 // The pointer's screen position when the last queued message was posted: x in the low word, y in the high.
 DWORD GetMessagePos();
 

@@ -1,0 +1,65 @@
+// The boss key: a system-wide hotkey the player chooses, registered for the game window, that hides and shows it.
+#include "game/boss_key.h"
+
+#include <string>
+
+#include "game/game_dialog.h"
+#include "game/game_visibility.h"
+#include "game/hotkey_dlg.h"
+#include "platform/hotkey.h"
+#include "setup/settings_store.h"
+
+namespace {
+
+constexpr int kBossKeyId = 1001;
+
+}  // namespace
+
+UINT TranslateHotkeyModifiers(WORD flags)
+{
+    UINT modifiers = 0;
+    if (flags & HOTKEYF_SHIFT) modifiers |= MOD_SHIFT;
+    if (flags & HOTKEYF_CONTROL) modifiers |= MOD_CONTROL;
+    if (flags & HOTKEYF_ALT) modifiers |= MOD_ALT;
+    return modifiers;
+}
+
+void CGameDialog::RegisterBossKey()
+{
+    const DWORD value = ReadHotkey();
+    if (value == 0) return;
+    m_bHotkeyRegistered =
+        ::RegisterHotKey(m_hWnd, kBossKeyId, TranslateHotkeyModifiers(HIBYTE(value)), LOBYTE(value)) != FALSE;
+}
+
+void CGameDialog::UnregisterBossKey()
+{
+    if (m_bHotkeyRegistered) ::UnregisterHotKey(m_hWnd, kBossKeyId);
+    m_bHotkeyRegistered = false;
+}
+
+// What could not be done is told once the dialog has closed: a key that does nothing would otherwise look set.
+void CGameDialog::OnBossKey()
+{
+    CHotkeyDlg dialog(this);
+    dialog.m_dwHotkey = ReadHotkey();
+    if (dialog.DoModal() != IDOK) return;
+    const bool stored = WriteHotkey(dialog.m_dwHotkey);
+    UnregisterBossKey();
+    bool registered = true;
+    if (dialog.m_dwHotkey != 0) {
+        registered = ::RegisterHotKey(m_hWnd, kBossKeyId, TranslateHotkeyModifiers(dialog.m_wModifiers),
+                                      dialog.m_wVirtualKey) != FALSE;
+        m_bHotkeyRegistered = registered;
+    }
+    std::u16string problems;
+    if (!registered) problems += u"这个组合键已被其他程序占用，老板键现在不起作用。\n";
+    if (!stored) problems += u"老板键无法保存，下次启动时不再有效。\n";
+    if (!problems.empty()) MessageBox(problems.substr(0, problems.size() - 1).c_str(), u"提示", MB_OK);
+}
+
+LRESULT CGameDialog::OnHotKey(WPARAM id, LPARAM)
+{
+    if (static_cast<int>(id) == kBossKeyId) ToggleGameWindow(*this);
+    return 0;
+}

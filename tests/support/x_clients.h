@@ -1,0 +1,81 @@
+// Other programs on the test display: a keyboard that types through the X server, and a client that grabs keys.
+#pragma once
+
+// X's headers come last: they define macros such as None and Status.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <vector>
+
+// The desktop's keyboard: keys pressed through the X server as a person presses them, on a connection of its own.
+class Keyboard {
+public:
+    Keyboard() : display_(XOpenDisplay(nullptr)) {}
+    ~Keyboard() { XCloseDisplay(display_); }
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    // Presses the keys in order and releases them in reverse.
+    void Press(const std::vector<KeySym>& keys)
+    {
+        for (KeySym key : keys) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), True, CurrentTime);
+        for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+            XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, *key), False, CurrentTime);
+        }
+        XSync(display_, False);
+    }
+
+    // The modifier a lock key sets, and whether it is locked now.
+    unsigned MaskOf(KeySym lock) { return XkbKeysymToModifiers(display_, lock); }
+    bool Locked(KeySym lock)
+    {
+        XkbStateRec state;
+        XkbGetState(display_, XkbUseCoreKbd, &state);
+        return state.locked_mods & MaskOf(lock);
+    }
+
+private:
+    Display* display_;
+};
+
+// Another program on the same desktop: an X connection of its own that grabs keys on the root window.
+class OtherClient {
+public:
+    OtherClient() : display_(XOpenDisplay(nullptr)) {}
+    ~OtherClient() { XCloseDisplay(display_); }
+    OtherClient(const OtherClient&) = delete;
+    OtherClient& operator=(const OtherClient&) = delete;
+
+    // False when the X server refuses the grab because a client holds it already.
+    bool Grab(KeySym key, unsigned modifiers)
+    {
+        s_refused = false;
+        auto* previous = XSetErrorHandler(RecordRefusal);
+        XGrabKey(display_, XKeysymToKeycode(display_, key), modifiers, Root(), False, GrabModeAsync, GrabModeAsync);
+        XSync(display_, False);
+        XSetErrorHandler(previous);
+        return !s_refused;
+    }
+
+    void Ungrab(KeySym key, unsigned modifiers)
+    {
+        XUngrabKey(display_, XKeysymToKeycode(display_, key), modifiers, Root());
+        XSync(display_, False);
+    }
+
+    unsigned NumLockMask() { return XkbKeysymToModifiers(display_, XK_Num_Lock); }
+
+private:
+    Window Root() { return DefaultRootWindow(display_); }
+
+    static int RecordRefusal(Display*, XErrorEvent* error)
+    {
+        s_refused = s_refused || error->error_code == BadAccess;
+        return 0;
+    }
+
+    static inline bool s_refused = false;
+    Display* display_;
+};

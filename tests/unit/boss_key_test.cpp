@@ -1,0 +1,211 @@
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "game/game_dialog.h"
+#include "game/game_visibility.h"
+#include "platform/core/driver.h"
+#include "res/resource_ids.h"
+#include "setup/settings_store.h"
+#include "tests/support/desktop_fixture.h"
+#include "tests/support/message_box_answer.h"
+#include "tests/support/x_clients.h"
+
+namespace {
+
+constexpr unsigned kCtrlAlt = ControlMask | Mod1Mask;
+constexpr DWORD kCtrlAltZ = 0x065A;
+constexpr DWORD kCtrlAltX = 0x0658;
+
+// The boss key dialog, once it is open: the window holding the key field.
+HWND OpenBossKeyDialog()
+{
+    HWND focus = GetFocus();
+    HWND dialog = focus ? GetParent(focus) : nullptr;
+    return dialog && GetDlgItem(dialog, IDC_HOTKEY) ? dialog : nullptr;
+}
+
+// What the player does in the dialog once it is up; runs from the dialog's own message loop.
+void InDialog(std::function<void(HWND dialog, HWND field)> act)
+{
+    g_timeout_add(
+        20,
+        [](gpointer data) -> gboolean {
+            HWND dialog = OpenBossKeyDialog();
+            if (!dialog) return G_SOURCE_CONTINUE;
+            auto* action = static_cast<std::function<void(HWND, HWND)>*>(data);
+            (*action)(dialog, GetDlgItem(dialog, IDC_HOTKEY));
+            delete action;
+            return G_SOURCE_REMOVE;
+        },
+        new std::function<void(HWND, HWND)>(std::move(act)));
+}
+
+// Puts the focus in the key field, types a combination as the desktop reports keys, and confirms with Enter.
+void TypeAndConfirm(HWND dialog, HWND field, std::vector<WPARAM> keys)
+{
+    SetFocus(field);
+    BYTE held = 0;
+    for (WPARAM key : keys) {
+        core::DeliverKey(dialog, {WM_KEYDOWN, key, held, false});
+        if (key == VK_CONTROL) held |= core::kControlDown;
+        if (key == VK_MENU) held |= core::kAltDown;
+    }
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) core::DeliverKey(dialog, {WM_KEYUP, *key, held, false});
+    core::DeliverKey(dialog, {WM_KEYDOWN, VK_RETURN, 0, false});
+}
+
+std::u16string TextOf(HWND hwnd)
+{
+    WCHAR text[64] = {};
+    GetWindowTextW(hwnd, text, 64);
+    return text;
+}
+
+class BossKey : public ::testing::Test {
+protected:
+    void Open()
+    {
+        ASSERT_TRUE(game.Create(IDD_GAME, nullptr));
+        PumpIdle();
+    }
+
+    void TearDown() override
+    {
+        if (game.m_hWnd) game.DestroyWindow();
+    }
+
+    // Presses the game window's boss key button, as the player clicks it.
+    void ClickBossKeyButton()
+    {
+        HWND button = GetDlgItem(game.m_hWnd, 3008);
+        RECT rect;
+        GetWindowRect(button, &rect);
+        POINT pt{rect.left + 5, rect.top + 5};
+        ScreenToClient(game.m_hWnd, &pt);
+        core::DeliverPointer(game.m_hWnd, core::PointerAction::Move, 0, pt, 0);
+        core::DeliverPointer(game.m_hWnd, core::PointerAction::Press, 1, pt, MK_LBUTTON);
+        core::DeliverPointer(game.m_hWnd, core::PointerAction::Release, 1, pt, 0);
+        PumpIdle();
+    }
+
+    bool Shown() const { return IsWindowVisible(game.m_hWnd) != FALSE; }
+
+    CGameDialog game;
+    Keyboard keyboard;
+    OtherClient other;
+};
+
+TEST_F(BossKey, WithNoStoredKeyNoneIsRegisteredAndTheDialogOpensEmptyAndCancelChangesNothing)
+{
+    ASSERT_TRUE(CreateSettingsKey());
+    Open();
+    EXPECT_FALSE(game.m_bHotkeyRegistered);
+    DWORD shown = 1;
+    std::u16string text;
+    InDialog([&](HWND dialog, HWND field) {
+        shown = static_cast<DWORD>(SendMessageW(field, HKM_GETHOTKEY, 0, 0));
+        text = TextOf(field);
+        EXPECT_EQ(TextOf(dialog), u"设置老板键");
+        core::DeliverKey(dialog, {WM_KEYDOWN, VK_ESCAPE, 0, false});
+    });
+    ClickBossKeyButton();
+    EXPECT_EQ(shown, 0u);
+    EXPECT_EQ(text, u"无");
+    EXPECT_FALSE(game.m_bHotkeyRegistered);
+    SettingsKey key;
+    ASSERT_TRUE(key.Open(kSettingsKeyPath));
+    EXPECT_EQ(RegQueryValueExW(key.Handle(), u"hotkey", nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(BossKey, TheStoredKeyHidesAndShowsTheGameWindowFromTheKeyboard)
+{
+    ASSERT_TRUE(CreateSettingsKey());
+    ASSERT_TRUE(WriteHotkey(kCtrlAltZ));
+    Open();
+    EXPECT_TRUE(game.m_bHotkeyRegistered);
+    EXPECT_FALSE(other.Grab(XK_z, kCtrlAlt));
+    keyboard.Press({XK_Control_L, XK_Alt_L, XK_z});
+    ASSERT_TRUE(PumpUntil([&] { return !Shown(); }));
+    EXPECT_FALSE(g_bGameShown);
+    keyboard.Press({XK_Control_L, XK_Alt_L, XK_z});
+    ASSERT_TRUE(PumpUntil([&] { return Shown(); }));
+    RECT rect;
+    game.GetWindowRect(&rect);
+    EXPECT_EQ(rect.right - rect.left, 1920);
+    EXPECT_EQ(rect.bottom - rect.top, 1040);
+    // Another hotkey id is no boss key.
+    SendMessageW(game.m_hWnd, WM_HOTKEY, 7, 0);
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(BossKey, ANewKeyIsStoredAndRegisteredAndTheOldOneReleased)
+{
+    ASSERT_TRUE(CreateSettingsKey());
+    ASSERT_TRUE(WriteHotkey(kCtrlAltZ));
+    Open();
+    InDialog([](HWND dialog, HWND field) {
+        EXPECT_EQ(TextOf(field), u"Ctrl + Alt + Z");
+        TypeAndConfirm(dialog, field, {VK_CONTROL, VK_MENU, 'X'});
+    });
+    ClickBossKeyButton();
+    EXPECT_EQ(ReadHotkey(), kCtrlAltX);
+    EXPECT_TRUE(game.m_bHotkeyRegistered);
+    EXPECT_TRUE(other.Grab(XK_z, kCtrlAlt));
+    other.Ungrab(XK_z, kCtrlAlt);
+    EXPECT_FALSE(other.Grab(XK_x, kCtrlAlt));
+}
+
+TEST_F(BossKey, ClearingTheFieldStoresZeroAndLeavesNoBossKey)
+{
+    ASSERT_TRUE(CreateSettingsKey());
+    ASSERT_TRUE(WriteHotkey(kCtrlAltZ));
+    Open();
+    InDialog([](HWND dialog, HWND field) { TypeAndConfirm(dialog, field, {VK_BACK}); });
+    ClickBossKeyButton();
+    SettingsKey key;
+    ASSERT_TRUE(key.Open(kSettingsKeyPath));
+    DWORD stored = 1, size = sizeof(stored);
+    ASSERT_EQ(RegQueryValueExW(key.Handle(), u"hotkey", nullptr, nullptr, reinterpret_cast<BYTE*>(&stored), &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(stored, 0u);
+    EXPECT_FALSE(game.m_bHotkeyRegistered);
+    EXPECT_TRUE(other.Grab(XK_z, kCtrlAlt));
+    other.Ungrab(XK_z, kCtrlAlt);
+}
+
+TEST_F(BossKey, AKeyAnotherProgramHoldsIsStoredAndThePlayerIsTold)
+{
+    ASSERT_TRUE(CreateSettingsKey());
+    Open();
+    ASSERT_TRUE(other.Grab(XK_x, kCtrlAlt));
+    ShownMessageBox box;
+    InDialog([&](HWND dialog, HWND field) {
+        AnswerMessageBox(GDK_KEY_Return, &box);
+        TypeAndConfirm(dialog, field, {VK_CONTROL, VK_MENU, 'X'});
+    });
+    ClickBossKeyButton();
+    EXPECT_NE(box.text.find("占用"), std::string::npos) << box.text;
+    EXPECT_EQ(ReadHotkey(), kCtrlAltX);
+    EXPECT_FALSE(game.m_bHotkeyRegistered);
+    other.Ungrab(XK_x, kCtrlAlt);
+}
+
+TEST_F(BossKey, AKeyThatCannotBeStoredWorksForThisRunAndThePlayerIsTold)
+{
+    Open();  // no settings key: nothing can be stored
+    ShownMessageBox box;
+    InDialog([&](HWND dialog, HWND field) {
+        AnswerMessageBox(GDK_KEY_Return, &box);
+        TypeAndConfirm(dialog, field, {VK_CONTROL, VK_MENU, 'X'});
+    });
+    ClickBossKeyButton();
+    EXPECT_NE(box.text.find("无法保存"), std::string::npos) << box.text;
+    EXPECT_EQ(ReadHotkey(), 0u);
+    EXPECT_TRUE(game.m_bHotkeyRegistered);
+    EXPECT_FALSE(other.Grab(XK_x, kCtrlAlt));
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "game/game_dialog.h"
+#include "game/game_visibility.h"
+#include "platform/core/driver.h"
+#include "platform/core/message_queue.h"
+#include "platform/linux/web_context.h"
+#include "res/resource_ids.h"
+#include "tests/support/browser_recorder.h"
+#include "tests/support/desktop_fixture.h"
+#include "tests/support/message_box_answer.h"
+
+namespace {
+
+constexpr RECT kWorkArea{0, 0, 1920, 1040};
+
+RECT RectOf(HWND hwnd)
+{
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The game window as the hand-off makes it: on the heap, for server 12 and an account with an escape in it.
+class GameCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("ORVEL_SITE", "http://127.0.0.1:8079", 1);
+        game = new CGameDialog;
+        std::memcpy(game->m_szSid, u"12", sizeof(u"12"));
+        std::memcpy(game->m_szAcc, u"bob%20x", sizeof(u"bob%20x"));
+        ASSERT_TRUE(game->Create(IDD_GAME, nullptr));
+        PumpIdle();
+    }
+
+    void TearDown() override
+    {
+        if (game && game->m_hWnd) game->DestroyWindow();
+        delete game;
+    }
+
+    // Clicks a button of the strip as the player does; a quick second click arrives as a double press.
+    void Click(int id, core::PointerAction press = core::PointerAction::Press)
+    {
+        const RECT r = RectOf(GetDlgItem(game->m_hWnd, id));
+        POINT pt{r.left + 5, r.top + 5};
+        ScreenToClient(game->m_hWnd, &pt);
+        core::DeliverPointer(game->m_hWnd, core::PointerAction::Move, 0, pt, 0);
+        core::DeliverPointer(game->m_hWnd, press, 1, pt, MK_LBUTTON);
+        core::DeliverPointer(game->m_hWnd, core::PointerAction::Release, 1, pt, 0);
+        PumpIdle();
+    }
+
+    CGameDialog* game = nullptr;
+};
+
+TEST_F(GameCommands, RechargeAndOfficialSiteOpenTheirAddressesInTheDefaultBrowser)
+{
+    InstallRecordingBrowser();
+    Click(3002);
+    ASSERT_TRUE(PumpUntil([] { return OpenedAddresses().size() == 1; }, std::chrono::seconds(10)));
+    Click(3003);
+    ASSERT_TRUE(PumpUntil([] { return OpenedAddresses().size() == 2; }, std::chrono::seconds(10)));
+    EXPECT_EQ(OpenedAddresses(),
+              (std::vector<std::string>{"http://127.0.0.1:8079/Pay/index/game_id/79.html?server=12&account=bob%20x",
+                                        "http://127.0.0.1:8079/Game/index/game_id/79.html"}));
+}
+
+TEST_F(GameCommands, MinimiseKeepsTheMaximisedStateForTheWayBack)
+{
+    Click(3004);
+    EXPECT_TRUE(IsIconic(game->m_hWnd));
+    EXPECT_TRUE(game->m_bMaximized);
+    game->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(SameRect(RectOf(game->m_hWnd), kWorkArea));
+}
+
+TEST_F(GameCommands, MaximiseSwitchesBetweenNormalAndTheWorkArea)
+{
+    Click(3005);
+    EXPECT_FALSE(game->m_bMaximized);
+    const RECT normal = RectOf(game->m_hWnd);
+    EXPECT_LT(normal.right - normal.left, 1920);
+    Click(3005);
+    EXPECT_TRUE(game->m_bMaximized);
+    EXPECT_TRUE(SameRect(RectOf(game->m_hWnd), kWorkArea));
+}
+
+TEST_F(GameCommands, HideTogglesTheSameFlagAsTheBossKey)
+{
+    Click(3007);
+    EXPECT_FALSE(IsWindowVisible(game->m_hWnd));
+    EXPECT_FALSE(g_bGameShown);
+    SendMessageW(game->m_hWnd, WM_HOTKEY, 1001, 0);
+    EXPECT_TRUE(IsWindowVisible(game->m_hWnd));
+    Click(3007);
+    EXPECT_FALSE(IsWindowVisible(game->m_hWnd));
+    ToggleGameWindow(*game);
+    EXPECT_TRUE(IsWindowVisible(game->m_hWnd));
+}
+
+TEST_F(GameCommands, AQuickSecondClickOnAButtonIsAClickToo)
+{
+    Click(3005);
+    Click(3005, core::PointerAction::DoublePress);
+    EXPECT_TRUE(game->m_bMaximized);
+    EXPECT_TRUE(SameRect(RectOf(game->m_hWnd), kWorkArea));
+}
+
+TEST_F(GameCommands, CloseAnsweredNoKeepsTheGame)
+{
+    ShownMessageBox box;
+    AnswerMessageBox(GDK_KEY_Escape, &box);
+    Click(3006);
+    EXPECT_EQ(box.caption, "提示");
+    EXPECT_EQ(box.text, "此操作将退出游戏，确定此次操作？");
+    PumpIdle();
+    EXPECT_TRUE(IsWindowVisible(game->m_hWnd));
+    EXPECT_FALSE(core::QuitReceived());
+}
+
+TEST_F(GameCommands, CloseAnsweredYesEndsTheGameAndTheProgram)
+{
+    // The window deletes itself: nothing is left for the fixture to tear down.
+    CGameDialog* closing = std::exchange(game, nullptr);
+    const HWND window = closing->m_hWnd;
+    ShownMessageBox box;
+    AnswerMessageBox(GDK_KEY_Return, &box);
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(3006, BN_CLICKED), 0);
+    EXPECT_FALSE(IsWindow(window));
+    core::RunLoopUntil([] { return false; });
+    EXPECT_TRUE(core::QuitReceived());
+    EXPECT_EQ(core::QuitCode(), 0);
+}
+
+TEST_F(GameCommands, ClearCacheDeletesTheCookiesAndSaysSo)
+{
+    WebKitWebContext* context = SharedWebContext();
+    WebKitCookieManager* cookies = webkit_web_context_get_cookie_manager(context);
+    SoupCookie* cookie = soup_cookie_new("acc", "bob", "127.0.0.1", "/", 3600);
+    bool added = false;
+    webkit_cookie_manager_add_cookie(
+        cookies, cookie, nullptr,
+        [](GObject* m, GAsyncResult* r, gpointer done) {
+            *static_cast<bool*>(done) = webkit_cookie_manager_add_cookie_finish(WEBKIT_COOKIE_MANAGER(m), r, nullptr);
+        },
+        &added);
+    soup_cookie_free(cookie);
+    ASSERT_TRUE(PumpUntil([&] { return added; }));
+
+    ShownMessageBox box;
+    AnswerMessageBox(GDK_KEY_Return, &box);
+    Click(3009);
+    EXPECT_EQ(box.text, "已清空缓存");
+    EXPECT_EQ(box.caption, "unit_tests");
+
+    int left = -1;
+    webkit_cookie_manager_get_cookies(
+        cookies, "http://127.0.0.1/", nullptr,
+        [](GObject* m, GAsyncResult* r, gpointer count) {
+            GList* list = webkit_cookie_manager_get_cookies_finish(WEBKIT_COOKIE_MANAGER(m), r, nullptr);
+            *static_cast<int*>(count) = static_cast<int>(g_list_length(list));
+            g_list_free_full(list, reinterpret_cast<GDestroyNotify>(soup_cookie_free));
+        },
+        &left);
+    ASSERT_TRUE(PumpUntil([&] { return left >= 0; }));
+    EXPECT_EQ(left, 0);
+    g_object_unref(context);
+}
+
+}  // namespace
