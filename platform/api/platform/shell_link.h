@@ -1,0 +1,43 @@
+// Shell links: files on the desktop and in the menu that start a program.
+#pragma once
+
+#include "platform/com.h"
+
+// The extension link files have on this desktop.
+inline constexpr WCHAR LINK_EXTENSION[] = u"desktop";
+
+using CLSID = GUID;
+using REFCLSID = const CLSID&;
+constexpr DWORD CLSCTX_INPROC_SERVER = 0x1;
+constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
+constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154u);
+
+inline constexpr CLSID CLSID_ShellLink = {0x00021401, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+inline constexpr IID IID_IShellLinkW = {0x000214F9, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+inline constexpr IID IID_IPersistFile = {0x0000010B, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+struct IShellLinkW : IUnknown {
+    virtual HRESULT SetPath(LPCWSTR file) = 0;
+    virtual HRESULT SetArguments(LPCWSTR arguments) = 0;
+    virtual HRESULT SetShowCmd(int showCmd) = 0;
+
+protected:
+    ~IShellLinkW() = default;
+};
+
+struct IPersistFile : IUnknown {
+    // Writes the object to the file; remember is kept for the interface's sake.
+    virtual HRESULT Save(LPCOLESTR fileName, BOOL remember) = 0;
+
+protected:
+    ~IPersistFile() = default;
+};
+
+HRESULT CoInitialize(void* reserved);
+void CoUninitialize();
+// Makes an object of a class the platform provides: here only CLSID_ShellLink.
+HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** object);
+
+// Removes what saving links to target put outside the link files themselves (the target's icon in the desktop's
+// icon theme); for the uninstallation, once the links are gone.
+BOOL RemoveLinkTargetIcon(LPCWSTR target);
