@@ -9,7 +9,6 @@ inline constexpr WCHAR LINK_EXTENSION[] = u"desktop";
 using CLSID = GUID;
 using REFCLSID = const CLSID&;
 constexpr DWORD CLSCTX_INPROC_SERVER = 0x1;
-constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
 constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154u);
 
 inline constexpr CLSID CLSID_ShellLink = {0x00021401, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
