@@ -20,7 +20,8 @@ std::string QuoteArgument(std::string_view argument)
     for (const char c : argument) {
         if (quote && kEscapedInQuotes.find(c) != std::string_view::npos) value += '\\';
         // A single % would start a field code.
-        value += c == '%' ? "%%" : std::string(1, c);
+        if (c == '%') value += '%';
+        value += c;
     }
     if (quote) value += '"';
     return value;

@@ -96,6 +96,7 @@ public:
     {
         if (!fileName || target_.empty()) return E_FAIL;
         const std::string path = ToUtf8(fileName);
+        // GTK gives the program's windows the WM_CLASS instance name of the file it was started by: the target's.
         DesktopEntry entry{LinkName(path), SplitCommandLine(arguments_), IconName(target_), FileName(target_)};
         entry.command.insert(entry.command.begin(), target_);
         if (entry.name.empty() || entry.icon.empty() || !InstallApplicationIcon(entry.icon)) return E_FAIL;

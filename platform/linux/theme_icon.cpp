@@ -18,6 +18,7 @@ namespace {
 constexpr WORD kApplicationIcon = 128;
 
 struct IconFile {
+    std::string dataHome;
     std::string folder;
     std::string path;
     std::string_view png;
@@ -35,7 +36,7 @@ std::optional<IconFile> ApplicationIconFile(const std::string& name)
         std::to_string(gdk_pixbuf_get_width(icon->pixbuf)) + "x" + std::to_string(gdk_pixbuf_get_height(icon->pixbuf));
     const std::string folder = *data + "/icons/hicolor/" + size + "/apps";
     const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module, resource)));
-    return IconFile{folder, folder + "/" + name + ".png", {bytes, SizeofResource(module, resource)}};
+    return IconFile{*data, folder, folder + "/" + name + ".png", {bytes, SizeofResource(module, resource)}};
 }
 
 }  // namespace
@@ -43,8 +44,9 @@ std::optional<IconFile> ApplicationIconFile(const std::string& name)
 bool InstallApplicationIcon(const std::string& name)
 {
     const std::optional<IconFile> icon = ApplicationIconFile(name);
-    return icon && g_mkdir_with_parents(icon->folder.c_str(), 0755) == 0 &&
-           WriteFileAtomically(icon->path, icon->png, 0644);
+    // The data folder is private as the XDG rules ask; the theme's folders are read by the desktop.
+    return icon && g_mkdir_with_parents(icon->dataHome.c_str(), 0700) == 0 &&
+           g_mkdir_with_parents(icon->folder.c_str(), 0755) == 0 && WriteFileAtomically(icon->path, icon->png, 0644);
 }
 
 bool RemoveApplicationIcon(const std::string& name)
