@@ -13,10 +13,8 @@ namespace {
 
 std::string FolderOf(const std::string& path)
 {
-    gchar* folder = g_path_get_dirname(path.c_str());
-    std::string result = folder;
-    g_free(folder);
-    return result;
+    g_autofree gchar* folder = g_path_get_dirname(path.c_str());
+    return folder;
 }
 
 // Moves the file to the target unless something is there already, in one step that no other writer can slip into.

@@ -25,10 +25,8 @@ std::string FileName(const std::string& path)
 
 std::string FolderOf(const std::string& path)
 {
-    gchar* folder = g_path_get_dirname(path.c_str());
-    std::string result = folder;
-    g_free(folder);
-    return result;
+    g_autofree gchar* folder = g_path_get_dirname(path.c_str());
+    return folder;
 }
 
 // The target's file name without its extension names its icon.

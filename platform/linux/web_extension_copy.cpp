@@ -35,12 +35,10 @@ bool MakePrivateFolder(const std::string& path)
 
 bool HoldsExactly(const std::string& path, std::string_view expected)
 {
-    gchar* contents = nullptr;
+    g_autofree gchar* contents = nullptr;
     gsize length = 0;
-    if (!g_file_get_contents(path.c_str(), &contents, &length, nullptr)) return false;
-    const bool same = std::string_view(contents, length) == expected;
-    g_free(contents);
-    return same;
+    return g_file_get_contents(path.c_str(), &contents, &length, nullptr) &&
+           std::string_view(contents, length) == expected;
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ std::set<std::string> Listing(const std::string& folder)
 std::string Validate(const std::string& entry)
 {
     const char* argv[] = {"desktop-file-validate", entry.c_str(), nullptr};
-    gchar* out = nullptr;
-    gchar* err = nullptr;
+    g_autofree gchar* out = nullptr;
+    g_autofree gchar* err = nullptr;
     gint status = 0;
     if (!g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out, &err,
                       &status, nullptr)) {
@@ -92,8 +92,6 @@ std::string Validate(const std::string& entry)
     }
     std::string report = std::string(out) + err;
     if (!g_spawn_check_wait_status(status, nullptr)) report += "(failed)";
-    g_free(out);
-    g_free(err);
     return report;
 }
 
