@@ -2,19 +2,16 @@
 
 #include <string>
 
+#include "platform/linux/web_extension_copy.h"
+
 namespace {
 
 std::string Join(const char* folder, const char* name) { return std::string(folder) + "/" + name; }
 
-// Web processes load the extension from web-extensions/ beside the executable.
-std::string ExtensionsDirectory()
+// The folder web processes load the extension from, written out once per process.
+const std::string& ExtensionsDirectory()
 {
-    gchar* executable = g_file_read_link("/proc/self/exe", nullptr);
-    if (!executable) return {};
-    gchar* folder = g_path_get_dirname(executable);
-    std::string directory = Join(folder, "web-extensions");
-    g_free(folder);
-    g_free(executable);
+    static const std::string directory = WriteWebExtension();
     return directory;
 }
 
@@ -39,10 +36,11 @@ WebKitWebContext* SharedWebContext()
     webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(g_context),
                                                  Join(data.c_str(), "cookies.sqlite").c_str(),
                                                  WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
-    const std::string extensions = ExtensionsDirectory();
-    if (!g_file_test(extensions.c_str(), G_FILE_TEST_IS_DIR)) {
-        g_warning("no web extensions in %s: pages get no window.external", extensions.c_str());
+    const std::string& extensions = ExtensionsDirectory();
+    if (extensions.empty()) {
+        g_warning("the web extension could not be written out: pages get no window.external");
+    } else {
+        webkit_web_context_set_web_extensions_directory(g_context, extensions.c_str());
     }
-    webkit_web_context_set_web_extensions_directory(g_context, extensions.c_str());
     return g_context;
 }

@@ -11,7 +11,8 @@ struct ITEMIDLIST;
 using LPITEMIDLIST = ITEMIDLIST*;
 using LPCITEMIDLIST = const ITEMIDLIST*;
 
-// The folder's item list, to be freed with CoTaskMemFree; fails when the folder cannot be resolved.
+// The folder's item list, to be freed with CoTaskMemFree; the folder is made when missing. Fails when the folder
+// cannot be resolved or made.
 HRESULT SHGetSpecialFolderLocation(HWND owner, int folder, LPITEMIDLIST* list);
 // Writes the folder's path into path, which holds MAX_PATH units; FALSE when it does not fit.
 BOOL SHGetPathFromIDListW(LPCITEMIDLIST list, LPWSTR path);

@@ -9,8 +9,8 @@ inline constexpr WCHAR LINK_EXTENSION[] = u"desktop";
 using CLSID = GUID;
 using REFCLSID = const CLSID&;
 constexpr DWORD CLSCTX_INPROC_SERVER = 0x1;
-constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
 constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154u);
+constexpr HRESULT CLASS_E_NOAGGREGATION = static_cast<HRESULT>(0x80040110u);
 
 inline constexpr CLSID CLSID_ShellLink = {0x00021401, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 inline constexpr IID IID_IShellLinkW = {0x000214F9, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
@@ -18,6 +18,7 @@ inline constexpr IID IID_IPersistFile = {0x0000010B, 0x0000, 0x0000, {0xC0, 0x00
 
 struct IShellLinkW : IUnknown {
     virtual HRESULT SetPath(LPCWSTR file) = 0;
+    // The arguments as one command line, split into the program's argv as the C runtime splits a command line.
     virtual HRESULT SetArguments(LPCWSTR arguments) = 0;
     virtual HRESULT SetShowCmd(int showCmd) = 0;
 
@@ -26,7 +27,7 @@ protected:
 };
 
 struct IPersistFile : IUnknown {
-    // Writes the object to the file; remember is kept for the interface's sake.
+    // Writes the object to the file, whole or not at all; remember is kept for the interface's sake.
     virtual HRESULT Save(LPCOLESTR fileName, BOOL remember) = 0;
 
 protected:
@@ -39,5 +40,5 @@ void CoUninitialize();
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** object);
 
 // Removes what saving links to target put outside the link files themselves (the target's icon in the desktop's
-// icon theme); for the uninstallation, once the links are gone.
+// icon theme); for the uninstallation, once the links are gone. TRUE when nothing of it is left.
 BOOL RemoveLinkTargetIcon(LPCWSTR target);
