@@ -3,10 +3,12 @@
 #include "browser/custom_control_site.h"
 #include "launcher/launcher_dlg.h"
 #include "platform/process.h"
+#include "setup/uninstall.h"
 
 namespace {
 constexpr size_t kNoticeUnits = 100;  // including the terminator
 constexpr char16_t kUninstalled[] = u" 已成功卸载";
+constexpr char16_t kNotAllRemoved[] = u" 未能完全卸载，以下内容未能删除：";
 }  // namespace
 
 bool IsUninstallCommandLine(const std::u16string& commandLine)
@@ -14,8 +16,13 @@ bool IsUninstallCommandLine(const std::u16string& commandLine)
     return commandLine.find(u"/uninst") != std::u16string::npos;
 }
 
-std::u16string UninstallNotice(const std::u16string& fileName)
+std::u16string UninstallNotice(const std::u16string& fileName, const std::vector<std::u16string>& left)
 {
+    if (!left.empty()) {
+        std::u16string notice = fileName + kNotAllRemoved;
+        for (const std::u16string& item : left) notice += u"\n" + item;
+        return notice;
+    }
     const size_t room = kNoticeUnits - 1 - (std::size(kUninstalled) - 1);
     return fileName.substr(0, room) + kUninstalled;
 }
@@ -30,13 +37,15 @@ BOOL CRovidUzavEvoradApp::InitInstance()
     return FALSE;
 }
 
-// Removing the installation itself comes with the setup code; the notice and the exit are here already.
+// The executable goes last, once the player has read the notice.
 void CRovidUzavEvoradApp::RunUninstall()
 {
     WCHAR path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
-    const std::u16string notice = UninstallNotice(PathFindFileNameW(path));
+    const std::vector<std::u16string> left = UninstallClient();
+    const std::u16string notice = UninstallNotice(PathFindFileNameW(path), left);
     MessageBoxW(nullptr, notice.c_str(), nullptr, MB_OK);
+    DeleteSelf();
 }
 
 void CRovidUzavEvoradApp::PrepareBrowserHosting()

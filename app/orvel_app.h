@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "browser/external_dispatch.h"
 #include "platform/app.h"
@@ -24,5 +25,6 @@ private:
 // True when the command line asks for the uninstallation: "/uninst" anywhere in it, case-sensitive.
 bool IsUninstallCommandLine(const std::u16string& commandLine);
 // The notice shown after uninstalling: the executable's file name followed by " 已成功卸载", in at most 99
-// code units; a longer file name is cut so that the whole notice fits.
-std::u16string UninstallNotice(const std::u16string& fileName);
+// code units; a longer file name is cut so that the whole notice fits. When something could not be removed, the
+// notice says so instead and names what is left, one per line.
+std::u16string UninstallNotice(const std::u16string& fileName, const std::vector<std::u16string>& left = {});

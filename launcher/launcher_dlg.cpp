@@ -9,6 +9,8 @@
 #include "platform/resources.h"
 #include "res/resource_ids.h"
 #include "setup/exe_name.h"
+#include "setup/install.h"
+#include "setup/settings_store.h"
 #include "skin/png_image.h"
 
 namespace {
@@ -68,6 +70,7 @@ BOOL CRovidUzavEvoradDlg::OnInitDialog()
     RECT rect;
     GetWindowRect(&rect);
     ShowLoginHost(rect.left, rect.top);
+    InstallClient(IsInstalled());
     AddTrayIcon();
     return TRUE;
 }

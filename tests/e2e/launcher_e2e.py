@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """The launcher of the real executable on the test display, driven as a player would with xdotool."""
+import os
+import shutil
 import sys
+import tempfile
 import time
 import unittest
 
@@ -48,15 +51,21 @@ class LauncherEndToEnd(unittest.TestCase):
 
 
 class UninstallEndToEnd(unittest.TestCase):
-    def test_uninstall_shows_only_its_notice_and_ends(self):
-        client = ClientProcess(CLIENT, "/uninst")
+    def test_uninstall_shows_only_its_notice_and_removes_the_executable(self):
+        # The uninstallation deletes the executable that ran it: a copy of the client.
+        folder = tempfile.mkdtemp(prefix="orvel-copy-")
+        copy = os.path.join(folder, "orvel-client")
+        shutil.copy2(CLIENT, copy)
+        client = ClientProcess(copy, "/uninst")
         try:
             box = wait_for(lambda: next(iter(visible_windows(name="错误")), None), what="the uninstall notice")
             self.assertEqual(visible_windows(classname="orvel-client"), [box], "no window but the notice")
             run("xdotool", "windowfocus", "--sync", box, "key", "Return")
             self.assertEqual(client.process.wait(timeout=10), 0)
+            self.assertFalse(os.path.exists(copy))
         finally:
             client.stop()
+            shutil.rmtree(folder)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,69 @@
+#include "setup/uninstall.h"
+
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/registry.h"
+#include "platform/shell_folders.h"
+#include "platform/shell_link.h"
+#include "setup/exe_name.h"
+#include "setup/install_paths.h"
+#include "setup/settings_store.h"
+
+namespace {
+
+// The settings key is the subkey of "Software" named after its path's first backslash.
+bool DeleteSettingsKey()
+{
+    const std::u16string path = kSettingsKeyPath;
+    const size_t separator = path.find(u'\\');
+    HKEY software = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.substr(0, separator).c_str(), 0, KEY_ALL_ACCESS, &software) ==
+        ERROR_SUCCESS) {
+        RegDeleteKeyW(software, path.substr(separator + 1).c_str());
+        RegCloseKey(software);
+    }
+    SettingsKey key;
+    return !key.Open(kSettingsKeyPath);
+}
+
+void DeleteLink(const std::u16string& path, std::vector<std::u16string>& left)
+{
+    DeleteFileW(path.c_str());
+    if (IsFile(path)) left.push_back(path);
+}
+
+// A folder that still holds files of the player's own stays, and the notice says so.
+void DeleteMenuFolder(const std::u16string& folder, const LinkNames& names, std::vector<std::u16string>& left)
+{
+    if (!IsFolder(folder)) return;
+    DeleteLink(AppendPath(folder, names.link), left);
+    DeleteLink(AppendPath(folder, names.uninstall), left);
+    if (!RemoveDirectoryW(folder.c_str())) left.push_back(folder);
+}
+
+}  // namespace
+
+std::vector<std::u16string> UninstallClient()
+{
+    std::vector<std::u16string> left;
+    if (!DeleteSettingsKey()) left.push_back(u"HKEY_CURRENT_USER\\" + std::u16string(kSettingsKeyPath));
+    const LinkNames names = LinkNamesFor(GetExeName());
+    if (const std::u16string desktop = SpecialFolderPath(CSIDL_DESKTOP); !desktop.empty()) {
+        DeleteLink(AppendPath(desktop, names.link), left);
+    }
+    if (const std::u16string programs = SpecialFolderPath(CSIDL_PROGRAMS); !programs.empty()) {
+        DeleteMenuFolder(AppendPath(programs, names.base), names, left);
+    }
+    if (const std::u16string installed = GetInstalledExePath(); !installed.empty()) {
+        RemoveLinkTargetIcon(installed.c_str());
+    }
+    return left;
+}
+
+// Unix removes a running executable's file at once and the process runs on, so nothing has to wait for the end.
+bool DeleteSelf()
+{
+    WCHAR path[MAX_PATH] = {};
+    if (!GetModuleFileNameW(nullptr, path, MAX_PATH)) return false;
+    return DeleteFileW(path);
+}

@@ -1,0 +1,11 @@
+// Removing the installation and, after the notice, the running executable itself.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Deletes the settings key, the desktop link, the menu folder's two links and the folder if nothing else is in it,
+// and the links' icon. Returns what could not be removed (paths, or the settings key's name); empty when all went.
+std::vector<std::u16string> UninstallClient();
+// Deletes the running executable's file; the process runs on until it ends. True when the file is gone.
+bool DeleteSelf();

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/orvel_app.h"
+#include "setup/install.h"
+#include "setup/install_paths.h"
+#include "setup/settings_store.h"
+#include "setup/uninstall.h"
+#include "tests/support/desktop_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The test executable installs itself as a player's client would: its name has no dot.
+class Installation : public ::testing::Test {
+protected:
+    fs::path Data() const { return TestHome() + "/data"; }
+    fs::path Installed() const { return Data() / "OrvelGame/unit_tests"; }
+    fs::path DesktopLink() const { return TestHome() + "/Desktop/unit_tests.desktop"; }
+    fs::path MenuFolder() const { return Data() / "applications/unit_tests"; }
+    fs::path MenuLink() const { return MenuFolder() / "unit_tests.desktop"; }
+    fs::path UninstallLink() const { return MenuFolder() / "卸载unit_tests.desktop"; }
+    fs::path Icon() const { return Data() / "icons/hicolor/128x128/apps/unit_tests.png"; }
+
+    static std::string Text(const fs::path& path)
+    {
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    static fs::file_time_type Written(const fs::path& path) { return fs::last_write_time(path); }
+
+    // Installs as the launcher does at every start.
+    static bool Start() { return InstallClient(IsInstalled()); }
+};
+
+TEST(LinkNames, ComeFromTheNameUpToItsFirstDot)
+{
+    const struct {
+        std::u16string exe, link, base;
+    } cases[] = {
+        {u"orvel-client", u"orvel-client.desktop", u"orvel-client"},
+        {u"client.exe", u"client.desktop", u"client"},
+        {u"a.b.exe", u"a.desktop", u"a"},
+    };
+    for (const auto& c : cases) {
+        const LinkNames names = LinkNamesFor(c.exe);
+        EXPECT_EQ(names.link, c.link);
+        EXPECT_EQ(names.base, c.base);
+        EXPECT_EQ(names.uninstall, u"卸载" + c.link);
+    }
+}
+
+TEST(LinkNames, AppendPathPutsOneSeparatorBetween)
+{
+    EXPECT_EQ(AppendPath(u"", u"a"), u"a");
+    EXPECT_EQ(AppendPath(u"/x", u"a"), u"/x/a");
+    EXPECT_EQ(AppendPath(u"/x/", u"a"), u"/x/a");
+}
+
+TEST_F(Installation, TheFirstStartInstallsEverythingAndMarksIt)
+{
+    EXPECT_FALSE(IsInstalled());
+    ASSERT_TRUE(Start());
+    const fs::path running = fs::read_symlink("/proc/self/exe");
+    EXPECT_EQ(Text(Installed()), Text(running));
+    EXPECT_EQ(fs::status(Installed()).permissions(), fs::status(running).permissions());
+    for (const fs::path& link : {DesktopLink(), MenuLink(), UninstallLink()}) {
+        EXPECT_NE(Text(link).find(Installed().string()), std::string::npos) << link;
+        EXPECT_EQ(Text(link).find("/uninst") != std::string::npos, link == UninstallLink()) << link;
+        EXPECT_NE(Text(link).find("Icon=unit_tests"), std::string::npos) << link;
+    }
+    // File managers offer to start the desktop's entry only when it may be run.
+    EXPECT_NE(fs::status(DesktopLink()).permissions() & fs::perms::owner_exec, fs::perms::none);
+    EXPECT_TRUE(fs::exists(Icon()));
+    EXPECT_TRUE(IsInstalled());
+}
+
+TEST_F(Installation, ALaterStartWritesNothingAndRestoresOnlyWhatThePlayerWouldMiss)
+{
+    ASSERT_TRUE(Start());
+    const auto copyWritten = Written(Installed());
+    const auto desktopWritten = Written(DesktopLink());
+    const std::string registry = Text(TestHome() + "/config/orvel-client/registry.reg");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Written(Installed()), copyWritten);
+    EXPECT_EQ(Written(DesktopLink()), desktopWritten);
+    EXPECT_EQ(Text(TestHome() + "/config/orvel-client/registry.reg"), registry);
+
+    // A deleted desktop link comes back; a deleted menu link does not while its folder stays.
+    fs::remove(DesktopLink());
+    fs::remove(MenuLink());
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(fs::exists(DesktopLink()));
+    EXPECT_FALSE(fs::exists(MenuLink()));
+
+    // A deleted menu folder comes back with both links.
+    fs::remove_all(MenuFolder());
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(fs::exists(MenuLink()));
+    EXPECT_TRUE(fs::exists(UninstallLink()));
+}
+
+TEST_F(Installation, AnOlderCopyAlreadyInstalledIsKept)
+{
+    fs::create_directories(Installed().parent_path());
+    std::ofstream(Installed()) << "an older client";
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Text(Installed()), "an older client");
+}
+
+TEST_F(Installation, WithoutACopyNoEntryIsMadeAndNothingIsMarked)
+{
+    // A folder where the copy belongs: nothing can be copied there.
+    fs::create_directories(Installed());
+    EXPECT_FALSE(Start());
+    EXPECT_FALSE(fs::exists(DesktopLink()));
+    EXPECT_FALSE(fs::exists(MenuFolder()));
+    EXPECT_FALSE(IsInstalled());
+}
+
+TEST_F(Installation, UninstallingRightAfterTheFirstStartRemovesAllButTheInstallFolder)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(UninstallClient().empty());
+    for (const fs::path& gone : {DesktopLink(), MenuLink(), UninstallLink(), MenuFolder(), Icon()}) {
+        EXPECT_FALSE(fs::exists(gone)) << gone;
+    }
+    EXPECT_FALSE(IsInstalled());
+    SettingsKey key;
+    EXPECT_FALSE(key.Open(kSettingsKeyPath));
+    EXPECT_TRUE(fs::exists(Installed()));
+}
+
+TEST_F(Installation, UninstallingWithNothingInstalledRemovesNothingAndLeavesNothing)
+{
+    fs::create_directories(TestHome() + "/Desktop");
+    std::ofstream(TestHome() + "/Desktop/notes.txt") << "mine";
+    EXPECT_TRUE(UninstallClient().empty());
+    EXPECT_TRUE(fs::exists(TestHome() + "/Desktop/notes.txt"));
+}
+
+TEST_F(Installation, AMenuFolderWithAFileOfThePlayersKeepsItAndTheNoticeSaysSo)
+{
+    ASSERT_TRUE(Start());
+    std::ofstream(MenuFolder() / "readme.txt") << "mine";
+    const std::vector<std::u16string> left = UninstallClient();
+    EXPECT_TRUE(fs::exists(MenuFolder() / "readme.txt"));
+    EXPECT_FALSE(fs::exists(MenuLink()));
+    EXPECT_FALSE(fs::exists(UninstallLink()));
+    ASSERT_EQ(left.size(), 1u);
+    const std::u16string notice = UninstallNotice(u"unit_tests", left);
+    EXPECT_EQ(notice.find(u"已成功卸载"), std::u16string::npos);
+    EXPECT_NE(notice.find(u"/applications/unit_tests"), std::u16string::npos);
+}
+
+TEST_F(Installation, AKeyThatCannotBeDeletedIsNamedInTheNotice)
+{
+    ASSERT_TRUE(Start());
+    // A subkey of the player's own keeps the settings key from being deleted.
+    HKEY sub = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\OrvelMicroClient\\Extra", 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &sub, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(sub);
+    const std::vector<std::u16string> left = UninstallClient();
+    EXPECT_EQ(left, std::vector<std::u16string>{u"HKEY_CURRENT_USER\\Software\\OrvelMicroClient"});
+}
+
+}  // namespace
