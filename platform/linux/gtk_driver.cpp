@@ -273,6 +273,16 @@ public:
         gtk_window_move(window, rect.left, rect.top);
         gtk_window_set_default_size(window, width, height);
         gtk_window_resize(window, width, height);
+        if (gtk_window_get_decorated(window)) KeepFixedSize(window, width, height);
+    }
+
+    // A captioned dialog has a fixed frame: the desktop offers no resizing for it.
+    static void KeepFixedSize(GtkWindow* window, int width, int height)
+    {
+        GdkGeometry hints{};
+        hints.min_width = hints.max_width = width;
+        hints.min_height = hints.max_height = height;
+        gtk_window_set_geometry_hints(window, nullptr, &hints, GdkWindowHints(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
     }
 
     void ShowTopLevel(HWND hwnd, ShowState state) override

@@ -10,7 +10,6 @@ from desktop import (CONTROL_MASK, MOD1_MASK, ClientProcess, KeyGrabber, answer_
                      install_recording_browser, is_visible, log_in, run, start_site, visible_windows, wait_for)
 
 CLIENT = None
-SHOTS = None
 
 # The strip's buttons on a game window 1920 pixels wide: a point inside each.
 REFRESH, PAY, SITE, BOSS_KEY, CLEAR_CACHE = ((x + 10, 28) for x in (1460, 1530, 1600, 1670, 1740))
@@ -68,13 +67,9 @@ class CommandsEndToEnd(unittest.TestCase):
     def set_boss_key(self, keys):
         click(*BOSS_KEY)
         dialog = wait_for(lambda: next(iter(visible_windows(name="设置老板键")), None), what="the boss key dialog")
-        x, y, width, height = geometry(dialog)
-        self.assertEqual((width, height), (325, 110))
-        click(x + 34 + 20, y + 42 + 10)  # into the key field
+        self.assertEqual(geometry(dialog)[2:], (325, 110))
+        run("xdotool", "mousemove", "--window", dialog, "54", "52", "click", "1")  # into the key field
         run("xdotool", "key", keys)
-        if SHOTS:
-            run("import", "-window", "root", "-crop", f"{width + 40}x{height + 60}+{x - 20}+{y - 40}",
-                f"{SHOTS}/boss-key.png")
         run("xdotool", "key", "Return")
         wait_for(lambda: dialog not in visible_windows(name="设置老板键"), what="the dialog to close")
 
@@ -90,8 +85,6 @@ class CommandsEndToEnd(unittest.TestCase):
         self.start()
         game = log_in("bob")
         wait_for(lambda: len(self.game_page_cookies()) == 1, what="the game page")
-        if SHOTS:
-            wait_for(lambda: subprocess.run(["import", "-window", "root", f"{SHOTS}/game-buttons.png"]).returncode == 0)
 
         # Recharge and the official site open in the default browser with the exact addresses.
         click(*PAY)
@@ -173,5 +166,4 @@ class CommandsEndToEnd(unittest.TestCase):
 
 if __name__ == "__main__":
     CLIENT = sys.argv.pop(1)
-    SHOTS = os.environ.get("ORVEL_SCREENSHOTS")
     unittest.main()

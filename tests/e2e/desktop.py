@@ -93,17 +93,19 @@ def client_window(width, height, timeout=15.0):
                     timeout=timeout, what=f"a {width} x {height} client window")
 
 
-def log_in(account="bob"):
-    """Logs in on the launcher's login page; returns the game window."""
-    client_window(1306, 839)
-    opening = (307 + 527, 100 + 279, 625, 355)
+def log_in(account="bob", work_area=(1920, 1040)):
+    """Logs in on the launcher's login page; returns the game window, which covers the work area."""
+    launcher = client_window(1306, 839)
+    x, y = geometry(launcher)[:2]
+    opening = (x + 527, y + 279, 625, 355)
     # The login page paints the opening, which is plain black until it does.
     wait_for(lambda: len(set(capture(*opening))) > 8, timeout=30, what="the login page")
-    run("xdotool", "mousemove", str(opening[0] + 10), str(opening[1] + 10))
+    # Into the account field, as a player would click it.
+    click(opening[0] + 460, opening[1] + 83)
     run("xdotool", "key", "ctrl+a")
     run("xdotool", "type", "--delay", "20", account)
     run("xdotool", "key", "Return")
-    return client_window(1920, 1040, timeout=30)
+    return client_window(*work_area, timeout=30)
 
 
 def is_visible(window):
