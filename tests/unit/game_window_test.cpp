@@ -9,16 +9,6 @@
 
 namespace {
 
-// The test display's work area: its whole screen.
-constexpr RECT kWorkArea{0, 0, 1920, 1040};
-
-RECT RectOf(HWND hwnd)
-{
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    return r;
-}
-
 class GameWindow : public ::testing::Test {
 protected:
     void SetUp() override
