@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -24,3 +25,7 @@ void PressEnterEscapeAndClose(HWND window);
 
 // The folder every test's HOME and XDG folders point into.
 const std::string& TestHome();
+
+// The process ids of the WebKit helper processes this process started and that still run, whose names begin with
+// prefix ("WebKitWebProces" for the web processes).
+std::vector<int> WebKitHelpers(const std::string& prefix = "WebKit");

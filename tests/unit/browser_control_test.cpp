@@ -5,6 +5,7 @@
 #include <webkit2/webkit2.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -337,6 +338,44 @@ TEST_F(BrowserControl, WindowExternalAnswersInEveryFrameOfBothWindows)
     }
     EXPECT_TRUE(PumpUntil([&] { return ExternalReferences() == referencesBefore + 4; }, kPageTimeout))
         << "references added: " << ExternalReferences() - referencesBefore;
+}
+
+// A memory figure of a process's status, in kB: VmRSS now, or VmHWM, the peak since it was last reset.
+long MemoryKb(int pid, const std::string& field)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) return std::stol(line.substr(field.size() + 1));
+    }
+    return 0;
+}
+
+// A page may read window.external under a name of any length. Only the part of it that the external object tells
+// apart is taken out of the page: the web process does not grow by copies of the whole name.
+TEST_F(BrowserControl, AHugePropertyNameIsNotCopiedWhole)
+{
+    BrowserDialog dialog(IDD_LOGIN_HOST);
+    ASSERT_TRUE(dialog.Open());
+    dialog.m_browser.Navigate(Url("/other.html").c_str(), nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(WaitForPage(dialog.View(), "other"));
+    const long nameKb = 64 * 1024;  // a name of 64 Mi one-byte characters
+    ASSERT_EQ(
+        RunScript(
+            dialog.View(),
+            "window.hugeName = 'xxy' + 'a'.repeat(64 * 1024 * 1024); hugeName.indexOf('b'); return hugeName.length"),
+        std::to_string(64 * 1024 * 1024 + 3));
+
+    const std::vector<int> processes = WebKitHelpers("WebKitWebProces");
+    ASSERT_FALSE(processes.empty());
+    long before = 0;
+    for (int pid : processes) {
+        std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5";  // resets the peak
+        before += MemoryKb(pid, "VmRSS");
+    }
+    EXPECT_EQ(RunScript(dialog.View(), "return window.external[hugeName]"), "\"Wibble\"");
+    long peak = 0;
+    for (int pid : processes) peak += MemoryKb(pid, "VmHWM");
+    EXPECT_LT(peak - before, nameKb / 2) << "kB more at the peak";
 }
 
 // The host's answer decides whether a right press opens the browser's menu, and the window's pre-translation
