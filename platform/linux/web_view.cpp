@@ -11,13 +11,14 @@
 #include "platform/core/input_state.h"
 #include "platform/core/message_queue.h"
 #include "platform/core/window_object.h"
+#include "platform/linux/page_watch.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/web_context.h"
 #include "platform/linux/web_extension/messages.h"
 
 namespace {
 
-// What a view remembers between its input events.
+// What a view remembers between its events.
 struct ViewState {
     HWND hwnd;
     // The last button press: the button GTK reported, the one the page got, and whether it was taken.
@@ -152,8 +153,18 @@ gboolean OnButton(GtkWidget* view, GdkEventButton* event, ViewState* state)
     return FALSE;
 }
 
-// Keys reach the page after the window's pre-translation and the host's accelerators have let them pass.
-gboolean OnKey(GtkWidget*, GdkEventKey* event, ViewState* state)
+// F5, Ctrl+F5 and Ctrl+R: the browser's own reload keys.
+bool IsReloadKey(const core::KeyInput& key)
+{
+    constexpr WPARAM kF5 = VK_F1 + 4;
+    if (key.message != WM_KEYDOWN) return false;
+    return (key.virtualKey == kF5 && (key.held & ~core::kControlDown) == 0) ||
+           (key.virtualKey == 'R' && key.held == core::kControlDown);
+}
+
+// Keys reach the page after the window's pre-translation and the host's accelerators have let them pass; the
+// reload keys are the browser's own, as in the system's browser control.
+gboolean OnKey(GtkWidget* view, GdkEventKey* event, ViewState* state)
 {
     const core::KeyInput key = KeyInputOf(event);
     if (!key.virtualKey) return FALSE;
@@ -162,7 +173,10 @@ gboolean OnKey(GtkWidget*, GdkEventKey* event, ViewState* state)
     const HWND hwnd = state->hwnd;
     if (core::PreTranslate(msg) || !core::Lookup(hwnd)) return TRUE;
     Handler handler(hwnd);
-    return handler && handler->TranslateAccelerator(&msg, nullptr, 0) == S_OK;
+    if (handler && handler->TranslateAccelerator(&msg, nullptr, 0) == S_OK) return TRUE;
+    if (!IsReloadKey(key)) return FALSE;
+    ReloadPage(WEBKIT_WEB_VIEW(view));
+    return TRUE;
 }
 
 void OnDestroy(GtkWidget*, ViewState* state) { core::ForgetControl(state->hwnd); }
@@ -206,6 +220,7 @@ bool CreateBrowserView(HWND hwnd)
     Connect(view, "key-press-event", OnKey, state);
     Connect(view, "key-release-event", OnKey, state);
     Connect(view, "destroy", OnDestroy, state);
+    WatchPage(WEBKIT_WEB_VIEW(view));
     TheDriver().AttachChildWidget(hwnd, view);
     return true;
 }
@@ -217,7 +232,7 @@ void NavigateBrowserView(HWND hwnd, const std::u16string& url)
 
 void ReloadBrowserView(HWND hwnd)
 {
-    if (WebKitWebView* view = ViewOf(hwnd)) webkit_web_view_reload(view);
+    if (WebKitWebView* view = ViewOf(hwnd)) ReloadPage(view);
 }
 
 // Only browser views take GTK's keyboard focus; focusing any other window takes it away from them, so that

@@ -111,3 +111,14 @@ unsigned PixelAt(GdkPixbuf* pixbuf, int x, int y)
         gdk_pixbuf_get_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf) + x * gdk_pixbuf_get_n_channels(pixbuf);
     return (p[0] << 16) | (p[1] << 8) | p[2];
 }
+
+void Xdotool(std::vector<std::string> arguments)
+{
+    std::vector<gchar*> argv{const_cast<gchar*>("xdotool")};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    gint status = -1;
+    ASSERT_TRUE(g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr,
+                             &status, nullptr));
+    ASSERT_EQ(status, 0);
+}

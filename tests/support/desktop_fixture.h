@@ -20,6 +20,9 @@ GdkPixbuf* CaptureScreen(const RECT& rect);
 // The pixel at x, y of a capture, as 0xRRGGBB.
 unsigned PixelAt(GdkPixbuf* pixbuf, int x, int y);
 
+// Real input through the X server, as a user gives it: xdotool with these arguments.
+void Xdotool(std::vector<std::string> arguments);
+
 // What a player does to close a window by the keyboard and the desktop: Enter, Escape and the close request.
 void PressEnterEscapeAndClose(HWND window);
 

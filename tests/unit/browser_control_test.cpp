@@ -176,18 +176,6 @@ BEGIN_EVENTSINK_MAP(BrowserDialog, CDialog)
 ON_EVENT_BEFORENAVIGATE2(IDC_BROWSER, OnBeforeNavigate2)
 END_EVENTSINK_MAP()
 
-// Real input through the X server, as a user gives it.
-void Xdotool(std::vector<std::string> arguments)
-{
-    std::vector<gchar*> argv{const_cast<gchar*>("xdotool")};
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    gint status = -1;
-    ASSERT_TRUE(g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr,
-                             &status, nullptr));
-    ASSERT_EQ(status, 0);
-}
-
 class BrowserControl : public ::testing::Test {
 protected:
     void SetUp() override
