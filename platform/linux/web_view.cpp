@@ -3,6 +3,8 @@
 // requests for the external object.
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
+#include <deque>
 #include <string>
 
 #include "platform/linux/keys.h"
@@ -18,13 +20,37 @@
 
 namespace {
 
+// The latest addresses the host let a view go to, in any frame. A reload of one of them needs no new judgement;
+// a page can change its address without a navigation (history.replaceState), and a reload of that address is
+// judged like any navigation.
+class ApprovedAddresses {
+public:
+    void Add(const std::string& address)
+    {
+        if (Contains(address)) return;
+        if (addresses_.size() == kKept) addresses_.pop_front();
+        addresses_.push_back(address);
+    }
+    bool Contains(const std::string& address) const
+    {
+        return std::find(addresses_.begin(), addresses_.end(), address) != addresses_.end();
+    }
+
+private:
+    static constexpr size_t kKept = 64;
+    std::deque<std::string> addresses_;
+};
+
 // What a view remembers between its events.
 struct ViewState {
+    explicit ViewState(HWND window) : hwnd(window) {}
+
     HWND hwnd;
     // The last button press: the button GTK reported, the one the page got, and whether it was taken.
     guint pressedButton = 0;
     guint deliveredButton = 0;
     bool pressTaken = false;
+    ApprovedAddresses approved;
 };
 
 // Pages show no scroll bars, in every frame; they still scroll by keys and wheel, so nothing a page holds
@@ -69,15 +95,18 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    // Refresh reloads the page without asking the host again.
-    if (webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_RELOAD) return FALSE;
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    const std::string address = uri ? uri : "";
+    // Refresh reloads the page without asking the host again, as long as the page is still where the host let it go.
+    const bool reload = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_RELOAD;
+    if (reload && state->approved.Contains(address)) return FALSE;
     const char* frame = webkit_navigation_action_get_frame_name(action);
     g_object_ref(decision);
-    const bool cancel = core::RaiseBeforeNavigate2(state->hwnd, ToUtf16(uri ? uri : ""), ToUtf16(frame ? frame : ""));
+    const bool cancel = core::RaiseBeforeNavigate2(state->hwnd, ToUtf16(address), ToUtf16(frame ? frame : ""));
     if (cancel) {
         webkit_policy_decision_ignore(decision);
     } else {
+        state->approved.Add(address);
         webkit_policy_decision_use(decision);
     }
     g_object_unref(decision);
@@ -209,7 +238,7 @@ bool CreateBrowserView(HWND hwnd)
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
     g_object_unref(context);
     g_object_unref(content);
-    auto* state = new ViewState{hwnd};
+    auto* state = new ViewState(hwnd);
     g_object_set_data_full(G_OBJECT(view), "orvel-view-state", state,
                            [](gpointer data) { delete static_cast<ViewState*>(data); });
     Connect(view, "decide-policy", OnDecidePolicy, state);

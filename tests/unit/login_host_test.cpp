@@ -170,4 +170,16 @@ TEST_F(LoginPageWithForeignFrame, OnlyWebAddressesHandOff)
     EXPECT_FALSE(IsWindowVisible(launcher.m_hWnd));
 }
 
+// A page can give itself a session address without a navigation; reloading it then is judged like any navigation,
+// so the session is handed off rather than played in the login host.
+TEST_F(LoginPageWithForeignFrame, AReloadOfAnAddressThePageGaveItselfIsJudged)
+{
+    RunScript(View(),
+              "history.replaceState(null, '', '/Game/play.html?uid=1&token=ab&sid=7&acc=eve&isclient=1');"
+              "location.reload()");
+    ASSERT_TRUE(PumpUntil([&] { return launcher.m_pGameDlg != nullptr; }, kPageTimeout));
+    EXPECT_EQ(std::u16string(launcher.m_pGameDlg->m_szSid), u"7");
+    EXPECT_EQ(RunScript(View(), "return document.title"), "\"login\"");
+}
+
 }  // namespace
