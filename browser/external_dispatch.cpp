@@ -2,9 +2,8 @@
 
 namespace {
 
-constexpr WCHAR kPropertyName[] = u"xxyyzz";
 // Only the first characters of the name take part, so "xxy" and "xxyabc" reach the property too.
-constexpr int kComparedLength = 3;
+constexpr WCHAR kPropertyName[] = u"xxyyzz";
 
 }  // namespace
 
@@ -38,8 +37,8 @@ HRESULT CImpIDispatch::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID l
         // Stop at the name's end: a shorter name simply compares unequal.
         int length = 0;
         if (names[i])
-            while (length < kComparedLength && names[i][length]) ++length;
-        bool match = names[i] && CompareStringW(locale, NORM_IGNOREWIDTH, kPropertyName, kComparedLength, names[i],
+            while (length < kComparedUnits && names[i][length]) ++length;
+        bool match = names[i] && CompareStringW(locale, NORM_IGNOREWIDTH, kPropertyName, kComparedUnits, names[i],
                                                 length) == CSTR_EQUAL;
         ids[i] = match ? kPropertyId : DISPID_UNKNOWN;
         if (!match) result = DISP_E_UNKNOWNNAME;

@@ -8,6 +8,8 @@
 class CImpIDispatch final : public IDispatch {
 public:
     static constexpr DISPID kPropertyId = 12345;
+    // Names are told apart by their first three code units: whatever follows never changes an answer.
+    static constexpr int kComparedUnits = 3;
 
     CImpIDispatch() = default;
     ~CImpIDispatch() = default;

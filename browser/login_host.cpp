@@ -23,7 +23,6 @@ END_EVENTSINK_MAP()
 namespace {
 
 constexpr char16_t kLoginPath[] = u"/Client/index/game/QRNT.html";
-constexpr size_t kSessionUnits = 100;  // a session parameter's buffer, with its terminator
 
 void CopySessionValue(const std::u16string& value, WCHAR (&field)[kSessionUnits])
 {
@@ -63,25 +62,22 @@ void CBrowserDlg::OnBeforeNavigate2(IDispatch*, VARIANT* url, VARIANT*, VARIANT*
 {
     const std::u16string address = url && url->vt == VT_BSTR && url->bstrVal ? url->bstrVal : u"";
     *cancel = VARIANT_FALSE;
-    if (!IsSessionAddress(address)) return;
-    // A value that does not fit its field is never cut into a different server id or account: such an address
-    // is not handed off, and it loads here like any other.
-    const std::u16string sid = SessionValue(address, u"sid=");
-    const std::u16string acc = SessionValue(address, u"acc=");
-    if (sid.size() >= kSessionUnits || acc.size() >= kSessionUnits) return;
+    // Any other address, a session address whose values do not fit included, loads here like any page.
+    const std::optional<SessionParameters> parameters = SessionHandOff(address);
+    if (!parameters) return;
     *cancel = VARIANT_TRUE;
     if (m_pMainDlg && m_pMainDlg->m_pGameDlg) {
         m_pMainDlg->m_pGameDlg->SetFocus();
         return;
     }
-    HandOff(address);
+    HandOff(address, *parameters);
 }
 
-void CBrowserDlg::HandOff(const std::u16string& address)
+void CBrowserDlg::HandOff(const std::u16string& address, const SessionParameters& parameters)
 {
     auto* game = new CGameDialog;
-    CopySessionValue(SessionValue(address, u"sid="), game->m_szSid);
-    CopySessionValue(SessionValue(address, u"acc="), game->m_szAcc);
+    CopySessionValue(parameters.sid, game->m_szSid);
+    CopySessionValue(parameters.acc, game->m_szAcc);
     // Without a game window the player stays on the login page: the launcher is not hidden.
     if (!game->Create(IDD_GAME, this)) {
         delete game;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "browser/session_address.h"
 #include "browser/web_explorer.h"
 #include "platform/browser.h"
 #include "platform/dialog.h"
@@ -29,7 +30,7 @@ protected:
     void OnCancel() override {}
 
 private:
-    void HandOff(const std::u16string& address);
+    void HandOff(const std::u16string& address, const SessionParameters& parameters);
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnCtlColor(WPARAM wParam, LPARAM lParam);
 

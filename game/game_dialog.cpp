@@ -1,7 +1,6 @@
 #include "game/game_dialog.h"
 
-#include <string>
-
+#include "game/zone_title.h"
 #include "launcher/launcher_dlg.h"
 #include "platform/app.h"
 #include "res/resource_ids.h"
@@ -69,9 +68,7 @@ BOOL CGameDialog::OnInitDialog()
     m_zoneTitle.SetBackColor(RGB(0, 0, 0));
     m_zoneTitle.SetTextColor(RGB(255, 255, 255));
     m_zoneTitle.SetTextFont(16, 0, FW_NORMAL, FALSE, FALSE, FALSE, u"宋体");
-    // The title holds at most 99 code units; a longer server id is cut rather than overrun.
-    const std::u16string title = (u"双线" + std::u16string(m_szSid) + u"区").substr(0, 99);
-    m_zoneTitle.SetWindowText(title.c_str());
+    m_zoneTitle.SetWindowText(ZoneTitle(m_szSid).c_str());
     return TRUE;
 }
 

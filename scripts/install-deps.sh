@@ -6,6 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libgtk-3-dev libwebkit2gtk-4.1-dev libxtst-dev
   libgtest-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   python3 xvfb xauth xdotool x11-utils imagemagick trayer desktop-file-utils
   fonts-noto-cjk fonts-arphic-uming
 )

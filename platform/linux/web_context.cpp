@@ -1,12 +1,14 @@
 #include "platform/linux/web_context.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
+#include "platform/linux/private_folder.h"
 #include "platform/linux/web_extension_copy.h"
+#include "platform/linux/xdg_folders.h"
 
 namespace {
-
-std::string Join(const char* folder, const char* name) { return std::string(folder) + "/" + name; }
 
 // The folder web processes load the extension from, written out once per process.
 const std::string& ExtensionsDirectory()
@@ -15,9 +17,32 @@ const std::string& ExtensionsDirectory()
     return directory;
 }
 
-// The context every view shares, and with it one persistent store: cookies, caches and storage. The views own
-// it: when the last one goes, WebKit's helper processes end with it, and the next view makes it again on the same
-// folders.
+// base/orvel-client/web, made private at both levels: pages' storage and cookies are the player's alone.
+std::optional<std::string> PrivateWebFolder(const Folder& base)
+{
+    if (!base || g_mkdir_with_parents(base->c_str(), 0700) != 0) return std::nullopt;
+    const std::string client = *base + "/orvel-client";
+    const std::string web = client + "/web";
+    if (!MakePrivateFolder(client) || !MakePrivateFolder(web)) return std::nullopt;
+    return web;
+}
+
+// The store the views share: persistent in the user's private folders, or nothing on disk at all when they cannot
+// be had. An earlier version let WebKit keep its network cache there, with the session addresses of the pages it
+// held; it goes before WebKit starts.
+WebKitWebsiteDataManager* NewStore()
+{
+    const std::optional<std::string> data = PrivateWebFolder(DataHome());
+    const std::optional<std::string> cache = PrivateWebFolder(CacheHome());
+    if (!data || !cache) return webkit_website_data_manager_new_ephemeral();
+    std::error_code ignored;
+    std::filesystem::remove_all(*cache + "/WebKitCache", ignored);
+    return webkit_website_data_manager_new("base-data-directory", data->c_str(), "base-cache-directory", cache->c_str(),
+                                           nullptr);
+}
+
+// The context every view shares, and with it one store: cookies, caches and storage. The views own it: when the
+// last one goes, WebKit's helper processes end with it, and the next view makes it again on the same folders.
 WebKitWebContext* g_context = nullptr;
 
 }  // namespace
@@ -25,17 +50,19 @@ WebKitWebContext* g_context = nullptr;
 WebKitWebContext* SharedWebContext()
 {
     if (g_context) return WEBKIT_WEB_CONTEXT(g_object_ref(g_context));
-    const std::string data = Join(g_get_user_data_dir(), "orvel-client/web");
-    const std::string cache = Join(g_get_user_cache_dir(), "orvel-client/web");
-    g_mkdir_with_parents(data.c_str(), 0700);
-    WebKitWebsiteDataManager* store = webkit_website_data_manager_new("base-data-directory", data.c_str(),
-                                                                      "base-cache-directory", cache.c_str(), nullptr);
+    WebKitWebsiteDataManager* store = NewStore();
     g_context = webkit_web_context_new_with_website_data_manager(store);
-    g_object_unref(store);
     g_object_add_weak_pointer(G_OBJECT(g_context), reinterpret_cast<gpointer*>(&g_context));
-    webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(g_context),
-                                                 Join(data.c_str(), "cookies.sqlite").c_str(),
-                                                 WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+    // WebKit's network cache writes what it keeps to disk, addresses and all, whatever the pages' headers say. This
+    // cache model is the one way to keep it off disk: pages are cached in memory while they are shown, no longer.
+    webkit_web_context_set_cache_model(g_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    if (!webkit_website_data_manager_is_ephemeral(store)) {
+        const std::string cookies =
+            std::string(webkit_website_data_manager_get_base_data_directory(store)) + "/cookies.sqlite";
+        webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(g_context), cookies.c_str(),
+                                                     WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+    }
+    g_object_unref(store);
     const std::string& extensions = ExtensionsDirectory();
     if (extensions.empty()) {
         g_warning("the web extension could not be written out: pages get no window.external");

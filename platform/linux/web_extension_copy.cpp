@@ -1,14 +1,11 @@
 #include "platform/linux/web_extension_copy.h"
 
 #include <gio/gio.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <string_view>
 
 #include "platform/linux/atomic_file.h"
+#include "platform/linux/private_folder.h"
 #include "platform/linux/xdg_folders.h"
 
 // The bundle CMake makes from the built extension.
@@ -21,16 +18,6 @@ std::string_view View(GBytes* bytes)
     gsize size = 0;
     const void* data = g_bytes_get_data(bytes, &size);
     return {static_cast<const char*>(data), size};
-}
-
-// Web processes run whatever library lies in the folder, so nobody else may reach it: a real folder of this user,
-// mode 0700, made so when it is not.
-bool MakePrivateFolder(const std::string& path)
-{
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    struct stat info;
-    if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) return false;
-    return (info.st_mode & 07777) == 0700 || chmod(path.c_str(), 0700) == 0;
 }
 
 bool HoldsExactly(const std::string& path, std::string_view expected)
@@ -55,6 +42,7 @@ std::string WriteWebExtension()
     const std::string client = *cache + "/orvel-client";
     const std::string builds = client + "/web-extensions";
     const std::string folder = builds + "/" + std::string(hash).substr(0, 16);
+    // Web processes run whatever library lies in the folder, so nobody else may reach it.
     for (const std::string& level : {client, builds, folder}) {
         if (!MakePrivateFolder(level)) return {};
     }

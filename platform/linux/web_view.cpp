@@ -3,6 +3,8 @@
 // requests for the external object.
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
+#include <deque>
 #include <string>
 
 #include "platform/linux/keys.h"
@@ -11,19 +13,44 @@
 #include "platform/core/input_state.h"
 #include "platform/core/message_queue.h"
 #include "platform/core/window_object.h"
+#include "platform/linux/page_watch.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/web_context.h"
 #include "platform/linux/web_extension/messages.h"
 
 namespace {
 
-// What a view remembers between its input events.
+// The latest addresses the host let a view go to, in any frame. A reload of one of them needs no new judgement;
+// a page can change its address without a navigation (history.replaceState), and a reload of that address is
+// judged like any navigation.
+class ApprovedAddresses {
+public:
+    void Add(const std::string& address)
+    {
+        if (Contains(address)) return;
+        if (addresses_.size() == kKept) addresses_.pop_front();
+        addresses_.push_back(address);
+    }
+    bool Contains(const std::string& address) const
+    {
+        return std::find(addresses_.begin(), addresses_.end(), address) != addresses_.end();
+    }
+
+private:
+    static constexpr size_t kKept = 64;
+    std::deque<std::string> addresses_;
+};
+
+// What a view remembers between its events.
 struct ViewState {
+    explicit ViewState(HWND window) : hwnd(window) {}
+
     HWND hwnd;
     // The last button press: the button GTK reported, the one the page got, and whether it was taken.
     guint pressedButton = 0;
     guint deliveredButton = 0;
     bool pressTaken = false;
+    ApprovedAddresses approved;
 };
 
 // Pages show no scroll bars, in every frame; they still scroll by keys and wheel, so nothing a page holds
@@ -68,15 +95,18 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    // Refresh reloads the page without asking the host again.
-    if (webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_RELOAD) return FALSE;
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    const std::string address = uri ? uri : "";
+    // Refresh reloads the page without asking the host again, as long as the page is still where the host let it go.
+    const bool reload = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_RELOAD;
+    if (reload && state->approved.Contains(address)) return FALSE;
     const char* frame = webkit_navigation_action_get_frame_name(action);
     g_object_ref(decision);
-    const bool cancel = core::RaiseBeforeNavigate2(state->hwnd, ToUtf16(uri ? uri : ""), ToUtf16(frame ? frame : ""));
+    const bool cancel = core::RaiseBeforeNavigate2(state->hwnd, ToUtf16(address), ToUtf16(frame ? frame : ""));
     if (cancel) {
         webkit_policy_decision_ignore(decision);
     } else {
+        state->approved.Add(address);
         webkit_policy_decision_use(decision);
     }
     g_object_unref(decision);
@@ -152,8 +182,18 @@ gboolean OnButton(GtkWidget* view, GdkEventButton* event, ViewState* state)
     return FALSE;
 }
 
-// Keys reach the page after the window's pre-translation and the host's accelerators have let them pass.
-gboolean OnKey(GtkWidget*, GdkEventKey* event, ViewState* state)
+// F5, Ctrl+F5 and Ctrl+R: the browser's own reload keys.
+bool IsReloadKey(const core::KeyInput& key)
+{
+    constexpr WPARAM kF5 = VK_F1 + 4;
+    if (key.message != WM_KEYDOWN) return false;
+    return (key.virtualKey == kF5 && (key.held & ~core::kControlDown) == 0) ||
+           (key.virtualKey == 'R' && key.held == core::kControlDown);
+}
+
+// Keys reach the page after the window's pre-translation and the host's accelerators have let them pass; the
+// reload keys are the browser's own, as in the system's browser control.
+gboolean OnKey(GtkWidget* view, GdkEventKey* event, ViewState* state)
 {
     const core::KeyInput key = KeyInputOf(event);
     if (!key.virtualKey) return FALSE;
@@ -162,7 +202,10 @@ gboolean OnKey(GtkWidget*, GdkEventKey* event, ViewState* state)
     const HWND hwnd = state->hwnd;
     if (core::PreTranslate(msg) || !core::Lookup(hwnd)) return TRUE;
     Handler handler(hwnd);
-    return handler && handler->TranslateAccelerator(&msg, nullptr, 0) == S_OK;
+    if (handler && handler->TranslateAccelerator(&msg, nullptr, 0) == S_OK) return TRUE;
+    if (!IsReloadKey(key)) return FALSE;
+    ReloadPage(WEBKIT_WEB_VIEW(view));
+    return TRUE;
 }
 
 void OnDestroy(GtkWidget*, ViewState* state) { core::ForgetControl(state->hwnd); }
@@ -195,7 +238,7 @@ bool CreateBrowserView(HWND hwnd)
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
     g_object_unref(context);
     g_object_unref(content);
-    auto* state = new ViewState{hwnd};
+    auto* state = new ViewState(hwnd);
     g_object_set_data_full(G_OBJECT(view), "orvel-view-state", state,
                            [](gpointer data) { delete static_cast<ViewState*>(data); });
     Connect(view, "decide-policy", OnDecidePolicy, state);
@@ -206,6 +249,7 @@ bool CreateBrowserView(HWND hwnd)
     Connect(view, "key-press-event", OnKey, state);
     Connect(view, "key-release-event", OnKey, state);
     Connect(view, "destroy", OnDestroy, state);
+    WatchPage(WEBKIT_WEB_VIEW(view));
     TheDriver().AttachChildWidget(hwnd, view);
     return true;
 }
@@ -217,7 +261,7 @@ void NavigateBrowserView(HWND hwnd, const std::u16string& url)
 
 void ReloadBrowserView(HWND hwnd)
 {
-    if (WebKitWebView* view = ViewOf(hwnd)) webkit_web_view_reload(view);
+    if (WebKitWebView* view = ViewOf(hwnd)) ReloadPage(view);
 }
 
 // Only browser views take GTK's keyboard focus; focusing any other window takes it away from them, so that

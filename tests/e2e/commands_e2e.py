@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """The game window's buttons and the boss key with the real executable, the demo site and xdotool."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
 import unittest
 
-from desktop import (CONTROL_MASK, MOD1_MASK, ClientProcess, KeyGrabber, answer_box, click, geometry,
-                     install_recording_browser, is_visible, log_in, run, start_site, visible_windows, wait_for)
+from desktop import (CONTROL_MASK, MOD1_MASK, ClientProcess, KeyGrabber, answer_box, click, files_containing,
+                     geometry, install_recording_browser, is_visible, log_in, run, start_site, visible_windows,
+                     wait_for)
 
 CLIENT = None
 
@@ -48,7 +50,9 @@ class CommandsEndToEnd(unittest.TestCase):
     def setUp(self):
         self.home = tempfile.mkdtemp(prefix="orvel-e2e-")
         self.opened = install_recording_browser(self.home)
-        self.requests = f"{self.home}/requests.txt"
+        # The site's log holds the session addresses, so it stays out of the client's home.
+        self.site_log = tempfile.NamedTemporaryFile(prefix="orvel-site-", suffix=".txt")
+        self.requests = self.site_log.name
         self.site, self.address = start_site(self.requests)
         self.grabber = KeyGrabber()
         self.client = None
@@ -59,6 +63,12 @@ class CommandsEndToEnd(unittest.TestCase):
         self.grabber.close()
         self.site.terminate()
         self.site.wait()
+        self.site_log.close()
+
+    def session_token(self):
+        """The token of the first game page address the site served."""
+        game = next(line for line in lines(self.requests) if line.startswith("/Game/play.html"))
+        return re.search(r"[?&](token=[^&\t]+)", game).group(1)
 
     def game_page_cookies(self):
         """The cookies the site saw with each request for the game page, oldest first."""
@@ -142,6 +152,9 @@ class CommandsEndToEnd(unittest.TestCase):
         answer_box("提示", "Return")
         self.assertEqual(self.client.process.wait(timeout=10), 0)
         self.assertTrue(self.grabber.can_take("x", CTRL_ALT))
+
+        # After a session of play, no file the client wrote holds its session address.
+        self.assertEqual(files_containing(self.home, self.session_token()), [])
 
         # After a restart the stored key works at once.
         self.client.stop(keep_home=True)

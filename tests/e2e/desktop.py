@@ -132,6 +132,21 @@ def start_site(log_file):
     return process, line.strip().removeprefix("serving on ")
 
 
+def files_containing(root, text):
+    """The files under root whose bytes contain text."""
+    found = []
+    for folder, _, names in os.walk(root):
+        for name in names:
+            path = os.path.join(folder, name)
+            try:
+                with open(path, "rb") as f:
+                    if text.encode() in f.read():
+                        found.append(path)
+            except OSError:
+                pass
+    return found
+
+
 def install_recording_browser(home):
     """Makes a recorder the desktop's default web browser for the client's HOME; returns the file it writes."""
     log = f"{home}/opened.txt"

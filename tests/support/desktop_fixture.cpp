@@ -19,21 +19,6 @@ namespace {
 
 std::string g_home;
 
-// True while a WebKit helper process started by this process still runs.
-bool WebKitHelpersRunning()
-{
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line) || line.find("(WebKit") == std::string::npos) continue;
-        std::istringstream rest(line.substr(line.rfind(')') + 1));
-        char state = 0;
-        long parent = 0;
-        if (rest >> state >> parent && parent == getpid() && state != 'Z') return true;
-    }
-    return false;
-}
-
 // The application object, as the client has one, so that hosted pages reach its external object.
 CRovidUzavEvoradApp g_app;
 
@@ -59,7 +44,7 @@ public:
     // The browser views' helper processes write into the folder until they end, shortly after the last view.
     void TearDown() override
     {
-        PumpUntil([] { return !WebKitHelpersRunning(); });
+        PumpUntil([] { return WebKitHelpers().empty(); });
         std::filesystem::remove_all(g_home);
     }
 };
@@ -69,6 +54,23 @@ const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new Deskto
 }  // namespace
 
 const std::string& TestHome() { return g_home; }
+
+std::vector<int> WebKitHelpers(const std::string& prefix)
+{
+    std::vector<int> helpers;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.find("(" + prefix) == std::string::npos) continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        long parent = 0;
+        if (rest >> state >> parent && parent == getpid() && state != 'Z') {
+            helpers.push_back(std::stoi(entry.path().filename()));
+        }
+    }
+    return helpers;
+}
 
 void PressEnterEscapeAndClose(HWND window)
 {
@@ -116,4 +118,15 @@ unsigned PixelAt(GdkPixbuf* pixbuf, int x, int y)
     const guchar* p =
         gdk_pixbuf_get_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf) + x * gdk_pixbuf_get_n_channels(pixbuf);
     return (p[0] << 16) | (p[1] << 8) | p[2];
+}
+
+void Xdotool(std::vector<std::string> arguments)
+{
+    std::vector<gchar*> argv{const_cast<gchar*>("xdotool")};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    gint status = -1;
+    ASSERT_TRUE(g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr,
+                             &status, nullptr));
+    ASSERT_EQ(status, 0);
 }

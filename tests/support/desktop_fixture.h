@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -24,8 +25,15 @@ GdkPixbuf* CaptureScreen(const RECT& rect);
 // The pixel at x, y of a capture, as 0xRRGGBB.
 unsigned PixelAt(GdkPixbuf* pixbuf, int x, int y);
 
+// Real input through the X server, as a user gives it: xdotool with these arguments.
+void Xdotool(std::vector<std::string> arguments);
+
 // What a player does to close a window by the keyboard and the desktop: Enter, Escape and the close request.
 void PressEnterEscapeAndClose(HWND window);
 
 // The folder every test's HOME and XDG folders point into.
 const std::string& TestHome();
+
+// The process ids of the WebKit helper processes this process started and that still run, whose names begin with
+// prefix ("WebKitWebProces" for the web processes).
+std::vector<int> WebKitHelpers(const std::string& prefix = "WebKit");

@@ -5,6 +5,7 @@
 #include <webkit2/webkit2.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,16 +14,13 @@
 #include "browser/external_dispatch.h"
 #include "browser/web_explorer.h"
 #include "platform/browser.h"
-#include "platform/core/window_object.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/page_server.h"
+#include "tests/support/web_page.h"
 #include "tests/unit/external_names_table.h"
 
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr auto kLoadTimeout = 20s;
 
 const std::map<std::string, std::string> kPages = {
     {"/top.html", "<!doctype html><title>top</title><iframe name=inner src=sub.html></iframe>"},
@@ -45,66 +43,9 @@ const std::map<std::string, std::string> kPages = {
      "addEventListener('keydown', e => { if (e.key == 'Enter') log.push('enter'); });</script>"},
 };
 
-// Serves the pages above over HTTP on loopback, on threads of its own, so that pages have an origin with
-// cookies whatever the main loop is doing.
-class PageServer {
-public:
-    PageServer()
-    {
-        service_ = g_threaded_socket_service_new(8);
-        GInetAddress* loopback = g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4);
-        GSocketAddress* address = g_inet_socket_address_new(loopback, 0);
-        GSocketAddress* bound = nullptr;
-        g_socket_listener_add_address(G_SOCKET_LISTENER(service_), address, G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_TCP,
-                                      nullptr, &bound, nullptr);
-        port_ = bound ? g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(bound)) : 0;
-        for (gpointer object : {gpointer(bound), gpointer(address), gpointer(loopback)}) {
-            if (object) g_object_unref(object);
-        }
-        g_signal_connect(service_, "run", G_CALLBACK(Serve), nullptr);
-        g_socket_service_start(G_SOCKET_SERVICE(service_));
-    }
-
-    std::string Url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    static gboolean Serve(GThreadedSocketService*, GSocketConnection* connection, GObject*, gpointer)
-    {
-        GDataInputStream* in = g_data_input_stream_new(g_io_stream_get_input_stream(G_IO_STREAM(connection)));
-        g_data_input_stream_set_newline_type(in, G_DATA_STREAM_NEWLINE_TYPE_CR_LF);
-        g_filter_input_stream_set_close_base_stream(G_FILTER_INPUT_STREAM(in), FALSE);
-        std::string path;
-        if (char* request = g_data_input_stream_read_line(in, nullptr, nullptr, nullptr)) {
-            gchar** parts = g_strsplit(request, " ", 3);
-            if (g_strv_length(parts) >= 2) path = parts[1];
-            g_strfreev(parts);
-            g_free(request);
-        }
-        while (char* header = g_data_input_stream_read_line(in, nullptr, nullptr, nullptr)) {
-            const bool end = header[0] == 0;
-            g_free(header);
-            if (end) break;
-        }
-        g_object_unref(in);
-        const auto page = kPages.find(path);
-        const std::string body = page == kPages.end() ? "not found" : page->second;
-        const std::string response = std::string(page == kPages.end() ? "HTTP/1.1 404 Not Found" : "HTTP/1.1 200 OK") +
-                                     "\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n"
-                                     "Connection: close\r\nContent-Length: " +
-                                     std::to_string(body.size()) + "\r\n\r\n" + body;
-        g_output_stream_write_all(g_io_stream_get_output_stream(G_IO_STREAM(connection)), response.data(),
-                                  response.size(), nullptr, nullptr, nullptr);
-        g_io_stream_close(G_IO_STREAM(connection), nullptr, nullptr);
-        return TRUE;
-    }
-
-    GSocketService* service_;
-    guint16 port_;
-};
-
-const PageServer& Server()
+PageServer& Server()
 {
-    static const PageServer server;
+    static PageServer server;
     return server;
 }
 
@@ -217,7 +158,7 @@ public:
         return m_browser.m_hWnd != nullptr;
     }
 
-    WebKitWebView* View() const { return WEBKIT_WEB_VIEW(core::Lookup(m_browser.m_hWnd)->childWidget); }
+    WebKitWebView* View() const { return BrowserView(m_browser.m_hWnd); }
 
     CWebExplorer m_browser;
     std::vector<std::string> addresses;
@@ -235,63 +176,13 @@ BEGIN_EVENTSINK_MAP(BrowserDialog, CDialog)
 ON_EVENT_BEFORENAVIGATE2(IDC_BROWSER, OnBeforeNavigate2)
 END_EVENTSINK_MAP()
 
-// Runs a function body in the page with named arguments; returns its result as JSON, or the error.
-std::string RunScript(WebKitWebView* view, const char* body, GVariant* arguments = nullptr)
-{
-    struct Outcome {
-        bool done = false;
-        std::string json;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    webkit_web_view_call_async_javascript_function(
-        view, body, -1, arguments, nullptr, nullptr, nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer data) {
-            std::unique_ptr<std::shared_ptr<Outcome>> outcome(static_cast<std::shared_ptr<Outcome>*>(data));
-            GError* error = nullptr;
-            JSCValue* value =
-                webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
-            if (value) {
-                gchar* json = jsc_value_is_undefined(value) ? nullptr : jsc_value_to_json(value, 0);
-                (*outcome)->json = json ? json : "undefined";
-                g_free(json);
-                g_object_unref(value);
-            } else {
-                (*outcome)->json = std::string("error: ") + error->message;
-                g_error_free(error);
-            }
-            (*outcome)->done = true;
-        },
-        new std::shared_ptr<Outcome>(outcome));
-    EXPECT_TRUE(PumpUntil([&] { return outcome->done; }, kLoadTimeout)) << body;
-    return outcome->json;
-}
-
-// Waits until the page with this title has finished loading, its frames included.
-bool WaitForPage(WebKitWebView* view, const char* title)
-{
-    return PumpUntil(
-        [&] { return g_strcmp0(webkit_web_view_get_title(view), title) == 0 && !webkit_web_view_is_loading(view); },
-        kLoadTimeout);
-}
-
-// Real input through the X server, as a user gives it.
-void Xdotool(std::vector<std::string> arguments)
-{
-    std::vector<gchar*> argv{const_cast<gchar*>("xdotool")};
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    gint status = -1;
-    ASSERT_TRUE(g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr,
-                             &status, nullptr));
-    ASSERT_EQ(status, 0);
-}
-
 class BrowserControl : public ::testing::Test {
 protected:
     void SetUp() override
     {
         previous_ = AfxGetOccManager();
         AfxEnableControlContainer(&manager_);
+        for (const auto& [path, body] : kPages) Server().Add(path, body);
     }
     void TearDown() override { AfxEnableControlContainer(previous_); }
 
@@ -329,7 +220,7 @@ TEST_F(BrowserControl, CancelStopsTheNavigationOfThePageOrOfAFrame)
     // A page whose navigation is cancelled leaves the old page in place.
     dialog.cancelAddress = Address("/other.html");
     dialog.m_browser.Navigate(Url("/other.html").c_str(), nullptr, nullptr, nullptr, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return dialog.addresses.back() == Address("/other.html"); }, kLoadTimeout));
+    ASSERT_TRUE(PumpUntil([&] { return dialog.addresses.back() == Address("/other.html"); }, kPageTimeout));
     ASSERT_TRUE(WaitForPage(view, "top"));
     EXPECT_EQ(RunScript(view, "return location.pathname"), "\"/top.html\"");
 }
@@ -351,7 +242,7 @@ TEST_F(BrowserControl, RefreshReloadsThePageShownNow)
 
     dialog.m_browser.Refresh();
     ASSERT_TRUE(
-        PumpUntil([&] { return RunScript(view, "return window.marker === undefined") == "true"; }, kLoadTimeout));
+        PumpUntil([&] { return RunScript(view, "return window.marker === undefined") == "true"; }, kPageTimeout));
     ASSERT_TRUE(WaitForPage(view, "other"));
     EXPECT_EQ(dialog.addresses.size(), navigations);
 }
@@ -406,7 +297,7 @@ TEST_F(BrowserControl, PagesShowNoScrollBars)
         g_object_unref(shot);
         return green;
     };
-    EXPECT_TRUE(PumpUntil(edgesAreGreen, kLoadTimeout));
+    EXPECT_TRUE(PumpUntil(edgesAreGreen, kPageTimeout));
     EXPECT_EQ(RunScript(view, "scrollTo(0, 500); return scrollY"), "500");
     g_object_set(settings, "gtk-overlay-scrolling", overlay, nullptr);
 }
@@ -433,8 +324,46 @@ TEST_F(BrowserControl, WindowExternalAnswersInEveryFrameOfBothWindows)
             EXPECT_EQ(RunScript(dialog->View(), readInPageAndFrame, arguments), "[" + value + "," + value + "]");
         }
     }
-    EXPECT_TRUE(PumpUntil([&] { return ExternalReferences() == referencesBefore + 4; }, kLoadTimeout))
+    EXPECT_TRUE(PumpUntil([&] { return ExternalReferences() == referencesBefore + 4; }, kPageTimeout))
         << "references added: " << ExternalReferences() - referencesBefore;
+}
+
+// A memory figure of a process's status, in kB: VmRSS now, or VmHWM, the peak since it was last reset.
+long MemoryKb(int pid, const std::string& field)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) return std::stol(line.substr(field.size() + 1));
+    }
+    return 0;
+}
+
+// A page may read window.external under a name of any length. Only the part of it that the external object tells
+// apart is taken out of the page: the web process does not grow by copies of the whole name.
+TEST_F(BrowserControl, AHugePropertyNameIsNotCopiedWhole)
+{
+    BrowserDialog dialog(IDD_LOGIN_HOST);
+    ASSERT_TRUE(dialog.Open());
+    dialog.m_browser.Navigate(Url("/other.html").c_str(), nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(WaitForPage(dialog.View(), "other"));
+    const long nameKb = 64 * 1024;  // a name of 64 Mi one-byte characters
+    ASSERT_EQ(
+        RunScript(
+            dialog.View(),
+            "window.hugeName = 'xxy' + 'a'.repeat(64 * 1024 * 1024); hugeName.indexOf('b'); return hugeName.length"),
+        std::to_string(64 * 1024 * 1024 + 3));
+
+    const std::vector<int> processes = WebKitHelpers("WebKitWebProces");
+    ASSERT_FALSE(processes.empty());
+    long before = 0;
+    for (int pid : processes) {
+        std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5";  // resets the peak
+        before += MemoryKb(pid, "VmRSS");
+    }
+    EXPECT_EQ(RunScript(dialog.View(), "return window.external[hugeName]"), "\"Wibble\"");
+    long peak = 0;
+    for (int pid : processes) peak += MemoryKb(pid, "VmHWM");
+    EXPECT_LT(peak - before, nameKb / 2) << "kB more at the peak";
 }
 
 // The host's answer decides whether a right press opens the browser's menu, and the window's pre-translation
@@ -476,7 +405,7 @@ TEST_F(BrowserControl, RightPressesGoThroughTheHostAndThePreTranslation)
         GetWindowRect(dialog.m_browser.m_hWnd, &rect);
         Xdotool({"mousemove", std::to_string(rect.left + 20), std::to_string(rect.top + 40), "click", "3"});
         // The page's log is read by script whose answer comes after the browser's request for a menu.
-        EXPECT_TRUE(PumpUntil([&] { return RunScript(view, "return log") == c.pageLog; }, kLoadTimeout))
+        EXPECT_TRUE(PumpUntil([&] { return RunScript(view, "return log") == c.pageLog; }, kPageTimeout))
             << RunScript(view, "return log");
         EXPECT_EQ(menus > 0, c.browserMenu);
     }
@@ -496,13 +425,13 @@ TEST_F(BrowserControl, SetFocusSendsTheKeyboardToThePage)
     EXPECT_TRUE(gtk_widget_is_focus(GTK_WIDGET(view)));
     EXPECT_EQ(GetFocus(), dialog.m_browser.m_hWnd);
     RunScript(view, "document.getElementById('field').focus()");
-    ASSERT_TRUE(PumpUntil([&] { return gtk_widget_has_focus(GTK_WIDGET(view)); }, kLoadTimeout));
+    ASSERT_TRUE(PumpUntil([&] { return gtk_widget_has_focus(GTK_WIDGET(view)); }, kPageTimeout));
 
     // Enter is the page's, not the dialog's OK.
     Xdotool({"type", "--delay", "20", "ab1"});
     Xdotool({"key", "Return"});
     EXPECT_TRUE(
-        PumpUntil([&] { return RunScript(view, "return [field.value, log]") == R"(["ab1",["enter"]])"; }, kLoadTimeout))
+        PumpUntil([&] { return RunScript(view, "return [field.value, log]") == R"(["ab1",["enter"]])"; }, kPageTimeout))
         << RunScript(view, "return [field.value, log]");
     EXPECT_EQ(dialog.keysDown, (std::vector<WPARAM>{'A', 'B', '1', VK_RETURN}));
     EXPECT_TRUE(IsWindowVisible(dialog.m_hWnd));
@@ -520,9 +449,9 @@ TEST_F(BrowserControl, BothViewsShareOnePersistentCookieStore)
     }
     RunScript(login.View(), "document.cookie = 'login=kept; max-age=3600; path=/'");
     EXPECT_TRUE(
-        PumpUntil([&] { return RunScript(game.View(), "return document.cookie") == "\"login=kept\""; }, kLoadTimeout));
+        PumpUntil([&] { return RunScript(game.View(), "return document.cookie") == "\"login=kept\""; }, kPageTimeout));
     const std::filesystem::path cookies = TestHome() + "/data/orvel-client/web/cookies.sqlite";
-    EXPECT_TRUE(PumpUntil([&] { return std::filesystem::exists(cookies); }, kLoadTimeout)) << cookies;
+    EXPECT_TRUE(PumpUntil([&] { return std::filesystem::exists(cookies); }, kPageTimeout)) << cookies;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
+#include <string>
 
 #include "game/game_dialog.h"
 #include "platform/core/driver.h"
@@ -9,14 +10,35 @@
 
 namespace {
 
+// True once the label shows white text on black and nothing else.
+bool ShowsWhiteTextOnBlack(HWND label)
+{
+    const RECT r = RectOf(label);
+    return PumpUntil([&] {
+        GdkPixbuf* shot = CaptureScreen(r);
+        int white = 0, black = 0, other = 0;
+        for (int y = 0; y < gdk_pixbuf_get_height(shot); ++y) {
+            for (int x = 0; x < gdk_pixbuf_get_width(shot); ++x) {
+                const unsigned p = PixelAt(shot, x, y);
+                (p == 0xFFFFFF ? white : p == 0 ? black : other)++;
+            }
+        }
+        g_object_unref(shot);
+        return white > 20 && black > white && other == 0;
+    });
+}
+
 class GameWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::memcpy(game.m_szSid, u"12", sizeof(u"12"));
+        const std::u16string sid = Sid();
+        std::copy(sid.begin(), sid.end(), game.m_szSid);
         ASSERT_TRUE(game.Create(IDD_GAME, nullptr));
         PumpIdle();
     }
+
+    virtual std::u16string Sid() const { return u"12"; }
 
     HWND Child(int id) { return GetDlgItem(game.m_hWnd, id); }
 
@@ -59,19 +81,21 @@ TEST_F(GameWindow, ZoneTitleIsWhiteOnBlack)
     WCHAR title[100];
     GetWindowTextW(Child(IDC_ZONE_TITLE), title, 100);
     EXPECT_EQ(std::u16string(title), u"双线12区");
-    const RECT r = RectOf(Child(IDC_ZONE_TITLE));
-    ASSERT_TRUE(PumpUntil([&] {
-        GdkPixbuf* shot = CaptureScreen(r);
-        int white = 0, black = 0, other = 0;
-        for (int y = 0; y < gdk_pixbuf_get_height(shot); ++y) {
-            for (int x = 0; x < gdk_pixbuf_get_width(shot); ++x) {
-                const unsigned p = PixelAt(shot, x, y);
-                (p == 0xFFFFFF ? white : p == 0 ? black : other)++;
-            }
-        }
-        g_object_unref(shot);
-        return white > 20 && black > white;
-    }));
+    EXPECT_TRUE(ShowsWhiteTextOnBlack(Child(IDC_ZONE_TITLE)));
+}
+
+// A server id ending in a character of two code units that the title's 99 units would cut in two.
+class GameWindowWithLongZone : public GameWindow {
+protected:
+    std::u16string Sid() const override { return std::u16string(96, u'7') + u"\U0001F600"; }
+};
+
+TEST_F(GameWindowWithLongZone, ItsTitleIsCutBeforeTheSplitCharacterAndStillShows)
+{
+    WCHAR title[100];
+    GetWindowTextW(Child(IDC_ZONE_TITLE), title, 100);
+    EXPECT_EQ(std::u16string(title), u"双线" + std::u16string(96, u'7'));
+    EXPECT_TRUE(ShowsWhiteTextOnBlack(Child(IDC_ZONE_TITLE)));
 }
 
 TEST_F(GameWindow, DoubleClickTogglesMaximisedAndNormal)

@@ -4,6 +4,8 @@
 #include "launcher/launcher_dlg.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/page_server.h"
+#include "tests/support/web_page.h"
 
 namespace {
 
@@ -92,6 +94,92 @@ TEST_F(LoginHandOff, ValuesTooLongForTheirFieldsAreNotHandedOff)
     EXPECT_TRUE(Navigate(base + std::u16string(99, u'1')));
     ASSERT_NE(launcher.m_pGameDlg, nullptr);
     EXPECT_EQ(std::u16string(launcher.m_pGameDlg->m_szSid), std::u16string(99, u'1'));
+}
+
+// The login page frames a page of another site; both can be told where to go. The login page counts the loads of
+// its frame, whatever site the frame is on.
+class LoginPageWithForeignFrame : public LoginHandOff {
+protected:
+    void SetUp() override
+    {
+        LoginHandOff::SetUp();
+        if (HasFatalFailure()) return;
+        other.Add("/frame.html",
+                  "<!doctype html><title>frame</title>"
+                  "<script>addEventListener('message', e => { location.href = e.data; });</script>");
+        login.Add("/login.html", "<!doctype html><title>login</title><iframe src='" + other.Url("/frame.html") +
+                                     "' onload='window.frameLoads = (window.frameLoads || 0) + 1'></iframe>");
+        OpenLogin();
+    }
+
+    // Loads the login page afresh, whatever the view shows now.
+    void OpenLogin()
+    {
+        if (webkit_web_view_get_uri(View())) RunScript(View(), "document.title = 'left'");
+        launcher.m_browserDlg.m_browser.Navigate(Wide(login.Url("/login.html")).c_str(), nullptr, nullptr, nullptr,
+                                                 nullptr);
+        ASSERT_TRUE(WaitForPage(View(), "login"));
+        ASSERT_EQ(FrameLoads(), 1);
+    }
+
+    static std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+    WebKitWebView* View() { return BrowserView(launcher.m_browserDlg.m_browser.m_hWnd); }
+    int FrameLoads() { return std::stoi(RunScript(View(), "return window.frameLoads || 0")); }
+
+    // The frame goes to the address by its own script; true once it has loaded there.
+    bool FrameGoesTo(const std::string& address)
+    {
+        const int loads = FrameLoads();
+        GVariant* arguments = g_variant_new_parsed("{'address': <%s>}", address.c_str());
+        RunScript(View(), "frames[0].postMessage(address, '*')", arguments);
+        return PumpUntil([&] { return FrameLoads() > loads; }, kPageTimeout);
+    }
+
+    PageServer login, other;
+};
+
+// Only an http or https address is a session address: a data: or about: address carrying the markers, from the
+// login page or from a frame of another site, goes on in the login host and never becomes the game window.
+TEST_F(LoginPageWithForeignFrame, OnlyWebAddressesHandOff)
+{
+    const char* markers = "uid=1&token=ab&sid=12&acc=bob&isclient=1";
+    const std::string foreign[] = {std::string("data:text/html,<title>") + markers + "</title>",
+                                   std::string("about:blank?") + markers};
+    NavigationLog log;
+    for (const std::string& address : foreign) {
+        SCOPED_TRACE(address);
+        EXPECT_TRUE(FrameGoesTo(address));
+        EXPECT_EQ(launcher.m_pGameDlg, nullptr);
+
+        GVariant* arguments = g_variant_new_parsed("{'address': <%s>}", address.c_str());
+        RunScript(View(), "location.href = address", arguments);
+        ASSERT_TRUE(log.WaitFor(address));
+        EXPECT_EQ(launcher.m_pGameDlg, nullptr);
+        EXPECT_TRUE(IsWindowVisible(launcher.m_hWnd));
+        OpenLogin();
+        if (HasFatalFailure()) return;
+    }
+
+    // The frame's real session address still hands off, as the login page's own would.
+    const std::string session = other.Url(std::string("/Game/play.html?") + markers);
+    GVariant* arguments = g_variant_new_parsed("{'address': <%s>}", session.c_str());
+    RunScript(View(), "frames[0].postMessage(address, '*')", arguments);
+    ASSERT_TRUE(log.WaitFor(session));
+    ASSERT_NE(launcher.m_pGameDlg, nullptr);
+    EXPECT_EQ(std::u16string(launcher.m_pGameDlg->m_szSid), u"12");
+    EXPECT_FALSE(IsWindowVisible(launcher.m_hWnd));
+}
+
+// A page can give itself a session address without a navigation; reloading it then is judged like any navigation,
+// so the session is handed off rather than played in the login host.
+TEST_F(LoginPageWithForeignFrame, AReloadOfAnAddressThePageGaveItselfIsJudged)
+{
+    RunScript(View(),
+              "history.replaceState(null, '', '/Game/play.html?uid=1&token=ab&sid=7&acc=eve&isclient=1');"
+              "location.reload()");
+    ASSERT_TRUE(PumpUntil([&] { return launcher.m_pGameDlg != nullptr; }, kPageTimeout));
+    EXPECT_EQ(std::u16string(launcher.m_pGameDlg->m_szSid), u"7");
+    EXPECT_EQ(RunScript(View(), "return document.title"), "\"login\"");
 }
 
 }  // namespace

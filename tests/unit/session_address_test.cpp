@@ -18,6 +18,14 @@ TEST(SessionAddress, MarkersDecideWhetherTheLoginIsDone)
         {u"http://h/fluid/tokens/side?isclientele", true},  // inside longer words they count
         {u"http://h/?uid=1&token=ab&isclient=1", false},    // "sid" missing
         {u"http://h/#uid&token&sid&isclient", true},        // in the fragment too
+        {u"HTTPS://h/?uid&token&sid&isclient", true},       // schemes ignore case
+        // Only web addresses hand off, whatever another scheme carries.
+        {u"data:text/html,<p>uid token sid isclient", false},
+        {u"about:blank?uid&token&sid&isclient", false},
+        {u"javascript:'uid token sid isclient'", false},
+        {u"file:///tmp/uid/token/sid/isclient", false},
+        {u"blob:http://h/uid-token-sid-isclient", false},
+        {u"httpx://h/?uid&token&sid&isclient", false},
     };
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(IsSessionAddress(cases[i].address), cases[i].session) << i;
 }

@@ -45,8 +45,9 @@ void ExternalRequested(gpointer pageId)
 }
 
 // Replaces the frame's window.external with an object whose every string-named property is looked up on the
-// external object. The first read of window.external in the frame is its request for the object.
-constexpr char kInstaller[] = R"js((function (read, requested) {
+// external object. The first read of window.external in the frame is its request for the object. Only the part
+// of a name that the object tells apart leaves the page, so a huge name is never copied whole.
+constexpr char kInstaller[] = R"js((function (read, requested, nameUnits) {
     let external = null;
     Object.defineProperty(window, 'external', {
         configurable: true,
@@ -55,7 +56,7 @@ constexpr char kInstaller[] = R"js((function (read, requested) {
             if (!external) {
                 requested();
                 external = new Proxy({}, {
-                    get: (target, name) => (typeof name === 'string' ? read(name) : undefined),
+                    get: (target, name) => (typeof name === 'string' ? read(name.slice(0, nameUnits)) : undefined),
                     set: () => true,
                 });
             }
@@ -72,13 +73,15 @@ void OnWindowObjectCleared(WebKitScriptWorld* world, WebKitWebPage* page, WebKit
     JSCValue* requested =
         jsc_value_new_function(context, nullptr, G_CALLBACK(ExternalRequested),
                                GSIZE_TO_POINTER(webkit_web_page_get_id(page)), nullptr, G_TYPE_NONE, 0);
+    JSCValue* nameUnits = jsc_value_new_number(context, CImpIDispatch::kComparedUnits);
     JSCValue* install = jsc_context_evaluate(context, kInstaller, -1);
-    JSCValue* result = jsc_value_function_call(install, JSC_TYPE_VALUE, read, JSC_TYPE_VALUE, requested, G_TYPE_NONE);
+    JSCValue* result = jsc_value_function_call(install, JSC_TYPE_VALUE, read, JSC_TYPE_VALUE, requested, JSC_TYPE_VALUE,
+                                               nameUnits, G_TYPE_NONE);
     if (JSCException* exception = jsc_context_get_exception(context)) {
         g_warning("window.external: %s", jsc_exception_get_message(exception));
         jsc_context_clear_exception(context);
     }
-    for (JSCValue* v : {result, install, requested, read}) {
+    for (JSCValue* v : {result, install, nameUnits, requested, read}) {
         if (v) g_object_unref(v);
     }
     g_object_unref(context);

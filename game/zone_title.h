@@ -1,0 +1,8 @@
+// The game window's zone title: the server id in the format "双线%s区".
+#pragma once
+
+#include <string>
+
+// The title in at most 99 UTF-16 code units, the field's size without its terminator. A longer title is cut
+// before a whole character, never inside a surrogate pair, so that what is kept still reads as text.
+std::u16string ZoneTitle(const std::u16string& sid);

@@ -1,0 +1,143 @@
+#include "platform/linux/page_watch.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/linux/error_page.h"
+#include "platform/linux/page_recovery.h"
+
+namespace {
+
+using Clock = PageRecovery::Clock;
+
+// What the watch remembers of its view. Its timers go with it.
+struct Watch {
+    explicit Watch(WebKitWebView* v) : view(v) {}
+    ~Watch()
+    {
+        for (guint source : {retry, answer}) {
+            if (source) g_source_remove(source);
+        }
+    }
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+    WebKitWebView* view;
+    PageRecovery recovery;
+    std::string address;   // the last page the view committed to; WebKit forgets it when the process dies
+    guint retry = 0;       // the next attempt, while the error page shows
+    guint answer = 0;      // the end of the wait for a site's answer
+    bool ownLoad = false;  // the next load to start is the error page
+    bool showsError = false;
+    bool failed = false;  // the load now under way failed
+};
+
+void Cancel(guint& source)
+{
+    if (source) g_source_remove(source);
+    source = 0;
+}
+
+void TryAgain(Watch* watch)
+{
+    Cancel(watch->retry);
+    webkit_web_view_reload(watch->view);
+}
+
+// Shows the error page in place of address, and tries again once the wait is over.
+void ShowTrouble(Watch* watch, PageTrouble trouble, const std::string& address, std::chrono::seconds wait)
+{
+    Cancel(watch->answer);
+    Cancel(watch->retry);
+    watch->ownLoad = true;
+    const std::string page = ErrorPageHtml(trouble, wait);
+    webkit_web_view_load_alternate_html(watch->view, page.c_str(), address.c_str(), address.c_str());
+    watch->retry = g_timeout_add_seconds(
+        static_cast<guint>(wait.count()),
+        [](gpointer data) {
+            auto* watch = static_cast<Watch*>(data);
+            watch->retry = 0;
+            TryAgain(watch);
+            return G_SOURCE_REMOVE;
+        },
+        watch);
+}
+
+gboolean OnNoAnswer(gpointer data)
+{
+    auto* watch = static_cast<Watch*>(data);
+    watch->answer = 0;
+    const char* pending = webkit_web_view_get_uri(watch->view);
+    ShowTrouble(watch, PageTrouble::kUnreachable, pending ? pending : watch->address,
+                watch->recovery.Failed(Clock::now()));
+    return G_SOURCE_REMOVE;
+}
+
+void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, Watch* watch)
+{
+    switch (event) {
+    case WEBKIT_LOAD_STARTED:
+        watch->showsError = watch->ownLoad;
+        watch->failed = false;
+        if (watch->ownLoad) {
+            watch->ownLoad = false;
+            break;
+        }
+        // A load of the page itself, by the timer, by the player or by the page, ends the wait.
+        Cancel(watch->retry);
+        Cancel(watch->answer);
+        watch->answer = g_timeout_add_seconds(static_cast<guint>(kAnswerTimeout.count()), OnNoAnswer, watch);
+        break;
+    case WEBKIT_LOAD_COMMITTED:
+        Cancel(watch->answer);
+        if (const char* uri = webkit_web_view_get_uri(view)) watch->address = uri;
+        break;
+    case WEBKIT_LOAD_FINISHED:
+        if (!watch->showsError && !watch->failed) watch->recovery.Loaded(Clock::now());
+        break;
+    default: break;
+    }
+}
+
+// Cancellations and the host's refusals are nobody's trouble; an address no handler knows stays unvisited.
+gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, Watch* watch)
+{
+    Cancel(watch->answer);
+    if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
+        error->domain == WEBKIT_POLICY_ERROR) {
+        return FALSE;
+    }
+    if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_UNKNOWN_PROTOCOL)) return TRUE;
+    watch->failed = true;
+    ShowTrouble(watch, PageTrouble::kUnreachable, uri, watch->recovery.Failed(Clock::now()));
+    return TRUE;
+}
+
+void OnWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, Watch* watch)
+{
+    Cancel(watch->answer);
+    Cancel(watch->retry);
+    const std::optional<std::chrono::seconds> wait = watch->recovery.Crashed(Clock::now());
+    if (wait && !watch->address.empty()) {
+        ShowTrouble(watch, PageTrouble::kCrashed, watch->address, *wait);
+    } else {
+        TryAgain(watch);
+    }
+}
+
+}  // namespace
+
+void WatchPage(WebKitWebView* view)
+{
+    auto* watch = new Watch(view);
+    g_object_set_data_full(G_OBJECT(view), "orvel-page-watch", watch,
+                           [](gpointer data) { delete static_cast<Watch*>(data); });
+    g_signal_connect(view, "load-changed", G_CALLBACK(OnLoadChanged), watch);
+    g_signal_connect(view, "load-failed", G_CALLBACK(OnLoadFailed), watch);
+    g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), watch);
+}
+
+void ReloadPage(WebKitWebView* view)
+{
+    if (auto* watch = static_cast<Watch*>(g_object_get_data(G_OBJECT(view), "orvel-page-watch"))) TryAgain(watch);
+}

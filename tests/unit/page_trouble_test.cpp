@@ -1,0 +1,194 @@
+// The login host's and the game window's pages in trouble: a web process that dies, a site that is down or never
+// answers, and the player's reload keys.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/game_dialog.h"
+#include "launcher/launcher_dlg.h"
+#include "platform/linux/page_watch.h"
+#include "res/resource_ids.h"
+#include "tests/support/desktop_fixture.h"
+#include "tests/support/page_server.h"
+#include "tests/support/web_page.h"
+
+namespace {
+
+constexpr char kUnreachable[] = "无法连接到游戏平台";
+constexpr char kCrashed[] = "页面意外停止运行";
+
+// One of the client's two windows with a browser: the launcher with its login host, or the game window.
+class ClientWindow {
+public:
+    virtual ~ClientWindow() = default;
+    virtual HWND Browser() const = 0;
+    virtual void Navigate(const std::string& address) = 0;
+    WebKitWebView* View() const { return BrowserView(Browser()); }
+};
+
+class LoginWindow final : public ClientWindow {
+public:
+    LoginWindow() { EXPECT_TRUE(launcher_.Create(IDD_LAUNCHER)); }
+    ~LoginWindow() override { launcher_.DestroyWindow(); }
+    HWND Browser() const override { return launcher_.m_browserDlg.m_browser.m_hWnd; }
+    void Navigate(const std::string& address) override
+    {
+        const std::u16string wide(address.begin(), address.end());
+        launcher_.m_browserDlg.m_browser.Navigate(wide.c_str(), nullptr, nullptr, nullptr, nullptr);
+    }
+
+private:
+    CRovidUzavEvoradDlg launcher_;
+};
+
+class GameWindow final : public ClientWindow {
+public:
+    GameWindow() { EXPECT_TRUE(game_.Create(IDD_GAME, nullptr)); }
+    ~GameWindow() override { game_.DestroyWindow(); }
+    HWND Browser() const override { return game_.m_browser.m_hWnd; }
+    void Navigate(const std::string& address) override
+    {
+        const std::u16string wide(address.begin(), address.end());
+        game_.m_browser.Navigate(wide.c_str(), nullptr, nullptr, nullptr, nullptr);
+    }
+
+private:
+    CGameDialog game_;
+};
+
+using WindowMaker = std::function<std::unique_ptr<ClientWindow>()>;
+
+const struct {
+    const char* name;
+    WindowMaker make;
+} kWindows[] = {
+    {"login host", [] { return std::make_unique<LoginWindow>(); }},
+    {"game window", [] { return std::make_unique<GameWindow>(); }},
+};
+
+class PageTrouble : public ::testing::Test {
+protected:
+    void SetUp() override { site.Add("/page.html", "<!doctype html><title>page</title>the page"); }
+
+    // Loads the page and marks it, so that a load of it afresh shows.
+    void OpenMarkedPage(ClientWindow& window)
+    {
+        window.Navigate(site.Url("/page.html"));
+        ASSERT_TRUE(WaitForPage(window.View(), "page"));
+        RunScript(window.View(), "window.marker = 1");
+    }
+
+    static bool ShowsFreshPage(ClientWindow& window)
+    {
+        return PumpUntil([&] {
+            return g_strcmp0(webkit_web_view_get_title(window.View()), "page") == 0 &&
+                   !webkit_web_view_is_loading(window.View()) &&
+                   RunScript(window.View(), "return window.marker === undefined") == "true";
+        });
+    }
+
+    // The wait the error page counts down from; 0 while another page shows.
+    static int ErrorPageWait(ClientWindow& window)
+    {
+        const std::string wait = RunScript(window.View(), "const main = document.querySelector('main[data-wait]');"
+                                                          "return main ? Number(main.dataset.wait) : 0");
+        return wait.starts_with("error") ? 0 : std::stoi(wait);
+    }
+
+    PageServer site;
+};
+
+// The player is back where they were: the page is loaded again at once. If it dies again before it has recovered,
+// the view shows why instead of reloading in a loop, and loads it again by itself a little later.
+TEST_F(PageTrouble, ADeadWebProcessIsReplacedAndThePageLoadedAgain)
+{
+    for (const auto& kind : kWindows) {
+        SCOPED_TRACE(kind.name);
+        std::unique_ptr<ClientWindow> window = kind.make();
+        OpenMarkedPage(*window);
+        webkit_web_view_terminate_web_process(window->View());
+        ASSERT_TRUE(ShowsFreshPage(*window));
+
+        webkit_web_view_terminate_web_process(window->View());
+        EXPECT_TRUE(WaitForPage(window->View(), kCrashed));
+        EXPECT_EQ(ErrorPageWait(*window), 2);
+        EXPECT_TRUE(WaitForPage(window->View(), "page"));
+    }
+}
+
+// A site that is down gives way to the client's own page, which says so in Chinese on the client's dark
+// background; the view tries again by itself and shows the site once it is back.
+TEST_F(PageTrouble, ASiteThatIsDownIsShownSoAndTriedAgainByItself)
+{
+    site.SetMode(PageServer::Mode::kDrop);
+    LoginWindow window;
+    window.Navigate(site.Url("/page.html"));
+    ASSERT_TRUE(WaitForPage(window.View(), kUnreachable));
+    EXPECT_EQ(webkit_web_view_get_uri(window.View()), site.Url("/page.html"));
+    EXPECT_NE(RunScript(window.View(), "return document.body.innerText").find("秒后自动重试"), std::string::npos);
+    RECT rect;
+    GetWindowRect(window.Browser(), &rect);
+    EXPECT_TRUE(PumpUntil([&] {
+        GdkPixbuf* shot = CaptureScreen(rect);
+        const unsigned corner = PixelAt(shot, 2, 2);
+        g_object_unref(shot);
+        return corner == 0x0E0905;
+    }));
+
+    site.SetMode(PageServer::Mode::kServe);
+    EXPECT_TRUE(WaitForPage(window.View(), "page"));
+}
+
+// F5 and Ctrl+R try again at once, each failure makes the next wait longer, and the page's button tries again too:
+// the site that is back shows long before the wait of 32 seconds is over.
+TEST_F(PageTrouble, ThePlayerTriesAgainWithKeysOrTheButton)
+{
+    site.SetMode(PageServer::Mode::kDrop);
+    GameWindow window;
+    window.Navigate(site.Url("/page.html"));
+    ASSERT_TRUE(WaitForPage(window.View(), kUnreachable));
+    ASSERT_EQ(ErrorPageWait(window), 2);
+    for (const auto& [keys, wait] : {std::pair{"F5", 4}, {"ctrl+r", 8}, {"F5", 16}, {"F5", 32}}) {
+        SCOPED_TRACE(keys);
+        Xdotool({"key", keys});
+        EXPECT_TRUE(PumpUntil([&] { return ErrorPageWait(window) == wait; }, kPageTimeout));
+    }
+
+    site.SetMode(PageServer::Mode::kServe);
+    RunScript(window.View(), "const r = document.getElementById('retry').getBoundingClientRect();"
+                             "window.buttonAt = [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]");
+    RECT rect;
+    GetWindowRect(window.Browser(), &rect);
+    const int x = rect.left + std::stoi(RunScript(window.View(), "return buttonAt[0]"));
+    const int y = rect.top + std::stoi(RunScript(window.View(), "return buttonAt[1]"));
+    Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+    EXPECT_TRUE(WaitForPage(window.View(), "page"));
+}
+
+// A site that takes the connection but never answers is given up on after a while, as one that is down.
+TEST_F(PageTrouble, ASiteThatNeverAnswersIsShownAsUnreachable)
+{
+    site.SetMode(PageServer::Mode::kSilent);
+    LoginWindow window;
+    window.Navigate(site.Url("/page.html"));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return g_strcmp0(webkit_web_view_get_title(window.View()), kUnreachable) == 0; }, 2 * kAnswerTimeout));
+}
+
+TEST_F(PageTrouble, F5AndCtrlRReloadThePageInBothWindows)
+{
+    for (const auto& kind : kWindows) {
+        SCOPED_TRACE(kind.name);
+        std::unique_ptr<ClientWindow> window = kind.make();
+        for (const char* keys : {"F5", "ctrl+r"}) {
+            OpenMarkedPage(*window);
+            SetFocus(window->Browser());
+            Xdotool({"key", keys});
+            EXPECT_TRUE(ShowsFreshPage(*window)) << keys;
+        }
+    }
+}
+
+}  // namespace
