@@ -58,6 +58,9 @@ CRovidUzavEvoradDlg::~CRovidUzavEvoradDlg() = default;
 BOOL CRovidUzavEvoradDlg::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
+    // The login host, still hidden, starts loading the login page now: the web process starts while the launcher
+    // decodes and composes its pictures. It is placed and shown after the first composition.
+    m_browserDlg.Create(IDD_LOGIN_HOST, this);
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     Gdiplus::GdiplusStartupInput input;
@@ -78,7 +81,6 @@ BOOL CRovidUzavEvoradDlg::OnInitDialog()
 // The login host is a popup owned by the launcher, kept over the frame's opening.
 void CRovidUzavEvoradDlg::ShowLoginHost(int x, int y)
 {
-    m_browserDlg.Create(IDD_LOGIN_HOST, this);
     m_browserDlg.MoveWindow(x + kLoginOffset.x, y + kLoginOffset.y, kLoginSize.cx, kLoginSize.cy, TRUE);
     m_browserDlg.ShowWindow(SW_SHOW);
     m_browserDlg.SetFocus();
