@@ -138,31 +138,54 @@ void CRovidUzavEvoradDlg::AddTrayIcon()
     Shell_NotifyIconW(NIM_ADD, &m_nid);
 }
 
-bool CRovidUzavEvoradDlg::OnRenderRequest(CLayeredButton*) { return ComposeLayered(); }
+// Only the asking button's picture changed, so only its rectangle is composed and shown again.
+bool CRovidUzavEvoradDlg::OnRenderRequest(CLayeredButton* button)
+{
+    RECT area;
+    button->GetWindowRect(&area);
+    ScreenToClient(&area);
+    return ComposeLayered(area);
+}
 
 bool CRovidUzavEvoradDlg::ComposeLayered()
+{
+    return ComposeLayered(
+        RECT{0, 0, static_cast<LONG>(m_pFrameImage->GetWidth()), static_cast<LONG>(m_pFrameImage->GetHeight())});
+}
+
+bool CRovidUzavEvoradDlg::ComposeLayered(const RECT& area)
 {
     const int w = static_cast<int>(m_pFrameImage->GetWidth());
     const int h = static_cast<int>(m_pFrameImage->GetHeight());
     HDC screen = GetDC(m_hWnd);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
+    HDC memory = m_picture.DC(screen, w, h);
     bool updated = false;
-    {
-        Gdiplus::Graphics graphics(memory);
-        graphics.DrawImage(m_pFrameImage, 0, 0, w, h);
-        for (CLayeredButton* button : m_buttons) button->RenderTo(graphics);
+    if (memory) {
+        {
+            Gdiplus::Graphics graphics(memory);
+            graphics.SetClip(Gdiplus::Rect(area.left, area.top, area.right - area.left, area.bottom - area.top));
+            // The frame replaces what the area held, so that the buttons are drawn over the frame alone.
+            graphics.SetCompositingMode(Gdiplus::CompositingModeSourceCopy);
+            graphics.DrawImage(m_pFrameImage, 0, 0, w, h);
+            graphics.SetCompositingMode(Gdiplus::CompositingModeSourceOver);
+            for (CLayeredButton* button : m_buttons) button->RenderTo(graphics);
+        }
         RECT rect;
         GetWindowRect(&rect);
         const POINT destination{rect.left, rect.top};
         const SIZE size{w, h};
         const POINT source{0, 0};
-        updated = UpdateLayeredWindow(m_hWnd, screen, &destination, &size, memory, &source, 0, &g_blend, ULW_ALPHA);
+        UPDATELAYEREDWINDOWINFO info;
+        info.hdcDst = screen;
+        info.pptDst = &destination;
+        info.psize = &size;
+        info.hdcSrc = memory;
+        info.pptSrc = &source;
+        info.pblend = &g_blend;
+        info.dwFlags = ULW_ALPHA;
+        info.prcDirty = &area;
+        updated = UpdateLayeredWindowIndirect(m_hWnd, &info);
     }
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
     ReleaseDC(m_hWnd, screen);
     return updated;
 }
@@ -231,6 +254,7 @@ BOOL CRovidUzavEvoradDlg::DestroyWindow()
         delete button;
     }
     m_buttons.clear();
+    m_picture.Release();
     if (m_pFrameImage) {
         delete m_pFrameImage;
         m_pFrameImage = nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "browser/login_host.h"
+#include "launcher/composed_picture.h"
 #include "launcher/layered_button.h"
 #include "launcher/render_listener.h"
 #include "platform/dialog.h"
@@ -26,6 +27,8 @@ public:
 
     // Composes the frame and every button into one picture and shows it; true when the window took it.
     bool ComposeLayered();
+    // The same inside an area of the window only (client coordinates): the rest of the picture stays as it was.
+    bool ComposeLayered(const RECT& area);
 
     // The game window once the login has handed off to it; null until then, and again once it is gone.
     CGameDialog* m_pGameDlg = nullptr;
@@ -58,6 +61,7 @@ private:
 
     HICON m_hIcon;
     Gdiplus::Image* m_pFrameImage = nullptr;
+    CComposedPicture m_picture;
     NOTIFYICONDATAW m_nid{};
     std::vector<CLayeredButton*> m_buttons;
     CLayeredButton* m_btnSite = nullptr;

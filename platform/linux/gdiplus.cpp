@@ -16,7 +16,10 @@ struct Gdiplus::ImageData {
 // The context a Graphics draws through; its surface is looked up at every drawing call, because a window's
 // surface is made anew when the window changes size.
 struct Gdiplus::GraphicsTarget {
-    HDC hdc;
+    HDC hdc = nullptr;
+    bool clipped = false;
+    Gdiplus::Rect clip;
+    Gdiplus::CompositingMode mode = Gdiplus::CompositingModeSourceOver;
 };
 
 namespace Gdiplus {
@@ -50,6 +53,17 @@ bool FamilyInstalled(const std::string& name)
     });
     g_free(families);
     return found;
+}
+
+// A context on the graphics' target, limited to its clip.
+cairo_t* ContextOn(const Gdiplus::GraphicsTarget& target)
+{
+    cairo_t* cr = cairo_create(target.hdc->Target());
+    if (target.clipped) {
+        cairo_rectangle(cr, target.clip.X, target.clip.Y, target.clip.Width, target.clip.Height);
+        cairo_clip(cr);
+    }
+    return cr;
 }
 
 void SetSourceArgb(cairo_t* cr, ARGB argb)
@@ -115,21 +129,42 @@ Font::Font(const FontFamily* family, float size, int style, Unit unit)
 Graphics::Graphics(HDC hdc) : m_status(InvalidParameter)
 {
     if (!hdc || !hdc->Target()) return;
-    m_target = std::make_unique<GraphicsTarget>(GraphicsTarget{hdc});
+    m_target = std::make_unique<GraphicsTarget>();
+    m_target->hdc = hdc;
     m_status = Ok;
 }
 
 Graphics::~Graphics() = default;
 
+Status Graphics::SetClip(const Rect& rect)
+{
+    if (!m_target) return InvalidParameter;
+    m_target->clipped = true;
+    m_target->clip = rect;
+    return Ok;
+}
+
+Status Graphics::SetCompositingMode(CompositingMode mode)
+{
+    if (!m_target) return InvalidParameter;
+    m_target->mode = mode;
+    return Ok;
+}
+
 Status Graphics::DrawImage(const Image* image, const RectF& rect)
 {
-    cairo_surface_t* target = m_target ? m_target->hdc->Target() : nullptr;
-    if (!target || !image || !image->Data()) return InvalidParameter;
+    if (!m_target || !m_target->hdc->Target() || !image || !image->Data()) return InvalidParameter;
     const double width = image->GetWidth(), height = image->GetHeight();
     if (rect.Width <= 0 || rect.Height <= 0) return Ok;
-    cairo_t* cr = cairo_create(target);
+    cairo_t* cr = ContextOn(*m_target);
     cairo_translate(cr, rect.X, rect.Y);
     cairo_scale(cr, rect.Width / width, rect.Height / height);
+    if (m_target->mode == CompositingModeSourceCopy) {
+        // A copy replaces the pixels of the picture's own rectangle, and no others.
+        cairo_rectangle(cr, 0, 0, width, height);
+        cairo_clip(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    }
     cairo_set_source_surface(cr, image->Data()->surface.get(), 0, 0);
     cairo_paint(cr);
     cairo_destroy(cr);
@@ -144,9 +179,10 @@ Status Graphics::DrawImage(const Image* image, int x, int y, int width, int heig
 Status Graphics::DrawString(LPCWSTR text, int length, const Font* font, const RectF& layout, const StringFormat* format,
                             const Brush* brush)
 {
-    cairo_surface_t* target = m_target ? m_target->hdc->Target() : nullptr;
-    if (!target || !text || !font || !brush || font->GetLastStatus() != Ok) return InvalidParameter;
-    cairo_t* cr = cairo_create(target);
+    if (!m_target || !m_target->hdc->Target() || !text || !font || !brush || font->GetLastStatus() != Ok) {
+        return InvalidParameter;
+    }
+    cairo_t* cr = ContextOn(*m_target);
     PangoLayout* pango = pango_cairo_create_layout(cr);
     // Sizes in points are measured at the 96 dots per inch the client's pixel geometry assumes.
     pango_cairo_context_set_resolution(pango_layout_get_context(pango), 96);
