@@ -153,28 +153,27 @@ bool CRovidUzavEvoradDlg::ComposeLayered()
         RECT{0, 0, static_cast<LONG>(m_pFrameImage->GetWidth()), static_cast<LONG>(m_pFrameImage->GetHeight())});
 }
 
+// The bitmap holds the area only, and the window keeps the rest of its picture: the window's origin lies at
+// (-left, -top) in the bitmap.
 bool CRovidUzavEvoradDlg::ComposeLayered(const RECT& area)
 {
     const int w = static_cast<int>(m_pFrameImage->GetWidth());
     const int h = static_cast<int>(m_pFrameImage->GetHeight());
     HDC screen = GetDC(m_hWnd);
-    HDC memory = m_picture.DC(screen, w, h);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right - area.left, area.bottom - area.top);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
     bool updated = false;
-    if (memory) {
-        {
-            Gdiplus::Graphics graphics(memory);
-            graphics.SetClip(Gdiplus::Rect(area.left, area.top, area.right - area.left, area.bottom - area.top));
-            // The frame replaces what the area held, so that the buttons are drawn over the frame alone.
-            graphics.SetCompositingMode(Gdiplus::CompositingModeSourceCopy);
-            graphics.DrawImage(m_pFrameImage, 0, 0, w, h);
-            graphics.SetCompositingMode(Gdiplus::CompositingModeSourceOver);
-            for (CLayeredButton* button : m_buttons) button->RenderTo(graphics);
-        }
+    {
+        Gdiplus::Graphics graphics(memory);
+        graphics.TranslateTransform(static_cast<float>(-area.left), static_cast<float>(-area.top));
+        graphics.DrawImage(m_pFrameImage, 0, 0, w, h);
+        for (CLayeredButton* button : m_buttons) button->RenderTo(graphics);
         RECT rect;
         GetWindowRect(&rect);
         const POINT destination{rect.left, rect.top};
         const SIZE size{w, h};
-        const POINT source{0, 0};
+        const POINT source{-area.left, -area.top};
         UPDATELAYEREDWINDOWINFO info;
         info.hdcDst = screen;
         info.pptDst = &destination;
@@ -186,6 +185,9 @@ bool CRovidUzavEvoradDlg::ComposeLayered(const RECT& area)
         info.prcDirty = &area;
         updated = UpdateLayeredWindowIndirect(m_hWnd, &info);
     }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
     ReleaseDC(m_hWnd, screen);
     return updated;
 }
@@ -254,7 +256,6 @@ BOOL CRovidUzavEvoradDlg::DestroyWindow()
         delete button;
     }
     m_buttons.clear();
-    m_picture.Release();
     if (m_pFrameImage) {
         delete m_pFrameImage;
         m_pFrameImage = nullptr;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "browser/login_host.h"
-#include "launcher/composed_picture.h"
 #include "launcher/layered_button.h"
 #include "launcher/render_listener.h"
 #include "platform/dialog.h"
@@ -61,7 +60,6 @@ private:
 
     HICON m_hIcon;
     Gdiplus::Image* m_pFrameImage = nullptr;
-    CComposedPicture m_picture;
     NOTIFYICONDATAW m_nid{};
     std::vector<CLayeredButton*> m_buttons;
     CLayeredButton* m_btnSite = nullptr;

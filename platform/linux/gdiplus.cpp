@@ -17,9 +17,7 @@ struct Gdiplus::ImageData {
 // surface is made anew when the window changes size.
 struct Gdiplus::GraphicsTarget {
     HDC hdc = nullptr;
-    bool clipped = false;
-    Gdiplus::Rect clip;
-    Gdiplus::CompositingMode mode = Gdiplus::CompositingModeSourceOver;
+    double dx = 0, dy = 0;  // the translation of every drawing
 };
 
 namespace Gdiplus {
@@ -55,14 +53,11 @@ bool FamilyInstalled(const std::string& name)
     return found;
 }
 
-// A context on the graphics' target, limited to its clip.
+// A context on the graphics' target, with its translation.
 cairo_t* ContextOn(const Gdiplus::GraphicsTarget& target)
 {
     cairo_t* cr = cairo_create(target.hdc->Target());
-    if (target.clipped) {
-        cairo_rectangle(cr, target.clip.X, target.clip.Y, target.clip.Width, target.clip.Height);
-        cairo_clip(cr);
-    }
+    cairo_translate(cr, target.dx, target.dy);
     return cr;
 }
 
@@ -136,18 +131,11 @@ Graphics::Graphics(HDC hdc) : m_status(InvalidParameter)
 
 Graphics::~Graphics() = default;
 
-Status Graphics::SetClip(const Rect& rect)
+Status Graphics::TranslateTransform(float dx, float dy)
 {
     if (!m_target) return InvalidParameter;
-    m_target->clipped = true;
-    m_target->clip = rect;
-    return Ok;
-}
-
-Status Graphics::SetCompositingMode(CompositingMode mode)
-{
-    if (!m_target) return InvalidParameter;
-    m_target->mode = mode;
+    m_target->dx += dx;
+    m_target->dy += dy;
     return Ok;
 }
 
@@ -159,12 +147,6 @@ Status Graphics::DrawImage(const Image* image, const RectF& rect)
     cairo_t* cr = ContextOn(*m_target);
     cairo_translate(cr, rect.X, rect.Y);
     cairo_scale(cr, rect.Width / width, rect.Height / height);
-    if (m_target->mode == CompositingModeSourceCopy) {
-        // A copy replaces the pixels of the picture's own rectangle, and no others.
-        cairo_rectangle(cr, 0, 0, width, height);
-        cairo_clip(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    }
     cairo_set_source_surface(cr, image->Data()->surface.get(), 0, 0);
     cairo_paint(cr);
     cairo_destroy(cr);

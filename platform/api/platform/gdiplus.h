@@ -19,7 +19,6 @@ enum Status {
 enum Unit { UnitPixel = 2, UnitPoint = 3 };
 enum FontStyle { FontStyleRegular = 0, FontStyleBold = 1 };
 enum StringAlignment { StringAlignmentNear = 0, StringAlignmentCenter = 1, StringAlignmentFar = 2 };
-enum CompositingMode { CompositingModeSourceOver = 0, CompositingModeSourceCopy = 1 };
 
 using ARGB = DWORD;
 
@@ -29,12 +28,6 @@ struct GdiplusStartupInput {
 
 Status GdiplusStartup(std::uintptr_t* token, const GdiplusStartupInput* input, void* output);
 void GdiplusShutdown(std::uintptr_t token);
-
-struct Rect {
-    int X = 0, Y = 0, Width = 0, Height = 0;
-    Rect() = default;
-    Rect(int x, int y, int w, int h) : X(x), Y(y), Width(w), Height(h) {}
-};
 
 struct RectF {
     float X = 0, Y = 0, Width = 0, Height = 0;
@@ -153,10 +146,8 @@ public:
     Graphics& operator=(const Graphics&) = delete;
 
     Status GetLastStatus() const { return m_status; }
-    // Later drawing changes only the pixels inside the rectangle.
-    Status SetClip(const Rect& rect);
-    // Source copy: pictures drawn replace what was under them, alpha included, instead of blending over it.
-    Status SetCompositingMode(CompositingMode mode);
+    // Later drawing is moved by dx, dy on the target.
+    Status TranslateTransform(float dx, float dy);
     Status DrawImage(const Image* image, int x, int y, int width, int height);
     Status DrawImage(const Image* image, const RectF& rect);
     Status DrawString(LPCWSTR text, int length, const Font* font, const RectF& layout, const StringFormat* format,
