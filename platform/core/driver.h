@@ -33,6 +33,8 @@ public:
     virtual void SetTaskbarButton(HWND hwnd, bool shown) = 0;
     // The window's pictures changed: show them again.
     virtual void Redraw(HWND hwnd) = 0;
+    // A surface of the given size for the window to paint into, cleared.
+    virtual cairo_surface_t* CreateWindowSurface(HWND hwnd, int width, int height) = 0;
     // A layered window's picture changed inside a rectangle of the window: show the source's pixels there and take
     // the input shape from their alpha. Outside it the window keeps its picture.
     virtual void ShowLayeredPicture(HWND hwnd, const LayeredSource& source, const RECT& changed) = 0;

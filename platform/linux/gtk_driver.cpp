@@ -346,6 +346,19 @@ public:
         if (GtkWindow* window = WindowOf(hwnd)) gtk_widget_queue_draw(GTK_WIDGET(window));
     }
 
+    // A top-level window paints into a surface the X server keeps, so that showing it sends no pixels; a child's
+    // small surface stays in the client.
+    cairo_surface_t* CreateWindowSurface(HWND hwnd, int width, int height) override
+    {
+        GtkWidget* window = GTK_WIDGET(WindowOf(hwnd));
+        if (!window || !core::Lookup(hwnd)->IsTopLevel()) {
+            return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        }
+        gtk_widget_realize(window);
+        return gdk_window_create_similar_surface(gtk_widget_get_window(window), CAIRO_CONTENT_COLOR_ALPHA, width,
+                                                 height);
+    }
+
     void ShowLayeredPicture(HWND hwnd, const LayeredSource& source, const RECT& changed) override
     {
         GtkWidget* window = GTK_WIDGET(WindowOf(hwnd));
