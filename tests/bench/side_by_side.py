@@ -144,21 +144,23 @@ def web_processes(tree):
 
 
 def context_switches(pid):
-    """Every time a thread of the process went to sleep or was put off: its wake-ups."""
-    total = 0
+    """Per thread of the process, the times it went to sleep or was put off: its wake-ups."""
+    counts = {}
     for task in os.listdir(f"/proc/{pid}/task"):
         try:
-            total += status_field(f"{pid}/task/{task}", "voluntary_ctxt_switches")
-            total += status_field(f"{pid}/task/{task}", "nonvoluntary_ctxt_switches")
+            counts[task] = (status_field(f"{pid}/task/{task}", "voluntary_ctxt_switches") +
+                            status_field(f"{pid}/task/{task}", "nonvoluntary_ctxt_switches"))
         except OSError:
             pass
-    return total
+    return counts
 
 
 def wakeups_per_second(pid, seconds):
+    """Threads that start meanwhile count from zero; those that end take their last wake-ups with them."""
     before = context_switches(pid)
     time.sleep(seconds)
-    return (context_switches(pid) - before) / seconds
+    after = context_switches(pid)
+    return sum(count - before.get(task, 0) for task, count in after.items()) / seconds
 
 
 def run_once(argv, site, idle, extra_env=None):
