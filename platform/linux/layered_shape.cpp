@@ -10,9 +10,8 @@ using Runs = std::vector<cairo_rectangle_int_t>;
 
 bool SameColumns(const Runs& a, const Runs& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& r, const auto& s) {
-        return r.x == s.x && r.width == s.width;
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& r, const auto& s) { return r.x == s.x && r.width == s.width; });
 }
 
 // The runs of pixels that are not fully transparent in one row, from left to right, as rectangles one pixel high in

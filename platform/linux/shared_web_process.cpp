@@ -23,8 +23,8 @@ GtkWidget* NewWebView(WebKitUserContentManager* content)
                                        content, nullptr));
     }
     WebKitWebContext* context = SharedWebContext();
-    GtkWidget* view =
-        GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
+    GtkWidget* view = GTK_WIDGET(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
     g_object_unref(context);
     return view;
 }
