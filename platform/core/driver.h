@@ -2,9 +2,19 @@
 // processing; the backend only shows top-level windows, delivers their input and shows their pictures.
 #pragma once
 
+#include <cairo.h>
+
 #include "platform/windows.h"
 
 enum class ShowState { Hidden, Normal, Maximized, Minimized };
+
+// A layered window's new picture: the window's origin lies at the source's origin point, and every pixel is shown
+// with the constant opacity (0 to 1) applied.
+struct LayeredSource {
+    cairo_surface_t* surface;
+    POINT origin;
+    double opacity;
+};
 
 class Driver {
 public:
@@ -23,8 +33,11 @@ public:
     virtual void SetTaskbarButton(HWND hwnd, bool shown) = 0;
     // The window's pictures changed: show them again.
     virtual void Redraw(HWND hwnd) = 0;
-    // A layered window's picture changed: show it and take the input shape from its alpha.
-    virtual void ShowLayeredPicture(HWND hwnd) = 0;
+    // A surface of the given size for the window to paint into, cleared.
+    virtual cairo_surface_t* CreateWindowSurface(HWND hwnd, int width, int height) = 0;
+    // A layered window's picture changed inside a rectangle of the window: show the source's pixels there and take
+    // the input shape from their alpha. Outside it the window keeps its picture.
+    virtual void ShowLayeredPicture(HWND hwnd, const LayeredSource& source, const RECT& changed) = 0;
     virtual void BeginMoveDrag(HWND hwnd, POINT screenPoint) = 0;
     // Child windows with a widget of their own (a browser view): put the widget on its top-level window,
     // keep it at the child's place, size and visibility, and take it away.

@@ -135,9 +135,9 @@ cairo_surface_t* SurfaceOf(HWND hwnd)
     WindowObject* w = Lookup(hwnd);
     const int width = std::max<LONG>(w->Width(), 1);
     const int height = std::max<LONG>(w->Height(), 1);
-    if (!w->surface || cairo_image_surface_get_width(w->surface.get()) != width ||
-        cairo_image_surface_get_height(w->surface.get()) != height) {
-        w->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (!w->surface || w->surfaceSize.cx != width || w->surfaceSize.cy != height) {
+        w->surface.reset(TheDriver().CreateWindowSurface(hwnd, width, height));
+        w->surfaceSize = {width, height};
     }
     return w->surface.get();
 }

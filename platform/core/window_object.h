@@ -39,7 +39,8 @@ struct WindowObject {
     WORD hotKey = 0;               // a hotkey control's combination: virtual key, and HOTKEYF_ flags in the high byte
     bool hotKeyComposing = false;  // a hotkey control shows the modifiers held, not its combination
     SurfacePtr surface;            // what the window has painted
-    SurfacePtr layeredPicture;     // a layered window's whole picture
+    SIZE surfaceSize{};
+    SurfacePtr layeredPicture;     // a layered window's whole picture, as the backend keeps it
     HICON icon = nullptr;
     HFONT font = nullptr;          // set by WM_SETFONT; not owned
     void* driverWindow = nullptr;  // the backend's top-level window

@@ -11,6 +11,7 @@
 #include "platform/linux/hotkey_grabs.h"
 #include "platform/linux/icon_object.h"
 #include "platform/linux/keys.h"
+#include "platform/linux/layered_shape.h"
 #include "platform/linux/utf.h"
 
 namespace {
@@ -178,30 +179,35 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
     return TRUE;
 }
 
-// The parts of a picture that are not fully transparent, as a region.
-cairo_region_t* OpaqueRegion(cairo_surface_t* picture)
+// The shape a layered window keeps from one picture to the next; it goes with the window.
+LayeredShape& ShapeOf(GtkWidget* window)
 {
-    cairo_region_t* region = cairo_region_create();
-    cairo_surface_flush(picture);
-    const int width = cairo_image_surface_get_width(picture);
-    const int height = cairo_image_surface_get_height(picture);
-    const int stride = cairo_image_surface_get_stride(picture);
-    const unsigned char* data = cairo_image_surface_get_data(picture);
-    const bool hasAlpha = cairo_image_surface_get_format(picture) == CAIRO_FORMAT_ARGB32;
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        int x = 0;
-        while (x < width) {
-            while (x < width && hasAlpha && (row[x] >> 24) == 0) ++x;
-            const int start = x;
-            while (x < width && (!hasAlpha || (row[x] >> 24) != 0)) ++x;
-            if (x > start) {
-                const cairo_rectangle_int_t run{start, y, x - start, 1};
-                cairo_region_union_rectangle(region, &run);
-            }
-        }
+    auto* shape = static_cast<LayeredShape*>(g_object_get_data(G_OBJECT(window), "orvel-layered-shape"));
+    if (!shape) {
+        shape = new LayeredShape;
+        g_object_set_data_full(G_OBJECT(window), "orvel-layered-shape", shape,
+                               [](gpointer data) { delete static_cast<LayeredShape*>(data); });
     }
-    return region;
+    return *shape;
+}
+
+// The X server keeps the window's picture, as a desktop compositor would: a change sends it only the changed pixels,
+// and showing the window again sends none.
+void SendLayeredPicture(GtkWidget* window, WindowObject* w, const LayeredSource& source, cairo_rectangle_int_t& area)
+{
+    if (!w->layeredPicture || (area.width >= w->Width() && area.height >= w->Height())) {
+        gtk_widget_realize(window);
+        w->layeredPicture.reset(gdk_window_create_similar_surface(gtk_widget_get_window(window),
+                                                                  CAIRO_CONTENT_COLOR_ALPHA, w->Width(), w->Height()));
+        area = {0, 0, w->Width(), w->Height()};
+    }
+    cairo_t* cr = cairo_create(w->layeredPicture.get());
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, source.surface, -source.origin.x, -source.origin.y);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint_with_alpha(cr, source.opacity);
+    cairo_destroy(cr);
 }
 
 bool LeftButtonDown()
@@ -340,16 +346,34 @@ public:
         if (GtkWindow* window = WindowOf(hwnd)) gtk_widget_queue_draw(GTK_WIDGET(window));
     }
 
-    void ShowLayeredPicture(HWND hwnd) override
+    // A top-level window paints into a surface the X server keeps, so that showing it sends no pixels; a child's
+    // small surface stays in the client.
+    cairo_surface_t* CreateWindowSurface(HWND hwnd, int width, int height) override
     {
         GtkWidget* window = GTK_WIDGET(WindowOf(hwnd));
-        cairo_region_t* region = OpaqueRegion(core::Lookup(hwnd)->layeredPicture.get());
-        gtk_widget_input_shape_combine_region(window, region);
-        // Without a compositor, transparent pixels would show black: cut them out of the window instead.
-        gtk_widget_shape_combine_region(window,
-                                        gdk_screen_is_composited(gtk_widget_get_screen(window)) ? nullptr : region);
-        cairo_region_destroy(region);
-        gtk_widget_queue_draw(window);
+        if (!window || !core::Lookup(hwnd)->IsTopLevel()) {
+            return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        }
+        gtk_widget_realize(window);
+        return gdk_window_create_similar_surface(gtk_widget_get_window(window), CAIRO_CONTENT_COLOR_ALPHA, width,
+                                                 height);
+    }
+
+    void ShowLayeredPicture(HWND hwnd, const LayeredSource& source, const RECT& changed) override
+    {
+        GtkWidget* window = GTK_WIDGET(WindowOf(hwnd));
+        cairo_rectangle_int_t area{changed.left, changed.top, changed.right - changed.left,
+                                   changed.bottom - changed.top};
+        SendLayeredPicture(window, core::Lookup(hwnd), source, area);
+        LayeredShape& shape = ShapeOf(window);
+        if (shape.Update(source, area)) {
+            cairo_region_t* region = shape.Region();
+            gtk_widget_input_shape_combine_region(window, region);
+            // Without a compositor, transparent pixels would show black: cut them out of the window instead.
+            gtk_widget_shape_combine_region(window,
+                                            gdk_screen_is_composited(gtk_widget_get_screen(window)) ? nullptr : region);
+        }
+        gtk_widget_queue_draw_area(window, area.x, area.y, area.width, area.height);
     }
 
     void BeginMoveDrag(HWND hwnd, POINT screenPoint) override
