@@ -6,6 +6,7 @@
 #include "platform/core/browser_view.h"
 #include "platform/core/driver.h"
 #include "platform/core/input_state.h"
+#include "platform/core/owned_windows.h"
 #include "platform/core/window_object.h"
 
 namespace {
@@ -165,6 +166,7 @@ HWND SetFocus(HWND hwnd)
     g_focus = hwnd;
     if (old && old != hwnd) SendMessageW(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     core::TheDriver().Activate(core::TopLevelOf(hwnd));
+    core::KeepOwnedAbove(core::TopLevelOf(hwnd));
     core::FocusChildWidget(hwnd);
     SendMessageW(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
     return old;

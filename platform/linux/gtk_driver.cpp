@@ -1,16 +1,20 @@
 #include "platform/linux/gtk_driver.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
-#include <ranges>
+#include <utility>
+#include <vector>
 
 #include "platform/core/window_object.h"
 #include "platform/linux/fonts.h"
 #include "platform/linux/hotkey_grabs.h"
 #include "platform/linux/icon_object.h"
 #include "platform/linux/keys.h"
+#include "platform/linux/stacking.h"
 #include "platform/linux/utf.h"
 
 namespace {
@@ -127,12 +131,13 @@ gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer data)
     return key.virtualKey != 0;
 }
 
-// The client owns its windows' geometry; the desktop only moves them (a drag). Configure events that answer the
-// client's own requests, including stale ones for earlier requests, are not reported back.
+// The client owns its windows' geometry. A configure event that answers one of the client's own requests is not
+// reported back, and neither are the stale answers to requests made before it; any other is the desktop's doing (a
+// drag, a resize, a maximise, or a request it changed) and reaches the client.
 struct Geometry {
-    RECT requested;
-    RECT configured;
-    bool awaiting = false;
+    std::vector<RECT> pending;  // requests not answered yet, oldest first
+    RECT configured;            // the latest geometry the desktop reported
+    bool restoring = false;     // the window manager is taking the window out of its maximised state
 };
 std::unordered_map<HWND, Geometry> g_geometry;
 
@@ -141,34 +146,81 @@ bool SameRect(const RECT& a, const RECT& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// X has no empty windows: one without area is kept at 1 x 1, unmapped.
 RECT DesktopRect(const RECT& rect)
 {
     return {rect.left, rect.top, rect.left + std::max<LONG>(rect.right - rect.left, 1),
             rect.top + std::max<LONG>(rect.bottom - rect.top, 1)};
 }
 
-gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer data)
+void RequestGeometry(HWND hwnd, const RECT& rect)
 {
-    gint x = event->x, y = event->y;
-    if (GdkWindow* gdkWindow = gtk_widget_get_window(widget)) gdk_window_get_origin(gdkWindow, &x, &y);
-    const RECT rect{x, y, x + event->width, y + event->height};
+    GtkWindow* window = WindowOf(hwnd);
+    const RECT shown = DesktopRect(rect);
+    Geometry& geometry = g_geometry[hwnd];
+    const bool mapped = gtk_widget_get_mapped(GTK_WIDGET(window));
+    if (mapped && !SameRect(shown, geometry.configured)) geometry.pending.push_back(shown);
+    const int width = shown.right - shown.left;
+    const int height = shown.bottom - shown.top;
+    gtk_window_move(window, shown.left, shown.top);
+    gtk_window_set_default_size(window, width, height);
+    gtk_window_resize(window, width, height);
+    if (mapped) {
+        // GTK would send the request at its next frame; sent now, a window moved along with another in the same
+        // event keeps pace with it.
+        gdk_window_move_resize(gtk_widget_get_window(GTK_WIDGET(window)), shown.left, shown.top, width, height);
+        gdk_display_flush(gdk_display_get_default());
+    }
+}
+
+gboolean OnConfigure(GtkWidget*, GdkEventConfigure* event, gpointer data)
+{
+    const RECT rect{event->x, event->y, event->x + event->width, event->y + event->height};
     Geometry& geometry = g_geometry[HandleOf(data)];
     geometry.configured = rect;
-    if (geometry.awaiting) {
-        if (SameRect(rect, geometry.requested)) geometry.awaiting = false;
+    // The window manager's own restored geometry is not the client's; the client's follows once it is done.
+    if (geometry.restoring) return FALSE;
+    auto& pending = geometry.pending;
+    const auto answer = std::find_if(pending.begin(), pending.end(), [&](const RECT& r) { return SameRect(r, rect); });
+    if (answer != pending.end()) {
+        pending.erase(pending.begin(), answer + 1);
         return FALSE;
     }
-    WindowObject* w = core::Lookup(HandleOf(data));
-    if (w && w->Width() == event->width && w->Height() == event->height) core::DeliverConfigure(HandleOf(data), rect);
+    pending.clear();
+    core::DeliverConfigure(HandleOf(data), rect);
     return FALSE;
 }
 
 gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data)
 {
-    if (event->changed_mask & GDK_WINDOW_STATE_ICONIFIED) {
-        const bool iconified = event->new_window_state & GDK_WINDOW_STATE_ICONIFIED;
-        core::DeliverShowState(HandleOf(data), iconified ? ShowState::Minimized : ShowState::Normal);
+    if (!(event->changed_mask & (GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_MAXIMIZED))) return FALSE;
+    const GdkWindowState state = event->new_window_state;
+    if (state & GDK_WINDOW_STATE_WITHDRAWN) return FALSE;
+    const HWND hwnd = HandleOf(data);
+    if (!(state & GDK_WINDOW_STATE_MAXIMIZED) && std::exchange(g_geometry[hwnd].restoring, false)) {
+        RequestGeometry(hwnd, core::Lookup(hwnd)->rect);
     }
+    core::DeliverShowState(hwnd, (state & GDK_WINDOW_STATE_ICONIFIED)   ? ShowState::Minimized
+                                 : (state & GDK_WINDOW_STATE_MAXIMIZED) ? ShowState::Maximized
+                                                                        : ShowState::Normal);
+    return FALSE;
+}
+
+bool HasWindowManager(GtkWidget* window)
+{
+    return gdk_x11_screen_supports_net_wm_hint(gtk_widget_get_screen(window),
+                                               gdk_atom_intern_static_string("_NET_WM_STATE"));
+}
+
+bool Maximized(GtkWidget* window)
+{
+    GdkWindow* gdkWindow = gtk_widget_get_window(window);
+    return gdkWindow && (gdk_window_get_state(gdkWindow) & GDK_WINDOW_STATE_MAXIMIZED);
+}
+
+gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer data)
+{
+    core::DeliverActivated(HandleOf(data));
     return FALSE;
 }
 
@@ -243,6 +295,7 @@ public:
         g_signal_connect(window, "configure-event", G_CALLBACK(OnConfigure), hwnd);
         g_signal_connect(window, "window-state-event", G_CALLBACK(OnWindowState), hwnd);
         g_signal_connect(window, "delete-event", G_CALLBACK(OnDelete), hwnd);
+        g_signal_connect(window, "focus-in-event", G_CALLBACK(OnFocusIn), hwnd);
         core::Lookup(hwnd)->driverWindow = window;
         SetTitle(hwnd);
         if (WindowObject* owner = core::Lookup(core::Lookup(hwnd)->owner)) {
@@ -261,51 +314,41 @@ public:
 
     void SetOwner(HWND hwnd, HWND owner) override { gtk_window_set_transient_for(WindowOf(hwnd), WindowOf(owner)); }
 
-    void MoveTopLevel(HWND hwnd, const RECT& rect) override
+    void StackAbove(HWND hwnd, HWND below) override
     {
-        GtkWindow* window = WindowOf(hwnd);
-        const RECT shown = DesktopRect(rect);
-        Geometry& geometry = g_geometry[hwnd];
-        geometry.requested = shown;
-        geometry.awaiting = gtk_widget_get_mapped(GTK_WIDGET(window)) && !SameRect(shown, geometry.configured);
-        const int width = shown.right - shown.left;
-        const int height = shown.bottom - shown.top;
-        gtk_window_move(window, rect.left, rect.top);
-        gtk_window_set_default_size(window, width, height);
-        gtk_window_resize(window, width, height);
+        GdkWindow* upper = gtk_widget_get_window(GTK_WIDGET(WindowOf(hwnd)));
+        GdkWindow* lower = gtk_widget_get_window(GTK_WIDGET(WindowOf(below)));
+        if (!upper || !lower || !gdk_window_is_visible(upper) || !gdk_window_is_visible(lower)) return;
+        if (!StackedAbove(upper, lower)) RestackAbove(upper, lower);
     }
+
+    void MoveTopLevel(HWND hwnd, const RECT& rect) override { RequestGeometry(hwnd, rect); }
 
     void ShowTopLevel(HWND hwnd, ShowState state) override
     {
         GtkWindow* window = WindowOf(hwnd);
-        switch (state) {
-        case ShowState::Hidden: gtk_widget_hide(GTK_WIDGET(window)); break;
-        case ShowState::Minimized:
-            gtk_widget_show(GTK_WIDGET(window));
-            gtk_window_iconify(window);
-            break;
-        default:
-            gtk_widget_show(GTK_WIDGET(window));
-            gtk_window_deiconify(window);
-            // Mapping may have let the desktop choose a place: put the window where the client wants it.
-            MoveTopLevel(hwnd, core::Lookup(hwnd)->rect);
-            KeepAboveOwner(hwnd);
-            break;
+        GtkWidget* widget = GTK_WIDGET(window);
+        const bool wasMapped = gtk_widget_get_mapped(widget);
+        // Without a window manager nobody keeps an iconified window: minimised, it leaves the screen.
+        if (state == ShowState::Hidden || (state == ShowState::Minimized && !HasWindowManager(widget))) {
+            gtk_widget_hide(widget);
+            return;
         }
-    }
-
-    // Owned windows stay above their owner, as on Windows; without a window manager nobody else sees to it.
-    void KeepAboveOwner(HWND hwnd)
-    {
-        if (HWND owner = core::Lookup(hwnd)->owner) RaiseShown(owner);
-        RaiseShown(hwnd);
-        for (HWND owned : core::OwnedWindows(hwnd)) RaiseShown(owned);
-    }
-
-    void RaiseShown(HWND hwnd)
-    {
-        GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(WindowOf(hwnd)));
-        if (gdkWindow && gtk_widget_get_visible(GTK_WIDGET(WindowOf(hwnd)))) gdk_window_raise(gdkWindow);
+        gtk_widget_show(widget);
+        if (state == ShowState::Minimized) {
+            gtk_window_iconify(window);
+            return;
+        }
+        gtk_window_deiconify(window);
+        if (state == ShowState::Maximized) {
+            gtk_window_maximize(window);
+        } else if (Maximized(widget)) {
+            // The window manager restores a geometry of its own first; the client's is asked for after it.
+            g_geometry[hwnd].restoring = true;
+            gtk_window_unmaximize(window);
+        }
+        // Mapping may have let the desktop choose a place: put the window where the client wants it.
+        if (!wasMapped) RequestGeometry(hwnd, core::Lookup(hwnd)->rect);
     }
 
     void SetIcon(HWND hwnd, HICON icon) override { gtk_window_set_icon(WindowOf(hwnd), icon ? icon->pixbuf : nullptr); }
@@ -435,4 +478,5 @@ void InstallGtkDriver(int* argc, char*** argv)
     gtk_init(argc, argv);
     static GtkDriver driver;
     core::InstallDriver(&driver);
+    WatchStackingOrder(core::DeliverStackingChanged);
 }
