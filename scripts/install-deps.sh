@@ -7,6 +7,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libxtst-dev
   libgtest-dev libbenchmark-dev
   python3 xvfb xauth xdotool x11-utils imagemagick trayer desktop-file-utils
+  openbox xfwm4 xfconf dbus-daemon dbus-bin wmctrl
   fonts-noto-cjk fonts-arphic-uming
 )
 

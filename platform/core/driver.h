@@ -19,6 +19,8 @@ public:
     virtual void MoveTopLevel(HWND hwnd, const RECT& rect) = 0;
     // Hidden takes the window off the desktop; the other states show it in that state.
     virtual void ShowTopLevel(HWND hwnd, ShowState state) = 0;
+    // The smallest size the desktop may give the window when the user resizes it; 0 x 0 for no limit.
+    virtual void SetMinimumSize(HWND hwnd, SIZE minimum) = 0;
     virtual void SetIcon(HWND hwnd, HICON icon) = 0;
     // The window's text changed: the desktop shows it as the title.
     virtual void SetTitle(HWND hwnd) = 0;

@@ -1,5 +1,7 @@
 #include "platform/core/owned_windows.h"
 
+#include <utility>
+
 #include "platform/core/driver.h"
 #include "platform/core/window_object.h"
 
@@ -45,10 +47,19 @@ void ShowOwnedWindows(HWND owner)
     KeepOwnedAbove(owner);
 }
 
-// An owner the desktop activates leaves the keyboard where the client put it, in a window it owns: the login page
-// keeps the focus when the launcher around it is shown or clicked.
+void NoteOnScreen(HWND hwnd, bool onScreen)
+{
+    WindowObject* w = Lookup(hwnd);
+    if (onScreen && !w->onScreen) w->appeared = true;
+    w->onScreen = onScreen;
+}
+
+// A window manager activates a window that comes on screen. An owner that appears so leaves the keyboard where the
+// client put it, in a window it owns: the login page keeps the focus when the launcher around it is shown.
 void DeliverActivated(HWND topLevel)
 {
+    WindowObject* t = Lookup(topLevel);
+    if (!t || !std::exchange(t->appeared, false)) return;
     HWND focused = TopLevelOf(GetFocus());
     WindowObject* f = Lookup(focused);
     if (!f || focused == topLevel || !ShownOnDesktop(*f)) return;

@@ -11,5 +11,7 @@ void KeepOwnedAbove(HWND owner);
 void HideOwnedWindows(HWND owner);
 // The owner is back: the owned windows it took along show again.
 void ShowOwnedWindows(HWND owner);
+// A window comes on screen or leaves it; coming on, its first activation leaves the focus in its owned windows.
+void NoteOnScreen(HWND hwnd, bool onScreen);
 
 }  // namespace core

@@ -52,11 +52,22 @@ ShowState DesktopState(const WindowObject& w)
     return w.maximized ? ShowState::Maximized : ShowState::Normal;
 }
 
+// The desktop lets the user resize a window no smaller than the window says, as WM_GETMINMAXINFO asks it on Windows.
+void TellMinimumSize(HWND hwnd)
+{
+    MINMAXINFO info{};
+    SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    core::TheDriver().SetMinimumSize(hwnd, {info.ptMinTrackSize.x, info.ptMinTrackSize.y});
+}
+
 // A window shown anew comes up above its owner, with its own owned windows above it.
 void ShowOnDesktop(HWND hwnd)
 {
     WindowObject* w = core::Lookup(hwnd);
-    core::TheDriver().ShowTopLevel(hwnd, DesktopState(*w));
+    const ShowState state = DesktopState(*w);
+    if (state != ShowState::Hidden) TellMinimumSize(hwnd);
+    core::NoteOnScreen(hwnd, state != ShowState::Hidden && state != ShowState::Minimized);
+    core::TheDriver().ShowTopLevel(hwnd, state);
     core::KeepOwnedAbove(w->owner ? w->owner : hwnd);
 }
 
@@ -533,6 +544,7 @@ void DeliverShowState(HWND topLevel, ShowState state)
     w->minimized = minimized;
     w->maximized = maximized;
     if (minimized) HideOwnedWindows(topLevel);
+    NoteOnScreen(topLevel, !minimized);
     const WPARAM type = minimized ? SIZE_MINIMIZED : (maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
     SendMessageW(topLevel, WM_SIZE, type, minimized ? 0 : MAKELPARAM(w->Width(), w->Height()));
     if (restored && Lookup(topLevel)) ShowOwnedWindows(topLevel);

@@ -34,6 +34,8 @@ struct WindowObject {
     bool minimized = false;
     bool maximized = false;
     bool hiddenWithOwner = false;  // an owned window hidden while its owner is minimised
+    bool onScreen = false;         // shown on the desktop, neither hidden nor minimised
+    bool appeared = false;         // came on screen and has not been activated since
     bool invalid = false;
     bool destroying = false;
     bool spacePushed = false;      // a button whose space bar is down

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "platform/core/window_object.h"
+#include "platform/linux/app_identity.h"
 #include "platform/linux/fonts.h"
+#include "platform/linux/frame_tracking.h"
+#include "platform/linux/free_fixed.h"
 #include "platform/linux/hotkey_grabs.h"
 #include "platform/linux/icon_object.h"
 #include "platform/linux/keys.h"
@@ -173,21 +176,42 @@ void RequestGeometry(HWND hwnd, const RECT& rect)
     }
 }
 
-gboolean OnConfigure(GtkWidget*, GdkEventConfigure* event, gpointer data)
+void ReportGeometry(HWND hwnd, const RECT& rect)
 {
-    const RECT rect{event->x, event->y, event->x + event->width, event->y + event->height};
-    Geometry& geometry = g_geometry[HandleOf(data)];
+    Geometry& geometry = g_geometry[hwnd];
     geometry.configured = rect;
     // The window manager's own restored geometry is not the client's; the client's follows once it is done.
-    if (geometry.restoring) return FALSE;
+    if (geometry.restoring) return;
     auto& pending = geometry.pending;
     const auto answer = std::find_if(pending.begin(), pending.end(), [&](const RECT& r) { return SameRect(r, rect); });
     if (answer != pending.end()) {
         pending.erase(pending.begin(), answer + 1);
-        return FALSE;
+        return;
     }
     pending.clear();
-    core::DeliverConfigure(HandleOf(data), rect);
+    core::DeliverConfigure(hwnd, rect);
+}
+
+gboolean OnConfigure(GtkWidget*, GdkEventConfigure* event, gpointer data)
+{
+    ReportGeometry(HandleOf(data), {event->x, event->y, event->x + event->width, event->y + event->height});
+    return FALSE;
+}
+
+// A window manager that moves a frame without telling the window: where the window is now, at each step.
+void OnFrameMoved(void* data)
+{
+    GtkWindow* window = WindowOf(HandleOf(data));
+    GdkWindow* gdkWindow = window ? gtk_widget_get_window(GTK_WIDGET(window)) : nullptr;
+    if (!gdkWindow) return;
+    gint x = 0, y = 0;
+    gdk_window_get_origin(gdkWindow, &x, &y);
+    ReportGeometry(HandleOf(data), {x, y, x + gdk_window_get_width(gdkWindow), y + gdk_window_get_height(gdkWindow)});
+}
+
+gboolean OnMap(GtkWidget* widget, GdkEvent*, gpointer data)
+{
+    TrackFrame(gtk_widget_get_window(widget), OnFrameMoved, data);
     return FALSE;
 }
 
@@ -278,7 +302,7 @@ public:
         if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window))) {
             gtk_widget_set_visual(window, rgba);
         }
-        GtkWidget* fixed = gtk_fixed_new();
+        GtkWidget* fixed = FreeFixedNew();
         gtk_widget_show(fixed);
         gtk_container_add(GTK_CONTAINER(window), fixed);
         gtk_widget_add_events(window, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
@@ -296,6 +320,7 @@ public:
         g_signal_connect(window, "window-state-event", G_CALLBACK(OnWindowState), hwnd);
         g_signal_connect(window, "delete-event", G_CALLBACK(OnDelete), hwnd);
         g_signal_connect(window, "focus-in-event", G_CALLBACK(OnFocusIn), hwnd);
+        g_signal_connect(window, "map-event", G_CALLBACK(OnMap), hwnd);
         core::Lookup(hwnd)->driverWindow = window;
         SetTitle(hwnd);
         if (WindowObject* owner = core::Lookup(core::Lookup(hwnd)->owner)) {
@@ -308,6 +333,7 @@ public:
         if (GtkWindow* window = WindowOf(hwnd)) {
             g_signal_handlers_disconnect_matched(window, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, hwnd);
             g_geometry.erase(hwnd);
+            UntrackFrame(hwnd);
             gtk_widget_destroy(GTK_WIDGET(window));
         }
     }
@@ -349,6 +375,16 @@ public:
         }
         // Mapping may have let the desktop choose a place: put the window where the client wants it.
         if (!wasMapped) RequestGeometry(hwnd, core::Lookup(hwnd)->rect);
+    }
+
+    void SetMinimumSize(HWND hwnd, SIZE minimum) override
+    {
+        GdkGeometry geometry{};
+        geometry.min_width = minimum.cx;
+        geometry.min_height = minimum.cy;
+        const bool limited = minimum.cx > 0 || minimum.cy > 0;
+        gtk_window_set_geometry_hints(WindowOf(hwnd), nullptr, &geometry,
+                                      limited ? GDK_HINT_MIN_SIZE : GdkWindowHints(0));
     }
 
     void SetIcon(HWND hwnd, HICON icon) override { gtk_window_set_icon(WindowOf(hwnd), icon ? icon->pixbuf : nullptr); }
@@ -475,7 +511,9 @@ public:
 void InstallGtkDriver(int* argc, char*** argv)
 {
     InstallFontAliases();
+    SetProgramIdentity();
     gtk_init(argc, argv);
+    SetWindowIdentity();
     static GtkDriver driver;
     core::InstallDriver(&driver);
     WatchStackingOrder(core::DeliverStackingChanged);

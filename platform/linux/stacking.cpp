@@ -2,6 +2,8 @@
 
 #include <gdk/gdkx.h>
 
+#include "platform/linux/frame_tracking.h"
+
 // X's headers come last: they define macros such as None and Status.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -9,19 +11,6 @@
 namespace {
 
 void (*g_changed)() = nullptr;
-
-// The window's ancestor among the root window's children: its frame, or the window itself without a manager.
-Window FrameOf(Display* display, Window window)
-{
-    for (;;) {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display, window, &root, &parent, &children, &count)) return window;
-        if (children) XFree(children);
-        if (parent == root || parent == 0) return window;
-        window = parent;
-    }
-}
 
 // A window manager keeps the order of its windows in this property of the root window.
 GdkFilterReturn OnXEvent(GdkXEvent* native, GdkEvent*, gpointer)
@@ -44,8 +33,8 @@ bool StackedAbove(GdkWindow* upper, GdkWindow* lower)
     GdkDisplay* gdkDisplay = gdk_window_get_display(upper);
     Display* display = GDK_DISPLAY_XDISPLAY(gdkDisplay);
     gdk_x11_display_error_trap_push(gdkDisplay);
-    const Window top = FrameOf(display, GDK_WINDOW_XID(upper));
-    const Window bottom = FrameOf(display, GDK_WINDOW_XID(lower));
+    const Window top = FrameOf(upper);
+    const Window bottom = FrameOf(lower);
     Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
     int topIndex = -1, bottomIndex = -1;

@@ -203,3 +203,62 @@ class KeyGrabber:
 
 
 CONTROL_MASK, MOD1_MASK = 1 << 2, 1 << 3
+
+
+def root_properties():
+    return {line.split("(")[0].split(":")[0] for line in run("xprop", "-root").splitlines()
+            if line and not line[0].isspace()}
+
+
+class WindowManager:
+    """A window manager on the shared test display for the length of a test: openbox, or xfwm4 with its compositor
+    (on a private session bus, which its settings daemon needs). Stopping it leaves the display as it was: the
+    properties it put on the root window go too, so that the next test sees no window manager's work area."""
+
+    COMMANDS = {
+        "openbox": ["openbox", "--sm-disable"],
+        "xfwm4": ["dbus-run-session", "--", "xfwm4", "--compositor=on", "--vblank=off", "--sm-client-disable"],
+    }
+
+    def __init__(self, name):
+        self.name = name
+        self.before = root_properties()
+        self.home = tempfile.mkdtemp(prefix=f"orvel-{name}-")
+        env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=f"{self.home}/config",
+                   XDG_CACHE_HOME=f"{self.home}/cache", XDG_DATA_HOME=f"{self.home}/data")
+        self.process = subprocess.Popen(self.COMMANDS[name], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, start_new_session=True)
+        try:
+            wait_for(self._managing, timeout=20, what=f"{name} to manage the display")
+        except AssertionError:
+            self.stop()
+            raise
+
+    def _managing(self):
+        names = root_properties()
+        return "_NET_SUPPORTING_WM_CHECK" in names and "_NET_CLIENT_LIST_STACKING" in names
+
+    def stop(self):
+        try:
+            os.killpg(self.process.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        self.process.wait(timeout=20)
+        wait_for(lambda: not group_alive(self.process.pid), what=f"{self.name} to end")
+        for name in root_properties() - self.before:
+            subprocess.run(["xprop", "-root", "-remove", name], check=True)
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+def stacking_order():
+    """The window manager's stacking order of its client windows, bottom first."""
+    line = run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+    return [int(w, 16) for w in line.split("#", 1)[1].split(",")] if "#" in line else []
+
+
+def window_property(window, name):
+    return run("xprop", "-id", str(window), name)
+
+
+def mapped(window):
+    return "IsViewable" in run("xwininfo", "-id", str(window))
