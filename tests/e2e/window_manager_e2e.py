@@ -159,6 +159,9 @@ class DesktopEndToEnd(unittest.TestCase):
         self.assertIn("Icon (", window_property(game, "_NET_WM_ICON"))
         self.assertIn("minimum size: 970 by 700", window_property(game, "WM_NORMAL_HINTS"))
         wait_for(lambda: is_maximized(game), what="the window manager to hold the game window maximised")
+        run("xdotool", "mousemove", "900", "20")
+        close_button = wait_for(lambda: (lambda shot: shot if len(set(shot)) > 4 else None)(
+            capture(WORK[2] - 30, 2, 23, 23)), what="the close button")
 
         # The strip's double click and the maximise button agree with the window manager.
         run("xdotool", "mousemove", "900", "20", "click", "--repeat", "2", "--delay", "80", "1")
@@ -170,7 +173,6 @@ class DesktopEndToEnd(unittest.TestCase):
         wait_for(lambda: not is_maximized(game) and geometry(game) == NORMAL, what="the game window restored again")
 
         # The window manager maximises it: the client lays the strip out for the new width.
-        close_button = capture(x + width - 30, y + 2, 23, 23)
         run("wmctrl", "-i", "-r", game, "-b", "add,maximized_vert,maximized_horz")
         wait_for(lambda: geometry(game) == WORK and capture(WORK[2] - 30, 2, 23, 23) == close_button,
                  what="the strip laid out for the maximised window")
