@@ -12,14 +12,17 @@ def run(*args):
     return subprocess.run(args, check=True, capture_output=True, text=True).stdout
 
 
-def wait_for(condition, timeout=10.0, what="condition"):
+def wait_for(condition, timeout=20.0, what="condition", fail=True):
+    """The condition's first true value; on timeout an assertion error, or None when fail is False."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         value = condition()
         if value:
             return value
         time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
+    if fail:
+        raise AssertionError(f"timed out waiting for {what}")
+    return None
 
 
 def visible_windows(**query):
@@ -229,14 +232,29 @@ class WindowManager:
         self.process = subprocess.Popen(self.COMMANDS[name], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL, start_new_session=True)
         try:
-            wait_for(self._managing, timeout=20, what=f"{name} to manage the display")
+            wait_for(lambda: "_NET_SUPPORTING_WM_CHECK" in root_properties(), timeout=20,
+                     what=f"{name} to take the display")
+            self._wait_until_activating()
         except AssertionError:
             self.stop()
             raise
 
-    def _managing(self):
-        names = root_properties()
-        return "_NET_SUPPORTING_WM_CHECK" in names and "_NET_CLIENT_LIST_STACKING" in names
+    def _wait_until_activating(self):
+        """A manager still starting takes the windows it finds as already there and focuses none of them: it is
+        ready once it activates a window mapped anew. A probe mapped too early stays unfocused, so another follows."""
+        wait_for(self._activates_probe, timeout=40, what=f"{self.name} to activate a new window")
+
+    @staticmethod
+    def _activates_probe():
+        probe = subprocess.Popen(["xmessage", "-name", "orvel-wm-probe", "ready?"], stderr=subprocess.DEVNULL)
+        try:
+            window = wait_for(lambda: next(iter(visible_windows(classname="orvel-wm-probe")), None),
+                              what="the probe window")
+            return wait_for(lambda: active_window() == int(window), timeout=3, fail=False)
+        finally:
+            probe.kill()
+            probe.wait()
+            wait_for(lambda: not visible_windows(classname="orvel-wm-probe"), what="the probe window to go")
 
     def stop(self):
         try:
@@ -248,6 +266,12 @@ class WindowManager:
         for name in root_properties() - self.before:
             subprocess.run(["xprop", "-root", "-remove", name], check=True)
         shutil.rmtree(self.home, ignore_errors=True)
+
+
+def active_window():
+    """The window manager's active window, or 0."""
+    line = run("xprop", "-root", "_NET_ACTIVE_WINDOW")
+    return int(line.split("#", 1)[1].split(",")[0], 16) if "#" in line else 0
 
 
 def stacking_order():

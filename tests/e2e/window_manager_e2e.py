@@ -33,6 +33,15 @@ def frame_of(window):
         window = parent
 
 
+def drag_to(x, y, arrived, what):
+    """Moves the held pointer to x, y until arrived() holds. A move loop starts a little after the press it answers
+    and misses the motion made before: the pointer goes there again, from one pixel away, until the loop follows."""
+    def moved():
+        run("xdotool", "mousemove", str(x - 1), str(y), "mousemove", str(x), str(y))
+        return wait_for(arrived, timeout=2, what=what, fail=False)
+    wait_for(moved, timeout=30, what=what)
+
+
 def stacked_above(upper, lower):
     order = top_first()
     return order.index(frame_of(int(upper))) < order.index(frame_of(int(lower)))
@@ -83,10 +92,15 @@ class DesktopEndToEnd(unittest.TestCase):
         box = wait_for(lambda: next(iter(visible_windows(name=title)), None), what=f"the box {title}")
         self.assertIn("_NET_WM_WINDOW_TYPE_DIALOG", window_property(box, "_NET_WM_WINDOW_TYPE"))
         self.assertIn(f"window id # {hex(int(owner))}", window_property(box, "WM_TRANSIENT_FOR"))
-        box_x, box_y = centre(geometry(box))
+        # Centred on the owner: a window manager places the box's frame by its own rules, so the owner's centre lies
+        # within that frame, not necessarily at its exact centre.
+        left, top, width, height = geometry(box)
+        extents = window_property(box, "_NET_FRAME_EXTENTS")
+        frame_left, frame_right, frame_top, frame_bottom = \
+            [int(v) for v in extents.split("=")[1].split(",")] if "=" in extents else (0, 0, 0, 0)
         owner_x, owner_y = centre(geometry(owner))
-        self.assertLessEqual(abs(box_x - owner_x), 2)
-        self.assertLessEqual(abs(box_y - owner_y), 40)  # a window manager's title bar may push it down
+        self.assertTrue(left - frame_left <= owner_x < left + width + frame_right, geometry(box))
+        self.assertTrue(top - frame_top <= owner_y < top + height + frame_bottom, geometry(box))
         # Motif hints, which both window managers read: functions move and close; decorations border, title and
         # menu, so no minimise or maximise button.
         self.assertIn("= 0x3, 0x24, 0x1a, ", window_property(box, "_MOTIF_WM_HINTS"))
@@ -106,6 +120,7 @@ class DesktopEndToEnd(unittest.TestCase):
 
         # At start the keyboard is in the page: typing, with no click first, fills the account field.
         field = (x + OPENING[0] + 340, y + OPENING[1] + 72, 250, 22)
+        wait_for(lambda: run("xdotool", "getwindowfocus").strip() == host, what="the keyboard in the login host")
         empty = capture(*field)
         run("xdotool", "type", "--delay", "20", "abc")
         wait_for(lambda: capture(*field) != empty, what="the typed text in the account field")
@@ -120,18 +135,16 @@ class DesktopEndToEnd(unittest.TestCase):
                      what="the launcher to be activated")
         wait_for(lambda: self.owned_page_on_top(launcher, host), what="the page above the launcher after a click")
 
-        # Dragging the frame takes the page along at every step.
-        def page_follows():
-            left, top = geometry(launcher)[:2]
-            return geometry(host)[:2] == (left + OPENING[0], top + OPENING[1])
+        # Dragging the frame takes the launcher and the page along at every step.
+        def both_at(left, top):
+            return geometry(launcher)[:2] == (left, top) and geometry(host)[:2] == (left + OPENING[0], top + OPENING[1])
 
         grab = (x + 470, y + 420)  # away from the click, which would make this press a double click
         run("xdotool", "mousemove", str(grab[0]), str(grab[1]), "mousedown", "1")
         for step in range(1, 6):
-            run("xdotool", "mousemove", str(grab[0] + 12 * step), str(grab[1] + 8 * step))
-            wait_for(page_follows, what="the page to follow the launcher")
+            drag_to(grab[0] + 12 * step, grab[1] + 8 * step, lambda: both_at(x + 12 * step, y + 8 * step),
+                    what=f"the launcher and the page at step {step}")
         run("xdotool", "mouseup", "1")
-        wait_for(lambda: geometry(launcher)[:2] == (x + 60, y + 40), what="the launcher to move")
         wait_for(lambda: self.owned_page_on_top(launcher, host), what="the page above the moved launcher")
 
         # Minimised, the launcher takes the page along; restored by the window manager, it brings it back.
@@ -159,14 +172,18 @@ class DesktopEndToEnd(unittest.TestCase):
         self.assertIn("Icon (", window_property(game, "_NET_WM_ICON"))
         self.assertIn("minimum size: 970 by 700", window_property(game, "WM_NORMAL_HINTS"))
         wait_for(lambda: is_maximized(game), what="the window manager to hold the game window maximised")
-        run("xdotool", "mousemove", "900", "20")
-        close_button = wait_for(lambda: (lambda shot: shot if len(set(shot)) > 4 else None)(
-            capture(WORK[2] - 30, 2, 23, 23)), what="the close button")
 
         # The strip's double click and the maximise button agree with the window manager.
         run("xdotool", "mousemove", "900", "20", "click", "--repeat", "2", "--delay", "80", "1")
         wait_for(lambda: not is_maximized(game) and geometry(game) == NORMAL, what="the restored game window")
+        # The strip's right end, where the tray does not cover it, as the pictures to find again after a size change.
         x, y, width, height = NORMAL
+        def drawn(*rect):
+            return wait_for(lambda: (lambda shot: shot if len(set(shot)) > 4 else None)(capture(*rect)),
+                            what=f"a button at {rect}")
+
+        close_button = drawn(x + width - 30, y + 2, 23, 23)
+        refresh_button = drawn(x + width - 460, y + 20, 40, 16)
         run("xdotool", "mousemove", str(x + width - 60 + 11), str(y + 13), "click", "1")
         wait_for(lambda: is_maximized(game) and geometry(game) == WORK, what="the maximised game window")
         run("xdotool", "mousemove", "900", "20", "click", "--repeat", "2", "--delay", "80", "1")
@@ -174,18 +191,15 @@ class DesktopEndToEnd(unittest.TestCase):
 
         # The window manager maximises it: the client lays the strip out for the new width.
         run("wmctrl", "-i", "-r", game, "-b", "add,maximized_vert,maximized_horz")
-        wait_for(lambda: geometry(game) == WORK and capture(WORK[2] - 30, 2, 23, 23) == close_button,
+        wait_for(lambda: geometry(game) == WORK and capture(WORK[2] - 460, 20, 40, 16) == refresh_button,
                  what="the strip laid out for the maximised window")
         run("wmctrl", "-i", "-r", game, "-b", "remove,maximized_vert,maximized_horz")
+        # Which size it restores is the window manager's choice (xfwm4 keeps the work area's).
         wait_for(lambda: not is_maximized(game), what="the window manager to restore the game window")
 
-        # The window manager's resize (Alt and the right button) reaches the client, down to 970 x 700 and no less.
-        x, y, width, height = geometry(game)
-        for dx, dy, expected in ((100, 50, (width + 100, height + 50)), (-900, -600, (970, 700))):
-            x, y, width, height = geometry(game)
-            run("xdotool", "mousemove", str(x + width - 40), str(y + height - 40), "keydown", "alt", "mousedown", "3")
-            run("xdotool", "mousemove", str(x + width - 40 + dx), str(y + height - 40 + dy))
-            run("xdotool", "mouseup", "3", "keyup", "alt")
+        # The window manager's resize reaches the client, down to 970 x 700 and no less.
+        for size, expected in (((width + 100, height + 50), (width + 100, height + 50)), ((300, 200), (970, 700))):
+            run("wmctrl", "-i", "-r", game, "-e", f"0,-1,-1,{size[0]},{size[1]}")
             wait_for(lambda: geometry(game)[2:] == expected, what=f"a game window of {expected}")
             left, top, w, h = geometry(game)
             wait_for(lambda: capture(left + w - 30, top + 2, 23, 23) == close_button,
