@@ -4,13 +4,13 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/core/window_object.h"
 #include "platform/linux/app_identity.h"
+#include "platform/linux/double_click.h"
 #include "platform/linux/fonts.h"
 #include "platform/linux/frame_tracking.h"
 #include "platform/linux/free_fixed.h"
@@ -74,23 +74,12 @@ gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
 }
 
 // Double clicks are recognised here, so that the second press arrives as one double-click message.
-struct LastPress {
-    guint32 time = 0;
-    double x = -1000, y = -1000;
-    guint button = 0;
-} g_lastPress;
+DoubleClick g_doubleClick;
 
 core::PointerAction PressAction(GtkWidget* widget, const GdkEventButton* event)
 {
-    gint doubleTime = 400, doubleDistance = 5;
-    g_object_get(gtk_widget_get_settings(widget), "gtk-double-click-time", &doubleTime, "gtk-double-click-distance",
-                 &doubleDistance, nullptr);
-    const bool isDouble = event->button == g_lastPress.button &&
-                          event->time - g_lastPress.time <= guint32(doubleTime) &&
-                          std::abs(event->x_root - g_lastPress.x) <= doubleDistance &&
-                          std::abs(event->y_root - g_lastPress.y) <= doubleDistance;
-    g_lastPress = isDouble ? LastPress{} : LastPress{event->time, event->x_root, event->y_root, event->button};
-    return isDouble ? core::PointerAction::DoublePress : core::PointerAction::Press;
+    return g_doubleClick.IsSecondPress(gtk_widget_get_settings(widget), *event) ? core::PointerAction::DoublePress
+                                                                               : core::PointerAction::Press;
 }
 
 POINT PointOf(double x, double y) { return {static_cast<LONG>(x), static_cast<LONG>(y)}; }
@@ -280,14 +269,17 @@ cairo_region_t* OpaqueRegion(cairo_surface_t* picture)
     return region;
 }
 
-bool LeftButtonDown()
+// The button held now that can drag a window: the left, or the right that the client takes as a left press; 0 for
+// none.
+guint DragButtonHeld()
 {
     GdkDisplay* display = gdk_display_get_default();
     GdkModifierType mask = GdkModifierType(0);
     gdk_window_get_device_position(gdk_get_default_root_window(),
                                    gdk_seat_get_pointer(gdk_display_get_default_seat(display)), nullptr, nullptr,
                                    &mask);
-    return mask & GDK_BUTTON1_MASK;
+    if (mask & GDK_BUTTON1_MASK) return 1;
+    return (mask & GDK_BUTTON3_MASK) ? 3 : 0;
 }
 
 class GtkDriver final : public Driver {
@@ -426,8 +418,9 @@ public:
         GtkWindow* window = WindowOf(hwnd);
         // A click that is over before its press is handled starts no drag: the move would wait for the next
         // release and swallow the next click, the second half of a double click.
-        if (gtk_widget_get_visible(GTK_WIDGET(window)) && LeftButtonDown()) {
-            gtk_window_begin_move_drag(window, 1, screenPoint.x, screenPoint.y, gtk_get_current_event_time());
+        const guint button = DragButtonHeld();
+        if (gtk_widget_get_visible(GTK_WIDGET(window)) && button) {
+            gtk_window_begin_move_drag(window, button, screenPoint.x, screenPoint.y, gtk_get_current_event_time());
         }
     }
 
