@@ -161,7 +161,8 @@ bool StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT* result)
         RECT client;
         GetClientRect(hwnd, &client);
         FillRect(dc, &client, ControlColour(w->parent, WM_CTLCOLORSTATIC, dc, hwnd));
-        TextOutW(dc, 0, 0, w->text.c_str(), static_cast<int>(w->text.size()));
+        // A left-aligned static (the only kind the client's templates hold) wraps its text at word boundaries.
+        DrawTextW(dc, w->text.c_str(), static_cast<int>(w->text.size()), &client, DT_LEFT | DT_WORDBREAK);
         ReleaseDC(hwnd, dc);
         ValidateRect(hwnd, nullptr);
         return true;
