@@ -4,6 +4,8 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -505,7 +507,14 @@ void InstallGtkDriver(int* argc, char*** argv)
 {
     InstallFontAliases();
     SetProgramIdentity();
-    gtk_init(argc, argv);
+    // The platform speaks X11 itself (key grabs, stacking, the tray): under Wayland it needs XWayland.
+    gdk_set_allowed_backends("x11");
+    if (!gtk_init_check(argc, argv)) {
+        std::fputs("orvel-client needs an X11 display: set DISPLAY, or under Wayland run it with XWayland "
+                   "(DISPLAY=:0 orvel-client).\n",
+                   stderr);
+        std::exit(1);
+    }
     SetWindowIdentity();
     static GtkDriver driver;
     core::InstallDriver(&driver);
