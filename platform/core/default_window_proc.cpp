@@ -193,6 +193,11 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (wParam == HTCAPTION) BeginMove(hwnd);
         return 0;
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_SETCURSOR:
+        // The parent may choose for its children; otherwise every window's class cursor is the arrow.
+        if (w->parent && !w->IsTopLevel() && SendMessageW(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+        if (LOWORD(lParam) == HTCLIENT) SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+        return TRUE;
     case WM_SETICON: {
         HICON old = w->icon;
         // Both sizes come from one picture here; the big icon is what the desktop shows.

@@ -123,6 +123,11 @@ void DeliverPointer(HWND topLevel, PointerAction action, int button, POINT clien
     HWND target = g_capture ? g_capture : HitTest(topLevel, clientPoint);
     SetWindowUnderPointer(target);
     if (action == PointerAction::Move && target == g_tracking.hoverWindow) RestartHoverTimer();
+    // As on Windows, the window under the pointer chooses the cursor before it hears of the move: a cursor one
+    // window set does not stay over another.
+    if (action == PointerAction::Move && !g_capture) {
+        SendMessageW(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    }
     POINT pt = screen;
     ScreenToClient(target, &pt);
     PostMessageW(target, MessageFor(action, button), keyState, MAKELPARAM(pt.x, pt.y));

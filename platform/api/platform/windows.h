@@ -257,6 +257,7 @@ SHORT GetKeyState(int virtualKey);
 HCURSOR LoadCursorW(HINSTANCE module, LPCWSTR name);
 // Shows the cursor over the window that has the pointer (or the capture) now.
 HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
 
 // The desktop.
 BOOL SystemParametersInfoW(UINT action, UINT uiParam, void* pvParam, UINT winIni);
