@@ -5,8 +5,7 @@
 bool DoubleClick::IsSecondPress(GtkSettings* settings, const GdkEventButton& press)
 {
     gint doubleTime = 400, doubleDistance = 5;
-    g_object_get(settings, "gtk-double-click-time", &doubleTime, "gtk-double-click-distance", &doubleDistance,
-                 nullptr);
+    g_object_get(settings, "gtk-double-click-time", &doubleTime, "gtk-double-click-distance", &doubleDistance, nullptr);
     const bool second = press.button == button_ && press.time - time_ <= guint32(doubleTime) &&
                         std::abs(press.x_root - x_) <= doubleDistance && std::abs(press.y_root - y_) <= doubleDistance;
     // A third press starts a new pair rather than making a second double click.

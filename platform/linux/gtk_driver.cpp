@@ -81,7 +81,7 @@ DoubleClick g_doubleClick;
 core::PointerAction PressAction(GtkWidget* widget, const GdkEventButton* event)
 {
     return g_doubleClick.IsSecondPress(gtk_widget_get_settings(widget), *event) ? core::PointerAction::DoublePress
-                                                                               : core::PointerAction::Press;
+                                                                                : core::PointerAction::Press;
 }
 
 POINT PointOf(double x, double y) { return {static_cast<LONG>(x), static_cast<LONG>(y)}; }
@@ -510,9 +510,10 @@ void InstallGtkDriver(int* argc, char*** argv)
     // The platform speaks X11 itself (key grabs, stacking, the tray): under Wayland it needs XWayland.
     gdk_set_allowed_backends("x11");
     if (!gtk_init_check(argc, argv)) {
-        std::fputs("orvel-client needs an X11 display: set DISPLAY, or under Wayland run it with XWayland "
-                   "(DISPLAY=:0 orvel-client).\n",
-                   stderr);
+        std::fputs(
+            "orvel-client needs an X11 display: set DISPLAY, or under Wayland run it with XWayland "
+            "(DISPLAY=:0 orvel-client).\n",
+            stderr);
         std::exit(1);
     }
     SetWindowIdentity();
