@@ -23,8 +23,14 @@ public:
     virtual void CreateTopLevel(HWND hwnd) = 0;
     virtual void DestroyTopLevel(HWND hwnd) = 0;
     virtual void SetOwner(HWND hwnd, HWND owner) = 0;
+    // Puts a shown window directly above another where the desktop stacks it below; nothing where it is above.
+    virtual void StackAbove(HWND hwnd, HWND below) = 0;
+    // Moves and sizes a window at once, so that a window moved along with another keeps pace with it.
     virtual void MoveTopLevel(HWND hwnd, const RECT& rect) = 0;
+    // Hidden takes the window off the desktop; the other states show it in that state.
     virtual void ShowTopLevel(HWND hwnd, ShowState state) = 0;
+    // The smallest size the desktop may give the window when the user resizes it; 0 x 0 for no limit.
+    virtual void SetMinimumSize(HWND hwnd, SIZE minimum) = 0;
     virtual void SetIcon(HWND hwnd, HICON icon) = 0;
     // The window's text changed: the desktop shows it as the title.
     virtual void SetTitle(HWND hwnd) = 0;
@@ -87,9 +93,13 @@ void DeliverKey(HWND topLevel, UINT message, WPARAM virtualKey);
 MSG KeyMessage(HWND hwnd, const KeyInput& key);
 // A grabbed hotkey was pressed.
 void DeliverHotKey(UINT modifiers, UINT virtualKey);
-// The desktop moved, resized or changed the show state of a top-level window.
+// The desktop moved, resized or changed the show state (normal, maximised or minimised) of a top-level window.
 void DeliverConfigure(HWND topLevel, const RECT& rect);
 void DeliverShowState(HWND topLevel, ShowState state);
+// The desktop gave a top-level window the keyboard focus.
+void DeliverActivated(HWND topLevel);
+// The desktop's stacking order may have changed: owned windows go back above their owners.
+void DeliverStackingChanged();
 void DeliverCloseRequest(HWND topLevel);
 
 }  // namespace core

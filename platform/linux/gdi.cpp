@@ -187,6 +187,34 @@ BOOL TextOutW(HDC hdc, int x, int y, LPCWSTR text, int length)
     return TRUE;
 }
 
+int DrawTextW(HDC hdc, LPCWSTR text, int length, RECT* rect, UINT format)
+{
+    cairo_surface_t* target = hdc ? hdc->Target() : nullptr;
+    if (!target || !text || !rect) return 0;
+    cairo_t* cr = cairo_create(target);
+    PangoLayout* layout = LayoutFor(cr, hdc, text, length);
+    if (format & DT_WORDBREAK) {
+        // Chinese text has no spaces: a line may break between any two characters, as on Windows.
+        pango_layout_set_width(layout, (rect->right - rect->left) * PANGO_SCALE);
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    }
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    cairo_rectangle(cr, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+    cairo_clip(cr);
+    if (hdc->backMode == OPAQUE) {
+        SetSourceColour(cr, hdc->backColour);
+        cairo_rectangle(cr, rect->left, rect->top, width, height);
+        cairo_fill(cr);
+    }
+    SetSourceColour(cr, hdc->textColour);
+    cairo_move_to(cr, rect->left, rect->top);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    return height;
+}
+
 BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, SIZE* size)
 {
     cairo_surface_t* target = hdc ? hdc->Target() : nullptr;

@@ -132,7 +132,8 @@ class CommandsEndToEnd(unittest.TestCase):
             click(*icon)
             wait_for(lambda: is_visible(game), what="the tray to show the game window")
             self.press_and_wait("ctrl+alt+z", game, False)
-            click(*icon)
+            # Each click lands away from the one before, so that two quick ones are not a double click.
+            click(icon[0] - 7, icon[1])
             wait_for(lambda: is_visible(game), what="the tray to show the game window")
         finally:
             other.kill()

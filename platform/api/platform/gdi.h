@@ -65,6 +65,11 @@ HFONT CreateFontW(int height, int width, int escapement, int orientation, int we
                   DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
                   DWORD pitchAndFamily, LPCWSTR faceName);
 BOOL TextOutW(HDC hdc, int x, int y, LPCWSTR text, int length);
+// Left-aligned text from the rectangle's top-left corner, cut at its edges; DT_WORDBREAK breaks lines to fit its
+// width. Returns the text's height.
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_WORDBREAK = 0x0010;
+int DrawTextW(HDC hdc, LPCWSTR text, int length, RECT* rect, UINT format);
 BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, SIZE* size);
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
