@@ -115,8 +115,10 @@ class CommandsEndToEnd(unittest.TestCase):
         # Ctrl+Alt+Z as the boss key, pressed with the focus in the game page: the window hides and comes back
         # maximised.
         self.set_boss_key("ctrl+alt+z")
-        self.assertIn('"hotkey"=dword:0000065a', open(f"{self.home}/config/orvel-client/registry.reg").read())
-        self.assertFalse(self.grabber.can_take("z", CTRL_ALT))
+        # The key is stored, then taken, once the dialog has gone.
+        wait_for(lambda: not self.grabber.can_take("z", CTRL_ALT), what="the client to hold Ctrl+Alt+Z")
+        with open(f"{self.home}/config/orvel-client/registry.reg") as registry:
+            self.assertIn('"hotkey"=dword:0000065a', registry.read())
         click(960, 600)
         self.press_and_wait("ctrl+alt+z", game, False)
         self.press_and_wait("ctrl+alt+z", game, True)
@@ -140,7 +142,8 @@ class CommandsEndToEnd(unittest.TestCase):
 
         # A new key releases the old one at once and works itself.
         self.set_boss_key("ctrl+alt+x")
-        self.assertTrue(self.grabber.can_take("z", CTRL_ALT))
+        wait_for(lambda: self.grabber.can_take("z", CTRL_ALT), what="the old key to be released")
+        wait_for(lambda: not self.grabber.can_take("x", CTRL_ALT), what="the client to hold Ctrl+Alt+X")
         self.press_and_wait("ctrl+alt+x", game, False)
         self.press_and_wait("ctrl+alt+x", game, True)
 
