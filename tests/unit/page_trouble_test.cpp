@@ -141,8 +141,8 @@ TEST_F(PageTrouble, ASiteThatIsDownIsShownSoAndTriedAgainByItself)
     EXPECT_TRUE(WaitForPage(window.View(), "page"));
 }
 
-// F5 and Ctrl+R try again at once, each failure makes the next wait longer, and the page's button tries again too:
-// the site that is back shows long before the wait of 32 seconds is over.
+// Each failure makes the next wait longer. F5, Ctrl+R and the page's button try again at once: each of the last
+// three steps below comes long before the wait it cuts short, 32 or 60 seconds, would be over.
 TEST_F(PageTrouble, ThePlayerTriesAgainWithKeysOrTheButton)
 {
     site.SetMode(PageServer::Mode::kDrop);
@@ -150,12 +150,19 @@ TEST_F(PageTrouble, ThePlayerTriesAgainWithKeysOrTheButton)
     window.Navigate(site.Url("/page.html"));
     ASSERT_TRUE(WaitForPage(window.View(), kUnreachable));
     ASSERT_EQ(ErrorPageWait(window), 2);
-    for (const auto& [keys, wait] : {std::pair{"F5", 4}, {"ctrl+r", 8}, {"F5", 16}, {"F5", 32}}) {
+    for (const auto& [keys, wait] : {std::pair{"F5", 4}, {"F5", 8}, {"F5", 16}, {"F5", 32}, {"ctrl+r", 60}}) {
         SCOPED_TRACE(keys);
         Xdotool({"key", keys});
-        EXPECT_TRUE(PumpUntil([&] { return ErrorPageWait(window) == wait; }, kPageTimeout));
+        ASSERT_TRUE(PumpUntil([&] { return ErrorPageWait(window) == wait; }, kPageTimeout));
     }
 
+    site.SetMode(PageServer::Mode::kServe);
+    Xdotool({"key", "F5"});
+    ASSERT_TRUE(WaitForPage(window.View(), "page"));
+
+    site.SetMode(PageServer::Mode::kDrop);
+    Xdotool({"key", "F5"});
+    ASSERT_TRUE(PumpUntil([&] { return ErrorPageWait(window) == 60; }, kPageTimeout)) << "the page was up too briefly";
     site.SetMode(PageServer::Mode::kServe);
     RunScript(window.View(), "const r = document.getElementById('retry').getBoundingClientRect();"
                              "window.buttonAt = [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]");
