@@ -92,8 +92,9 @@ protected:
     // The wait the error page counts down from; 0 while another page shows.
     static int ErrorPageWait(ClientWindow& window)
     {
-        const std::string wait = RunScript(window.View(), "const main = document.querySelector('main[data-wait]');"
-                                                          "return main ? Number(main.dataset.wait) : 0");
+        const std::string wait = RunScript(window.View(),
+                                           "const main = document.querySelector('main[data-wait]');"
+                                           "return main ? Number(main.dataset.wait) : 0");
         return wait.starts_with("error") ? 0 : std::stoi(wait);
     }
 
@@ -130,12 +131,14 @@ TEST_F(PageTrouble, ASiteThatIsDownIsShownSoAndTriedAgainByItself)
     EXPECT_NE(RunScript(window.View(), "return document.body.innerText").find("秒后自动重试"), std::string::npos);
     RECT rect;
     GetWindowRect(window.Browser(), &rect);
-    EXPECT_TRUE(PumpUntil([&] {
-        GdkPixbuf* shot = CaptureScreen(rect);
-        const unsigned corner = PixelAt(shot, 2, 2);
-        g_object_unref(shot);
-        return corner == 0x0E0905;
-    }));
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            GdkPixbuf* shot = CaptureScreen(rect);
+            const unsigned corner = PixelAt(shot, 2, 2);
+            g_object_unref(shot);
+            return corner == 0x0E0905;
+        },
+        kPageTimeout));
 
     site.SetMode(PageServer::Mode::kServe);
     EXPECT_TRUE(WaitForPage(window.View(), "page"));
@@ -164,8 +167,9 @@ TEST_F(PageTrouble, ThePlayerTriesAgainWithKeysOrTheButton)
     Xdotool({"key", "F5"});
     ASSERT_TRUE(PumpUntil([&] { return ErrorPageWait(window) == 60; }, kPageTimeout)) << "the page was up too briefly";
     site.SetMode(PageServer::Mode::kServe);
-    RunScript(window.View(), "const r = document.getElementById('retry').getBoundingClientRect();"
-                             "window.buttonAt = [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]");
+    RunScript(window.View(),
+              "const r = document.getElementById('retry').getBoundingClientRect();"
+              "window.buttonAt = [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]");
     RECT rect;
     GetWindowRect(window.Browser(), &rect);
     const int x = rect.left + std::stoi(RunScript(window.View(), "return buttonAt[0]"));
@@ -180,8 +184,8 @@ TEST_F(PageTrouble, ASiteThatNeverAnswersIsShownAsUnreachable)
     site.SetMode(PageServer::Mode::kSilent);
     LoginWindow window;
     window.Navigate(site.Url("/page.html"));
-    EXPECT_TRUE(PumpUntil(
-        [&] { return g_strcmp0(webkit_web_view_get_title(window.View()), kUnreachable) == 0; }, 2 * kAnswerTimeout));
+    EXPECT_TRUE(PumpUntil([&] { return g_strcmp0(webkit_web_view_get_title(window.View()), kUnreachable) == 0; },
+                          2 * kAnswerTimeout));
 }
 
 TEST_F(PageTrouble, F5AndCtrlRReloadThePageInBothWindows)
