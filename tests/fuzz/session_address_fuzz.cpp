@@ -20,6 +20,16 @@ void Append(std::u16string& text, char32_t c)
     }
 }
 
+// How many bytes a UTF-8 sequence starting with lead has; 0 for a byte that starts none.
+size_t SequenceLength(uint8_t lead)
+{
+    if (lead < 0x80) return 1;
+    if (lead < 0xC2) return 0;
+    if (lead < 0xE0) return 2;
+    if (lead < 0xF0) return 3;
+    return lead < 0xF5 ? 4 : 0;
+}
+
 // The input read as UTF-8; a byte that starts no valid sequence becomes a lone surrogate, so that ill-formed
 // text occurs too.
 std::u16string Decode(const uint8_t* data, size_t size)
@@ -27,9 +37,7 @@ std::u16string Decode(const uint8_t* data, size_t size)
     std::u16string text;
     for (size_t i = 0; i < size;) {
         const uint8_t lead = data[i];
-        const size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                                : lead >= 0xF0 && lead < 0xF5                     ? 4
-                                                                                                  : 0;
+        const size_t length = SequenceLength(lead);
         char32_t c = length == 1 ? lead : lead & (0x7F >> length);
         bool valid = length > 0 && i + length <= size;
         for (size_t k = 1; valid && k < length; ++k) {
@@ -74,8 +82,8 @@ bool IsWholeValue(const std::u16string& address, const std::u16string& key, cons
     const size_t at = address.find(key);
     if (at == std::u16string::npos) return value.empty();
     const size_t end = at + key.size() + value.size();
-    return address.compare(at + key.size(), value.size(), value) == 0 &&
-           value.find(u'&') == std::u16string::npos && (end == address.size() || address[end] == u'&');
+    return address.compare(at + key.size(), value.size(), value) == 0 && value.find(u'&') == std::u16string::npos &&
+           (end == address.size() || address[end] == u'&');
 }
 
 void CheckTitle(const std::u16string& sid)

@@ -1,5 +1,26 @@
 #include "tests/support/page_server.h"
 
+#include <map>
+#include <mutex>
+#include <vector>
+
+struct PageServer::Site {
+    struct Page {
+        std::string body;
+        std::string headers;
+    };
+
+    ~Site()
+    {
+        for (GSocketConnection* connection : held) g_object_unref(connection);
+    }
+
+    std::mutex mutex;
+    std::map<std::string, Page> pages;
+    Mode mode = Mode::kServe;
+    std::vector<GSocketConnection*> held;
+};
+
 namespace {
 
 // The request line's path; the headers are read and dropped.
@@ -26,7 +47,7 @@ std::string ReadRequest(GSocketConnection* connection)
 
 }  // namespace
 
-PageServer::PageServer()
+PageServer::PageServer() : site_(std::make_shared<Site>())
 {
     service_ = g_threaded_socket_service_new(8);
     GInetAddress* loopback = g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4);
@@ -38,67 +59,57 @@ PageServer::PageServer()
     for (gpointer object : {gpointer(bound), gpointer(address), gpointer(loopback)}) {
         if (object) g_object_unref(object);
     }
-    g_signal_connect(service_, "run", G_CALLBACK(Serve), this);
+    auto serve = +[](GThreadedSocketService*, GSocketConnection* connection, GObject*, gpointer data) -> gboolean {
+        Site& site = **static_cast<std::shared_ptr<Site>*>(data);
+        const std::string path = ReadRequest(connection);
+        std::string response;
+        {
+            std::lock_guard lock(site.mutex);
+            if (site.mode == Mode::kSilent) {
+                site.held.push_back(G_SOCKET_CONNECTION(g_object_ref(connection)));
+                return TRUE;
+            }
+            const auto page = site.pages.find(path);
+            if (site.mode == Mode::kServe) {
+                const bool found = page != site.pages.end();
+                const std::string body = found ? page->second.body : "not found";
+                response = std::string(found ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
+                           "\r\nContent-Type: text/html; charset=utf-8\r\n" + (found ? page->second.headers : "") +
+                           "Connection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+            }
+        }
+        g_output_stream_write_all(g_io_stream_get_output_stream(G_IO_STREAM(connection)), response.data(),
+                                  response.size(), nullptr, nullptr, nullptr);
+        g_io_stream_close(G_IO_STREAM(connection), nullptr, nullptr);
+        return TRUE;
+    };
+    g_signal_connect_data(
+        service_, "run", G_CALLBACK(serve), new std::shared_ptr<Site>(site_),
+        [](gpointer data, GClosure*) { delete static_cast<std::shared_ptr<Site>*>(data); }, GConnectFlags(0));
     g_socket_service_start(G_SOCKET_SERVICE(service_));
 }
 
+// Requests still being answered hold the service, and with it the site, until they are done.
 PageServer::~PageServer()
 {
     g_socket_service_stop(G_SOCKET_SERVICE(service_));
     g_socket_listener_close(G_SOCKET_LISTENER(service_));
     g_object_unref(service_);
-    for (GSocketConnection* connection : held_) g_object_unref(connection);
 }
 
 void PageServer::Add(const std::string& path, const std::string& body, const std::string& headers)
 {
-    std::lock_guard lock(mutex_);
-    pages_[path] = {body, headers};
+    std::lock_guard lock(site_->mutex);
+    site_->pages[path] = {body, headers};
 }
 
 void PageServer::SetMode(Mode mode)
 {
-    std::lock_guard lock(mutex_);
-    mode_ = mode;
-}
-
-int PageServer::Requests() const
-{
-    std::lock_guard lock(mutex_);
-    return requests_;
+    std::lock_guard lock(site_->mutex);
+    site_->mode = mode;
 }
 
 std::string PageServer::Url(const std::string& path) const
 {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
-}
-
-gboolean PageServer::Serve(GThreadedSocketService*, GSocketConnection* connection, GObject*, gpointer self)
-{
-    static_cast<PageServer*>(self)->Answer(connection, ReadRequest(connection));
-    return TRUE;
-}
-
-void PageServer::Answer(GSocketConnection* connection, const std::string& path)
-{
-    std::string response;
-    {
-        std::lock_guard lock(mutex_);
-        ++requests_;
-        if (mode_ == Mode::kSilent) {
-            held_.push_back(G_SOCKET_CONNECTION(g_object_ref(connection)));
-            return;
-        }
-        const auto page = pages_.find(path);
-        if (mode_ == Mode::kServe) {
-            const std::string body = page == pages_.end() ? "not found" : page->second.body;
-            response = std::string(page == pages_.end() ? "HTTP/1.1 404 Not Found" : "HTTP/1.1 200 OK") +
-                       "\r\nContent-Type: text/html; charset=utf-8\r\n" +
-                       (page == pages_.end() ? std::string() : page->second.headers) +
-                       "Connection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-        }
-    }
-    g_output_stream_write_all(g_io_stream_get_output_stream(G_IO_STREAM(connection)), response.data(), response.size(),
-                              nullptr, nullptr, nullptr);
-    g_io_stream_close(G_IO_STREAM(connection), nullptr, nullptr);
 }

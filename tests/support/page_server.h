@@ -4,10 +4,8 @@
 
 #include <gio/gio.h>
 
-#include <map>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <vector>
 
 class PageServer {
 public:
@@ -27,25 +25,14 @@ public:
     void Add(const std::string& path, const std::string& body,
              const std::string& headers = "Cache-Control: no-store\r\n");
     void SetMode(Mode mode);
-    // How many requests have come in so far.
-    int Requests() const;
 
     std::string Url(const std::string& path) const;
 
 private:
-    struct Page {
-        std::string body;
-        std::string headers;
-    };
+    // What the serving threads share; a request still being answered keeps it after the server is gone.
+    struct Site;
 
-    static gboolean Serve(GThreadedSocketService*, GSocketConnection* connection, GObject*, gpointer self);
-    void Answer(GSocketConnection* connection, const std::string& path);
-
+    std::shared_ptr<Site> site_;
     GSocketService* service_ = nullptr;
     guint16 port_ = 0;
-    mutable std::mutex mutex_;
-    std::map<std::string, Page> pages_;
-    Mode mode_ = Mode::kServe;
-    int requests_ = 0;
-    std::vector<GSocketConnection*> held_;
 };

@@ -38,6 +38,11 @@ protected:
         PumpIdle();
     }
 
+    void TearDown() override
+    {
+        if (game.m_hWnd) game.DestroyWindow();
+    }
+
     virtual std::u16string Sid() const { return u"12"; }
 
     HWND Child(int id) { return GetDlgItem(game.m_hWnd, id); }

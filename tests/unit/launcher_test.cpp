@@ -33,6 +33,11 @@ protected:
         PumpIdle();
     }
 
+    void TearDown() override
+    {
+        if (launcher.m_hWnd) launcher.DestroyWindow();
+    }
+
     // Clicks a point of the launcher, as the desktop would deliver it.
     void Click(int x, int y)
     {

@@ -21,6 +21,7 @@ protected:
             game->DestroyWindow();
             delete game;
         }
+        launcher.DestroyWindow();
     }
 
     // Offers an address to the login host as its browser would, from the page or from a frame; true when the

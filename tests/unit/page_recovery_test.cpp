@@ -36,8 +36,13 @@ void Replay(const std::vector<Event>& events)
 
 TEST(PageRecovery, ASiteThatStaysDownIsTriedAfterAGrowingWait)
 {
-    Replay({{Event::kFailed, 0, 2}, {Event::kFailed, 2, 4}, {Event::kFailed, 6, 8}, {Event::kFailed, 14, 16},
-            {Event::kFailed, 30, 32}, {Event::kFailed, 62, 60}, {Event::kFailed, 122, 60}});
+    Replay({{Event::kFailed, 0, 2},
+            {Event::kFailed, 2, 4},
+            {Event::kFailed, 6, 8},
+            {Event::kFailed, 14, 16},
+            {Event::kFailed, 30, 32},
+            {Event::kFailed, 62, 60},
+            {Event::kFailed, 122, 60}});
 }
 
 TEST(PageRecovery, APageThatKeepsKillingItsProcessIsNotReloadedAtOnce)
@@ -56,9 +61,12 @@ TEST(PageRecovery, APageThatKeepsKillingItsProcessIsNotReloadedAtOnce)
 
 TEST(PageRecovery, APageThatRecoveredStartsOver)
 {
-    Replay({{Event::kFailed, 0, 2}, {Event::kFailed, 2, 4}, {Event::kLoaded, 7},
+    Replay({{Event::kFailed, 0, 2},
+            {Event::kFailed, 2, 4},
+            {Event::kLoaded, 7},
             {Event::kFailed, 16, 8},  // shown only 9 seconds
-            {Event::kLoaded, 25}, {Event::kFailed, 35, 2}});
+            {Event::kLoaded, 25},
+            {Event::kFailed, 35, 2}});
 }
 
 }  // namespace

@@ -92,8 +92,9 @@ protected:
     // The wait the error page counts down from; 0 while another page shows.
     static int ErrorPageWait(ClientWindow& window)
     {
-        const std::string wait = RunScript(window.View(), "const main = document.querySelector('main[data-wait]');"
-                                                          "return main ? Number(main.dataset.wait) : 0");
+        const std::string wait = RunScript(window.View(),
+                                           "const main = document.querySelector('main[data-wait]');"
+                                           "return main ? Number(main.dataset.wait) : 0");
         return wait.starts_with("error") ? 0 : std::stoi(wait);
     }
 
@@ -130,19 +131,21 @@ TEST_F(PageTrouble, ASiteThatIsDownIsShownSoAndTriedAgainByItself)
     EXPECT_NE(RunScript(window.View(), "return document.body.innerText").find("秒后自动重试"), std::string::npos);
     RECT rect;
     GetWindowRect(window.Browser(), &rect);
-    EXPECT_TRUE(PumpUntil([&] {
-        GdkPixbuf* shot = CaptureScreen(rect);
-        const unsigned corner = PixelAt(shot, 2, 2);
-        g_object_unref(shot);
-        return corner == 0x0E0905;
-    }));
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            GdkPixbuf* shot = CaptureScreen(rect);
+            const unsigned corner = PixelAt(shot, 2, 2);
+            g_object_unref(shot);
+            return corner == 0x0E0905;
+        },
+        kPageTimeout));
 
     site.SetMode(PageServer::Mode::kServe);
     EXPECT_TRUE(WaitForPage(window.View(), "page"));
 }
 
-// F5 and Ctrl+R try again at once, each failure makes the next wait longer, and the page's button tries again too:
-// the site that is back shows long before the wait of 32 seconds is over.
+// Each failure makes the next wait longer. F5, Ctrl+R and the page's button try again at once: each of the last
+// three steps below comes long before the wait it cuts short, 32 or 60 seconds, would be over.
 TEST_F(PageTrouble, ThePlayerTriesAgainWithKeysOrTheButton)
 {
     site.SetMode(PageServer::Mode::kDrop);
@@ -150,15 +153,23 @@ TEST_F(PageTrouble, ThePlayerTriesAgainWithKeysOrTheButton)
     window.Navigate(site.Url("/page.html"));
     ASSERT_TRUE(WaitForPage(window.View(), kUnreachable));
     ASSERT_EQ(ErrorPageWait(window), 2);
-    for (const auto& [keys, wait] : {std::pair{"F5", 4}, {"ctrl+r", 8}, {"F5", 16}, {"F5", 32}}) {
+    for (const auto& [keys, wait] : {std::pair{"F5", 4}, {"F5", 8}, {"F5", 16}, {"F5", 32}, {"ctrl+r", 60}}) {
         SCOPED_TRACE(keys);
         Xdotool({"key", keys});
-        EXPECT_TRUE(PumpUntil([&] { return ErrorPageWait(window) == wait; }, kPageTimeout));
+        ASSERT_TRUE(PumpUntil([&] { return ErrorPageWait(window) == wait; }, kPageTimeout));
     }
 
     site.SetMode(PageServer::Mode::kServe);
-    RunScript(window.View(), "const r = document.getElementById('retry').getBoundingClientRect();"
-                             "window.buttonAt = [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]");
+    Xdotool({"key", "F5"});
+    ASSERT_TRUE(WaitForPage(window.View(), "page"));
+
+    site.SetMode(PageServer::Mode::kDrop);
+    Xdotool({"key", "F5"});
+    ASSERT_TRUE(PumpUntil([&] { return ErrorPageWait(window) == 60; }, kPageTimeout)) << "the page was up too briefly";
+    site.SetMode(PageServer::Mode::kServe);
+    RunScript(window.View(),
+              "const r = document.getElementById('retry').getBoundingClientRect();"
+              "window.buttonAt = [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]");
     RECT rect;
     GetWindowRect(window.Browser(), &rect);
     const int x = rect.left + std::stoi(RunScript(window.View(), "return buttonAt[0]"));
@@ -173,8 +184,8 @@ TEST_F(PageTrouble, ASiteThatNeverAnswersIsShownAsUnreachable)
     site.SetMode(PageServer::Mode::kSilent);
     LoginWindow window;
     window.Navigate(site.Url("/page.html"));
-    EXPECT_TRUE(PumpUntil(
-        [&] { return g_strcmp0(webkit_web_view_get_title(window.View()), kUnreachable) == 0; }, 2 * kAnswerTimeout));
+    EXPECT_TRUE(PumpUntil([&] { return g_strcmp0(webkit_web_view_get_title(window.View()), kUnreachable) == 0; },
+                          2 * kAnswerTimeout));
 }
 
 TEST_F(PageTrouble, F5AndCtrlRReloadThePageInBothWindows)
