@@ -55,7 +55,7 @@ def centre(rect):
 
 
 def page_shown(x, y):
-    """The login page, not black, fills the launcher's opening."""
+    """The login page, not black and not the loading picture, fills the launcher's opening."""
     return len(set(capture(x + OPENING[0], y + OPENING[1], 625, 355))) > 8
 
 
