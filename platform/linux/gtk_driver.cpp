@@ -324,6 +324,7 @@ public:
         g_signal_connect(window, "delete-event", G_CALLBACK(OnDelete), hwnd);
         g_signal_connect(window, "focus-in-event", G_CALLBACK(OnFocusIn), hwnd);
         g_signal_connect(window, "map-event", G_CALLBACK(OnMap), hwnd);
+        MarkWithDesktopEntry(window);
         core::Lookup(hwnd)->driverWindow = window;
         SetTitle(hwnd);
         if (WindowObject* owner = core::Lookup(core::Lookup(hwnd)->owner)) {
