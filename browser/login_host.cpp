@@ -78,15 +78,13 @@ void CBrowserDlg::HandOff(const std::u16string& address, const SessionParameters
     auto* game = new CGameDialog;
     CopySessionValue(parameters.sid, game->m_szSid);
     CopySessionValue(parameters.acc, game->m_szAcc);
+    game->m_firstPage = address;
     // Without a game window the player stays on the login page: the launcher is not hidden.
     if (!game->Create(IDD_GAME, this)) {
         delete game;
         return;
     }
     game->ShowWindow(SW_SHOW);
-    VARIANT empty;
-    VariantInit(&empty);
-    game->m_browser.Navigate(address.c_str(), &empty, &empty, &empty, &empty);
     game->m_browser.SetFocus();
     SetWindowPos(nullptr, -1000, 0, 0, 0, SWP_NOZORDER);
     if (m_pMainDlg) {

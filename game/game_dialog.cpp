@@ -54,6 +54,12 @@ void CGameDialog::DoDataExchange()
 BOOL CGameDialog::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
+    // The page starts loading first: the web process works on it while the window maximises and builds its strip.
+    if (!m_firstPage.empty()) {
+        VARIANT empty;
+        VariantInit(&empty);
+        m_browser.Navigate(m_firstPage.c_str(), &empty, &empty, &empty, &empty);
+    }
     m_hBrush = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     SetWindowLongW(m_hWnd, GWL_EXSTYLE, GetExStyle() | WS_EX_APPWINDOW);
     SetParent(m_hWnd, nullptr);

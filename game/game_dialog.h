@@ -2,6 +2,8 @@
 // the zone title and two rows of image buttons.
 #pragma once
 
+#include <string>
+
 #include "browser/web_explorer.h"
 #include "platform/browser.h"
 #include "platform/dialog.h"
@@ -24,6 +26,8 @@ public:
     // Session parameters, filled by the login hand-off before the window is created.
     WCHAR m_szSid[100] = {};
     WCHAR m_szAcc[100] = {};
+    // The page the window opens first, set by the hand-off before the window is created; none when empty.
+    std::u16string m_firstPage;
 
     CWebExplorer m_browser;
     CSText m_zoneTitle;
