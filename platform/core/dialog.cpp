@@ -1,7 +1,7 @@
 #include "platform/dialog.h"
 
 #include "platform/browser.h"
-#include "platform/core/browser_view.h"
+#include "platform/core/control_site.h"
 #include "platform/core/driver.h"
 #include "platform/core/message_queue.h"
 #include "platform/core/window_object.h"
@@ -42,7 +42,7 @@ HWND FirstTabStop(HWND dialog)
 
 BOOL CDialog::CreateFromTemplate(HWND owner, bool modal)
 {
-    const DialogTemplate* tmpl = FindDialogTemplate(m_templateId);
+    const DialogTemplate* tmpl = core::TheDriver().FindDialogTemplate(m_templateId);
     if (!tmpl) return FALSE;
     const RECT place = CentredPlace(modal ? core::TopLevelOf(owner) : nullptr, DialogUnitsToPixelsX(tmpl->cx),
                                     DialogUnitsToPixelsY(tmpl->cy));

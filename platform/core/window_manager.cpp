@@ -171,13 +171,13 @@ POINT ClientOriginOnScreen(HWND hwnd)
     return origin;
 }
 
-cairo_surface_t* SurfaceOf(HWND hwnd)
+Surface* SurfaceOf(HWND hwnd)
 {
     WindowObject* w = Lookup(hwnd);
     const int width = std::max<LONG>(w->Width(), 1);
     const int height = std::max<LONG>(w->Height(), 1);
     if (!w->surface || w->surfaceSize.cx != width || w->surfaceSize.cy != height) {
-        w->surface.reset(TheDriver().CreateWindowSurface(hwnd, width, height));
+        w->surface = TheDriver().CreateWindowSurface(hwnd, width, height);
         w->surfaceSize = {width, height};
     }
     return w->surface.get();
