@@ -1,7 +1,7 @@
 // Cookie clearing on the shared web context's website data manager.
 #include "platform/browsing_data.h"
 
-#include "platform/core/message_queue.h"
+#include "platform/core/win32/message_queue.h"
 #include "platform/linux/owned.h"
 #include "platform/linux/web_context.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/window_object.h"
+#include "platform/core/win32/window_object.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/window_object.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/dialog.h"
 #include "platform/linux/app_identity.h"
 #include "platform/linux/cairo_surface.h"

@@ -3,7 +3,7 @@
 
 #include <gtk/gtk.h>
 
-#include "platform/core/window_object.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/linux/utf.h"
 
 int RunMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)

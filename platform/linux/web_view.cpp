@@ -9,11 +9,11 @@
 #include <deque>
 #include <string>
 
-#include "platform/core/control_site.h"
+#include "platform/core/afx/control_site.h"
 #include "platform/core/driver.h"
-#include "platform/core/input_state.h"
-#include "platform/core/message_queue.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/input_state.h"
+#include "platform/core/win32/message_queue.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/linux/child_widgets.h"
 #include "platform/linux/keys.h"
 #include "platform/linux/owned.h"

@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "platform/core/message_queue.h"
+#include "platform/core/win32/message_queue.h"
 #include "platform/dialog.h"
 
 namespace {

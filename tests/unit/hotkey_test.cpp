@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/driver.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/dialog.h"
 #include "platform/hotkey.h"
 #include "res/resource_ids.h"

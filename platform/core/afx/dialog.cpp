@@ -1,10 +1,10 @@
 #include "platform/dialog.h"
 
 #include "platform/browser.h"
-#include "platform/core/control_site.h"
+#include "platform/core/afx/control_site.h"
 #include "platform/core/driver.h"
-#include "platform/core/message_queue.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/message_queue.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/resources.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)

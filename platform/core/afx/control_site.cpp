@@ -5,9 +5,9 @@
 #include <unordered_map>
 
 #include "platform/browser.h"
-#include "platform/core/control_site.h"
+#include "platform/core/afx/control_site.h"
 #include "platform/core/driver.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/window_object.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "platform/core/message_queue.h"
+#include "platform/core/win32/message_queue.h"
 
 #include <algorithm>
 #include <deque>
 #include <vector>
 
 #include "platform/core/driver.h"
-#include "platform/core/input_state.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/input_state.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/wnd.h"
 
 namespace {

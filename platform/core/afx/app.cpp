@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/driver.h"
-#include "platform/core/message_queue.h"
+#include "platform/core/win32/message_queue.h"
 #include "platform/process.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/core/device_context.h"
+#include "platform/core/win32/device_context.h"
 #include "platform/core/driver.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "platform/core/driver.h"
-#include "platform/core/input_state.h"
-#include "platform/core/message_queue.h"
-#include "platform/core/owned_windows.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/input_state.h"
+#include "platform/core/win32/message_queue.h"
+#include "platform/core/win32/owned_windows.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/hotkey.h"
 #include "platform/wnd.h"
 

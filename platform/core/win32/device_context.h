@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/core/driver.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/gdi.h"
 
 struct GdiObject {

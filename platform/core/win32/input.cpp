@@ -3,9 +3,9 @@
 #include <ranges>
 
 #include "platform/core/driver.h"
-#include "platform/core/input_state.h"
-#include "platform/core/owned_windows.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/input_state.h"
+#include "platform/core/win32/owned_windows.h"
+#include "platform/core/win32/window_object.h"
 
 namespace {
 

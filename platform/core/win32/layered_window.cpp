@@ -1,7 +1,7 @@
 // Layered windows: a picture with per-pixel alpha that the desktop shows as the whole window.
 #include <algorithm>
 
-#include "platform/core/device_context.h"
+#include "platform/core/win32/device_context.h"
 #include "platform/core/driver.h"
 #include "platform/gdi.h"
 
