@@ -16,6 +16,7 @@
 #include "platform/core/win32/window_object.h"
 #include "platform/linux/child_widgets.h"
 #include "platform/linux/keys.h"
+#include "platform/linux/loading_picture.h"
 #include "platform/linux/owned.h"
 #include "platform/linux/page_watch.h"
 #include "platform/linux/shared_web_process.h"
@@ -248,6 +249,7 @@ bool CreateWebView(HWND hwnd)
     Connect(view, "key-release-event", OnKey, state);
     Connect(view, "destroy", OnDestroy, state);
     WatchPage(WEBKIT_WEB_VIEW(view));
+    ShowLoadingPictureUntilFirstPage(WEBKIT_WEB_VIEW(view));
     AttachChildWidget(hwnd, view);
     return true;
 }
