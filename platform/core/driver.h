@@ -121,6 +121,7 @@ public:
 
     // A modal message box; the answer is the button chosen (IDOK, IDYES or IDNO).
     virtual int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) = 0;
+    // The executable: the dialog templates it carries, null for an unknown id, and where its file is.
     virtual const DialogTemplate* FindDialogTemplate(UINT id) = 0;
     virtual std::u16string ExecutablePath() = 0;
 

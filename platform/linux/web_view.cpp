@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "platform/core/afx/control_site.h"
@@ -229,10 +230,10 @@ bool CreateWebView(HWND hwnd)
     if (Handler handler(hwnd); handler) {
         DOCHOSTUIINFO info;
         if (handler->GetHostInfo(&info) == S_OK && (info.dwFlags & DOCHOSTUIFLAG_SCROLL_NO)) {
-            WebKitUserStyleSheet* sheet = webkit_user_style_sheet_new(
-                kNoScrollBars, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
-            webkit_user_content_manager_add_style_sheet(content.get(), sheet);
-            webkit_user_style_sheet_unref(sheet);
+            const std::unique_ptr<WebKitUserStyleSheet, FreeWith<webkit_user_style_sheet_unref>> sheet(
+                webkit_user_style_sheet_new(kNoScrollBars, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                            WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr));
+            webkit_user_content_manager_add_style_sheet(content.get(), sheet.get());
         }
         // DOCHOSTUIFLAG_NO3DBORDER needs nothing: a WebKit view draws no border of its own.
     }
