@@ -341,8 +341,8 @@ long MemoryKb(int pid, const std::string& field)
     return 0;
 }
 
-// A page may read window.external under a name of any length. Only the part of it that the external object tells
-// apart is taken out of the page: the web process does not grow by copies of the whole name.
+// A page may read window.external under a name of any length. Only its start is taken out of the page, which is
+// all the external object tells apart: the web process does not grow by copies of the whole name.
 TEST_F(BrowserControl, AHugePropertyNameIsNotCopiedWhole)
 {
     BrowserDialog dialog(IDD_LOGIN_HOST);
