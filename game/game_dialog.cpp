@@ -1,8 +1,9 @@
 #include "game/game_dialog.h"
 
+#include <algorithm>
+
+#include "game/game_visibility.h"
 #include "game/zone_title.h"
-#include "launcher/launcher_dlg.h"
-#include "platform/app.h"
 #include "res/resource_ids.h"
 #include "skin/png_image.h"
 
@@ -39,11 +40,26 @@ struct ButtonSpec {
 
 Gdiplus::Image* LoadOrNone(UINT id) { return id ? LoadPngImage(id) : nullptr; }
 
+void CopySessionValue(const std::u16string& value, WCHAR (&field)[kSessionUnits])
+{
+    std::copy(value.begin(), value.end(), field);
+    field[value.size()] = 0;
+}
+
 }  // namespace
 
 CGameDialog::CGameDialog() : CDialogEx(IDD_GAME) {}
 
 CGameDialog::~CGameDialog() = default;
+
+bool CGameDialog::Open(const SessionParameters& session, CWnd* parent)
+{
+    CopySessionValue(session.sid, m_szSid);
+    CopySessionValue(session.acc, m_szAcc);
+    return Create(IDD_GAME, parent) != FALSE;
+}
+
+void CGameDialog::ToggleShown() { ToggleGameWindow(*this); }
 
 void CGameDialog::DoDataExchange()
 {
@@ -157,8 +173,6 @@ BOOL CGameDialog::DestroyWindow()
     }
     UnregisterBossKey();
     // The launcher's tray icon must never reach a game window that is gone.
-    if (auto* launcher = dynamic_cast<CRovidUzavEvoradDlg*>(AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr)) {
-        if (launcher->m_pGameDlg == this) launcher->m_pGameDlg = nullptr;
-    }
+    if (m_ppRecord && *m_ppRecord == this) *m_ppRecord = nullptr;
     return CDialogEx::DestroyWindow();
 }

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "app/site_address.h"
 #include "game/game_dialog.h"
-#include "game/game_visibility.h"
 #include "platform/gdi.h"
 #include "platform/resources.h"
 #include "res/resource_ids.h"
 #include "setup/exe_name.h"
 #include "setup/install.h"
 #include "setup/settings_store.h"
+#include "setup/site_address.h"
 #include "skin/png_image.h"
 
 namespace {
@@ -138,6 +137,8 @@ void CRovidUzavEvoradDlg::AddTrayIcon()
     Shell_NotifyIconW(NIM_ADD, &m_nid);
 }
 
+IGameWindow* CRovidUzavEvoradDlg::NewGameWindow() { return new CGameDialog; }
+
 // Only the asking button's picture changed, so only its rectangle is composed and shown again.
 bool CRovidUzavEvoradDlg::OnRenderRequest(CLayeredButton* button)
 {
@@ -195,7 +196,7 @@ bool CRovidUzavEvoradDlg::ComposeLayered(const RECT& area)
 LRESULT CRovidUzavEvoradDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_TRAYNOTIFY) return CDialogEx::WindowProc(message, wParam, lParam);
-    if (lParam == WM_LBUTTONDOWN && m_pGameDlg) ToggleGameWindow(*m_pGameDlg);
+    if (lParam == WM_LBUTTONDOWN && m_pGameDlg) m_pGameDlg->ToggleShown();
     return 0;
 }
 
