@@ -21,7 +21,7 @@ const BLENDFUNCTION g_blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
 constexpr POINT kLoginOffset{527, 279};
 constexpr SIZE kLoginSize{625, 355};
 
-struct ButtonSpec {
+struct ButtonLayout {
     UINT command;
     CLayeredButton* CRovidUzavEvoradDlg::*field;
     RECT rect;
@@ -98,7 +98,7 @@ void CRovidUzavEvoradDlg::CenterOnWorkArea()
 
 void CRovidUzavEvoradDlg::CreateLayeredButtons()
 {
-    static const ButtonSpec specs[] = {
+    static const ButtonLayout layouts[] = {
         {2001, &CRovidUzavEvoradDlg::m_btnSite, {621, 254, 692, 278}, {133, 132, 134, 132, 0}},
         {2002, &CRovidUzavEvoradDlg::m_btnPay, {751, 254, 822, 278}, {136, 135, 137, 135, 0}},
         {2003, &CRovidUzavEvoradDlg::m_btnService, {880, 254, 951, 278}, {142, 141, 143, 141, 0}},
@@ -106,11 +106,11 @@ void CRovidUzavEvoradDlg::CreateLayeredButtons()
         {2005, &CRovidUzavEvoradDlg::m_btnMin, {1139, 227, 1164, 252}, {145, 144, 146, 144, 0}},
         {2006, &CRovidUzavEvoradDlg::m_btnClose, {1167, 233, 1205, 272}, {148, 147, 149, 147, 0}},
     };
-    for (const ButtonSpec& spec : specs) {
+    for (const ButtonLayout& layout : layouts) {
         auto* button = new CLayeredButton;
-        this->*spec.field = button;
-        button->Create(nullptr, WS_CHILD | WS_VISIBLE, spec.rect, this, spec.command);
-        button->SetImages(spec.images);
+        this->*layout.field = button;
+        button->Create(nullptr, WS_CHILD | WS_VISIBLE, layout.rect, this, layout.command);
+        button->SetImages(layout.images);
         AddLayeredButton(button);
     }
 }
