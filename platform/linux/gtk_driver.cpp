@@ -148,12 +148,21 @@ RECT DesktopRect(const RECT& rect)
             rect.top + std::max<LONG>(rect.bottom - rect.top, 1)};
 }
 
+bool IsMaximized(GtkWidget* window)
+{
+    GdkWindow* gdkWindow = gtk_widget_get_window(window);
+    return gdkWindow && (gdk_window_get_state(gdkWindow) & GDK_WINDOW_STATE_MAXIMIZED);
+}
+
 void RequestGeometry(HWND hwnd, const RECT& rect)
 {
     GtkWindow* window = WindowOf(hwnd);
     const RECT shown = DesktopRect(rect);
     Geometry& geometry = g_geometry[hwnd];
     const bool mapped = gtk_widget_get_mapped(GTK_WIDGET(window));
+    // A maximised window's place is the window manager's, which gives it no other; and xfwm4 takes a request made
+    // meanwhile as the size to restore, so that the window would not come back to its size from before.
+    if (mapped && IsMaximized(GTK_WIDGET(window))) return;
     if (mapped && !SameRect(shown, geometry.configured)) geometry.pending.push_back(shown);
     const int width = shown.right - shown.left;
     const int height = shown.bottom - shown.top;
@@ -226,12 +235,6 @@ bool HasWindowManager(GtkWidget* window)
 {
     return gdk_x11_screen_supports_net_wm_hint(gtk_widget_get_screen(window),
                                                gdk_atom_intern_static_string("_NET_WM_STATE"));
-}
-
-bool Maximized(GtkWidget* window)
-{
-    GdkWindow* gdkWindow = gtk_widget_get_window(window);
-    return gdkWindow && (gdk_window_get_state(gdkWindow) & GDK_WINDOW_STATE_MAXIMIZED);
 }
 
 gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer data)
@@ -321,6 +324,7 @@ public:
         g_signal_connect(window, "delete-event", G_CALLBACK(OnDelete), hwnd);
         g_signal_connect(window, "focus-in-event", G_CALLBACK(OnFocusIn), hwnd);
         g_signal_connect(window, "map-event", G_CALLBACK(OnMap), hwnd);
+        MarkWithDesktopEntry(window);
         core::Lookup(hwnd)->driverWindow = window;
         SetTitle(hwnd);
         if (WindowObject* owner = core::Lookup(core::Lookup(hwnd)->owner)) {
@@ -368,7 +372,7 @@ public:
         gtk_window_deiconify(window);
         if (state == ShowState::Maximized) {
             gtk_window_maximize(window);
-        } else if (Maximized(widget)) {
+        } else if (IsMaximized(widget)) {
             // The window manager restores a geometry of its own first; the client's is asked for after it.
             g_geometry[hwnd].restoring = true;
             gtk_window_unmaximize(window);

@@ -13,6 +13,7 @@
 #include "platform/core/input_state.h"
 #include "platform/core/message_queue.h"
 #include "platform/core/window_object.h"
+#include "platform/linux/loading_picture.h"
 #include "platform/linux/page_watch.h"
 #include "platform/linux/shared_web_process.h"
 #include "platform/linux/utf.h"
@@ -247,6 +248,7 @@ bool CreateBrowserView(HWND hwnd)
     Connect(view, "key-release-event", OnKey, state);
     Connect(view, "destroy", OnDestroy, state);
     WatchPage(WEBKIT_WEB_VIEW(view));
+    ShowLoadingPictureUntilFirstPage(WEBKIT_WEB_VIEW(view));
     TheDriver().AttachChildWidget(hwnd, view);
     return true;
 }
