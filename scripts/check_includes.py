@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Fails when a source file includes a header of a folder it must not depend on.
+
+The client's folders depend one way only: app, then launcher, game and browser in that order, then skin, setup and
+res, then the platform. Each may include its own headers and those of the folders after it; the three lowest
+folders include only the platform, and the platform includes nothing of the client.
+"""
+import pathlib
+import re
+import sys
+
+MAY_INCLUDE = {
+    "app": {"launcher", "game", "browser", "skin", "setup", "res", "platform"},
+    "launcher": {"game", "browser", "skin", "setup", "res", "platform"},
+    "game": {"browser", "skin", "setup", "res", "platform"},
+    "browser": {"skin", "setup", "res", "platform"},
+    "skin": {"platform"},
+    "setup": {"platform"},
+    "res": {"platform"},
+    "platform": set(),
+}
+
+# Files that still break the rule, each with the include it may keep until it is moved.
+KNOWN = {
+    ("platform/linux/web_extension/external_extension.cpp", "browser/external_dispatch.h"),
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+
+def wrong_includes(root):
+    for folder, allowed in MAY_INCLUDE.items():
+        for path in sorted((root / folder).rglob("*")):
+            if path.suffix not in {".h", ".cpp", ".c"}:
+                continue
+            relative = path.relative_to(root).as_posix()
+            for header in INCLUDE.findall(path.read_text(encoding="utf-8")):
+                target = header.split("/", 1)[0]
+                if "/" not in header or target == folder or target not in MAY_INCLUDE:
+                    continue
+                if target not in allowed and (relative, header) not in KNOWN:
+                    yield relative, header
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
+    wrong = list(wrong_includes(root))
+    for source, header in wrong:
+        print(f"{source}: includes {header}, against the direction of the folders")
+    return 1 if wrong else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
