@@ -20,11 +20,6 @@ MAY_INCLUDE = {
     "platform": set(),
 }
 
-# Files that still break the rule, each with the include it may keep until it is moved.
-KNOWN = {
-    ("platform/linux/web_extension/external_extension.cpp", "browser/external_dispatch.h"),
-}
-
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
@@ -38,7 +33,7 @@ def wrong_includes(root):
                 target = header.split("/", 1)[0]
                 if "/" not in header or target == folder or target not in MAY_INCLUDE:
                     continue
-                if target not in allowed and (relative, header) not in KNOWN:
+                if target not in allowed:
                     yield relative, header
 
 

@@ -150,41 +150,14 @@ private:
 
 Counter g_counter;
 
-// The client's host, handing out the counter instead of the application's object.
-class CounterSite final : public CCustomControlSite {
-public:
-    using CCustomControlSite::CCustomControlSite;
-
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (!(iid == IID_IDocHostUIHandler)) return CCustomControlSite::QueryInterface(iid, object);
-        *object = static_cast<IDocHostUIHandler*>(&handler_);
-        handler_.AddRef();
-        return S_OK;
-    }
-
-private:
-    struct Handler final : XDocHostUIHandler {
-        using XDocHostUIHandler::XDocHostUIHandler;
-        HRESULT GetExternal(IDispatch** external) override
-        {
-            *external = &g_counter;
-            return S_OK;
-        }
-    } handler_{*this};
-};
-
-class CounterManager final : public COccManager {
-public:
-    COleControlSite* CreateSite(COleControlContainer* container) override { return new CounterSite(container); }
-};
-
 // Every read goes to the object the host hands out, as it answers then: nothing is kept in the page. Only text
 // reaches the page; a number, a member without a value and an unknown name read as undefined.
 TEST_F(ExternalBridge, EveryReadIsAnsweredByTheHostsObject)
 {
     COccManager* previous = AfxGetOccManager();
-    CounterManager manager;
+    // The client's host, handing out the counter instead of the application's object.
+    CCustomOccManager manager;
+    manager.m_pExternal = &g_counter;
     AfxEnableControlContainer(&manager);
     PageDialog dialog;
     ASSERT_TRUE(dialog.Open("/top.html"));
