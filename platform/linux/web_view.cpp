@@ -1,6 +1,6 @@
 // The browser control's view on WebKitGTK: one web context and data store for every view, the host UI
-// handler's answers, BeforeNavigate2 from the navigation policy, input pre-translation, and the pages'
-// requests for the external object.
+// handler's answers, BeforeNavigate2 from the navigation policy, input pre-translation, and the channels over
+// which pages reach the external object.
 #include "platform/linux/web_view.h"
 
 #include <webkit2/webkit2.h>
@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/afx/control_site.h"
 #include "platform/core/driver.h"
@@ -16,6 +17,7 @@
 #include "platform/core/win32/message_queue.h"
 #include "platform/core/win32/window_object.h"
 #include "platform/linux/child_widgets.h"
+#include "platform/linux/external_channel.h"
 #include "platform/linux/keys.h"
 #include "platform/linux/loading_picture.h"
 #include "platform/linux/owned.h"
@@ -57,6 +59,8 @@ struct ViewState {
     guint deliveredButton = 0;
     bool pressTaken = false;
     ApprovedAddresses approved;
+    // One for each page the view has had in a web process: a replaced process gives the view a new page.
+    std::vector<std::unique_ptr<ExternalChannel>> channels;
 };
 
 // Pages show no scroll bars, in every frame; they still scroll by keys and wheel, so nothing a page holds
@@ -130,13 +134,21 @@ gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent* event, WebK
     return handler->ShowContextMenu(CONTEXT_MENU_DEFAULT, &point, nullptr, nullptr) == S_OK;
 }
 
-// A frame asked for window.external: the host hands out one more reference, which belongs to that frame.
+// A new page of the view opened its channel: its documents get the host's external object through it.
 gboolean OnUserMessage(WebKitWebView*, WebKitUserMessage* message, ViewState* state)
 {
-    if (g_strcmp0(webkit_user_message_get_name(message), kExternalRequestedMessage) != 0) return FALSE;
-    Handler handler(state->hwnd);
-    IDispatch* external = nullptr;
-    if (handler) handler->GetExternal(&external);
+    if (g_strcmp0(webkit_user_message_get_name(message), kExternalChannelMessage) != 0) return FALSE;
+    GUnixFDList* fds = webkit_user_message_get_fd_list(message);
+    const int fd = fds && g_unix_fd_list_get_length(fds) == 1 ? g_unix_fd_list_get(fds, 0, nullptr) : -1;
+    if (fd < 0) return TRUE;
+    std::erase_if(state->channels, [](const auto& channel) { return channel->Closed(); });
+    const HWND hwnd = state->hwnd;
+    state->channels.push_back(std::make_unique<ExternalChannel>(fd, [hwnd]() -> IDispatch* {
+        Handler handler(hwnd);
+        IDispatch* external = nullptr;
+        if (!handler || FAILED(handler->GetExternal(&external))) return nullptr;
+        return external;
+    }));
     return TRUE;
 }
 
@@ -214,7 +226,12 @@ gboolean OnKey(GtkWidget* view, GdkEventKey* event, ViewState* state)
     return TRUE;
 }
 
-void OnDestroy(GtkWidget*, ViewState* state) { core::ForgetControl(state->hwnd); }
+// The view's documents go with it, and so do the references the host handed out for them.
+void OnDestroy(GtkWidget*, ViewState* state)
+{
+    state->channels.clear();
+    core::ForgetControl(state->hwnd);
+}
 
 template <typename Callback>
 void Connect(GtkWidget* view, const char* signal, Callback callback, ViewState* state)

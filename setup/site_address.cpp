@@ -1,4 +1,4 @@
-#include "app/site_address.h"
+#include "setup/site_address.h"
 
 #include <cstdlib>
 
