@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/linux/cairo_surface.h"
+
 namespace {
 
 // No picture digests to this value, so it stands for a tile whose pixels are not known.
@@ -58,7 +60,7 @@ void PictureTiles::Reset(int width, int height)
 }
 
 // The tile lies wholly inside the area, and the source holds all its pixels.
-bool PictureTiles::Covers(const LayeredSource& source, const cairo_rectangle_int_t& area, int column, int row) const
+bool PictureTiles::Covers(const Pixels& source, const cairo_rectangle_int_t& area, int column, int row) const
 {
     const int left = column * kSize, top = row * kSize;
     const int right = std::min(left + kSize, width_), bottom = std::min(top + kSize, height_);
@@ -71,8 +73,8 @@ bool PictureTiles::Covers(const LayeredSource& source, const cairo_rectangle_int
 
 // The digests of one row of tiles, from first to last column; kUnknown for a tile the source does not hold whole.
 // The pixels are read row by row, as they lie in memory.
-std::vector<uint64_t> PictureTiles::Digests(const LayeredSource& source, const cairo_rectangle_int_t& area, int row,
-                                            int first, int last) const
+std::vector<uint64_t> PictureTiles::Digests(const Pixels& source, const cairo_rectangle_int_t& area, int row, int first,
+                                            int last) const
 {
     std::vector<TileDigest> tiles(last - first);
     std::vector<bool> covered(last - first);
@@ -94,22 +96,24 @@ std::vector<uint64_t> PictureTiles::Digests(const LayeredSource& source, const c
     return digests;
 }
 
-cairo_rectangle_int_t PictureTiles::Changed(const LayeredSource& source, const cairo_rectangle_int_t& area, int width,
+cairo_rectangle_int_t PictureTiles::Changed(const LayeredSource& layered, const cairo_rectangle_int_t& area, int width,
                                             int height)
 {
     if (width != width_ || height != height_) Reset(width, height);
-    if (source.opacity < 1 || cairo_image_surface_get_format(source.surface) != CAIRO_FORMAT_ARGB32) {
+    const Pixels pixels{CairoOf(layered.surface), layered.origin};
+    if (layered.opacity < 1 || !pixels.surface ||
+        cairo_image_surface_get_format(pixels.surface) != CAIRO_FORMAT_ARGB32) {
         // Only the source's own pixels are digested: other pictures are always sent, and forgotten.
         std::fill(digests_.begin(), digests_.end(), kUnknown);
         return area;
     }
-    cairo_surface_flush(source.surface);
+    cairo_surface_flush(pixels.surface);
     int left = width, top = height, right = 0, bottom = 0;
     const int firstColumn = std::max(area.x, 0) / kSize, firstRow = std::max(area.y, 0) / kSize;
     const int lastColumn = std::min(CeilDiv(area.x + area.width, kSize), columns_);
     const int lastRow = std::min(CeilDiv(area.y + area.height, kSize), CeilDiv(height_, kSize));
     for (int row = firstRow; row < lastRow; ++row) {
-        const std::vector<uint64_t> now = Digests(source, area, row, firstColumn, lastColumn);
+        const std::vector<uint64_t> now = Digests(pixels, area, row, firstColumn, lastColumn);
         for (int column = firstColumn; column < lastColumn; ++column) {
             uint64_t& kept = digests_[static_cast<size_t>(row) * columns_ + column];
             const uint64_t digest = now[column - firstColumn];

@@ -20,9 +20,14 @@ public:
     static constexpr int kSize = 32;
 
 private:
+    struct Pixels {
+        cairo_surface_t* surface;
+        POINT origin;
+    };
+
     void Reset(int width, int height);
-    bool Covers(const LayeredSource& source, const cairo_rectangle_int_t& area, int column, int row) const;
-    std::vector<uint64_t> Digests(const LayeredSource& source, const cairo_rectangle_int_t& area, int row, int first,
+    bool Covers(const Pixels& source, const cairo_rectangle_int_t& area, int column, int row) const;
+    std::vector<uint64_t> Digests(const Pixels& source, const cairo_rectangle_int_t& area, int row, int first,
                                   int last) const;
 
     int width_ = 0, height_ = 0, columns_ = 0;

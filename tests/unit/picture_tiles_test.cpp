@@ -1,5 +1,7 @@
 #include "platform/linux/picture_tiles.h"
 
+#include "platform/linux/cairo_surface.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,21 +11,22 @@ namespace {
 constexpr int kWidth = 100, kHeight = 70;  // tiles of 32: the last column and row are narrower
 constexpr int kTile = PictureTiles::kSize;
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Picture = std::unique_ptr<CairoSurface>;
 
-Surface Picture(int width = kWidth, int height = kHeight)
+Picture NewPicture(int width = kWidth, int height = kHeight)
 {
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), &cairo_surface_destroy);
-    cairo_t* cr = cairo_create(surface.get());
+    auto picture = std::make_unique<CairoSurface>(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    cairo_t* cr = cairo_create(picture->Get());
     cairo_set_source_rgba(cr, 0.2, 0.4, 0.6, 0.8);
     cairo_rectangle(cr, 5, 5, width - 10, height - 10);
     cairo_fill(cr);
     cairo_destroy(cr);
-    return surface;
+    return picture;
 }
 
-void SetPixel(cairo_surface_t* surface, int x, int y, uint32_t argb)
+void SetPixel(const Picture& picture, int x, int y, uint32_t argb)
 {
+    cairo_surface_t* surface = picture->Get();
     cairo_surface_flush(surface);
     auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +
                                             y * cairo_image_surface_get_stride(surface));
@@ -31,9 +34,9 @@ void SetPixel(cairo_surface_t* surface, int x, int y, uint32_t argb)
     cairo_surface_mark_dirty(surface);
 }
 
-LayeredSource Source(const Surface& surface, POINT origin = {0, 0}, double opacity = 1)
+LayeredSource Source(const Picture& picture, POINT origin = {0, 0}, double opacity = 1)
 {
-    return {surface.get(), origin, opacity};
+    return {picture.get(), origin, opacity};
 }
 
 constexpr cairo_rectangle_int_t kWhole{0, 0, kWidth, kHeight};
@@ -54,7 +57,7 @@ void ExpectRect(const cairo_rectangle_int_t& got, const cairo_rectangle_int_t& w
 TEST(PictureTiles, OnlyTheTilesAPictureChangesAreSentAgain)
 {
     PictureTiles tiles;
-    Surface picture = Picture();
+    Picture picture = NewPicture();
     ExpectRect(tiles.Changed(Source(picture), kWhole, kWidth, kHeight), kWhole, "the first picture, whole");
     ExpectRect(tiles.Changed(Source(picture), kWhole, kWidth, kHeight), kNothing, "the same picture again");
 
@@ -74,11 +77,11 @@ TEST(PictureTiles, OnlyTheTilesAPictureChangesAreSentAgain)
          {3 * kTile, 2 * kTile, kWidth - 3 * kTile, kHeight - 2 * kTile}},
     };
     for (const Case& c : cases) {
-        SetPixel(picture.get(), c.x, c.y, c.argb);
+        SetPixel(picture, c.x, c.y, c.argb);
         ExpectRect(tiles.Changed(Source(picture), kWhole, kWidth, kHeight), c.changed, c.what);
     }
-    SetPixel(picture.get(), 70, 5, 0xFFFFFFFF);
-    SetPixel(picture.get(), 5, 60, 0xFFFFFFFF);
+    SetPixel(picture, 70, 5, 0xFFFFFFFF);
+    SetPixel(picture, 5, 60, 0xFFFFFFFF);
     ExpectRect(tiles.Changed(Source(picture), kWhole, kWidth, kHeight), {0, 0, 3 * kTile, 2 * kTile},
                "two tiles apart: the rectangle that holds both");
 }
@@ -88,10 +91,10 @@ TEST(PictureTiles, OnlyTheTilesAPictureChangesAreSentAgain)
 TEST(PictureTiles, APartialAreaIsSentAsItIsAndItsTilesAfterwards)
 {
     PictureTiles tiles;
-    Surface picture = Picture();
+    Picture picture = NewPicture();
     tiles.Changed(Source(picture), kWhole, kWidth, kHeight);
     const cairo_rectangle_int_t button{40, 36, 20, 10};
-    Surface part = Picture(button.width, button.height);
+    Picture part = NewPicture(button.width, button.height);
     ExpectRect(tiles.Changed(Source(part, {-button.x, -button.y}), button, kWidth, kHeight), button, "the button");
     ExpectRect(tiles.Changed(Source(picture), kWhole, kWidth, kHeight), {kTile, kTile, kTile, kTile},
                "the whole picture: the button's tile");
@@ -101,11 +104,11 @@ TEST(PictureTiles, APartialAreaIsSentAsItIsAndItsTilesAfterwards)
 TEST(PictureTiles, ANewSizeOrAnOpacitySendsTheWholeArea)
 {
     PictureTiles tiles;
-    Surface picture = Picture();
+    Picture picture = NewPicture();
     tiles.Changed(Source(picture), kWhole, kWidth, kHeight);
     ExpectRect(tiles.Changed(Source(picture, {0, 0}, 0.5), kWhole, kWidth, kHeight), kWhole, "half opaque");
     ExpectRect(tiles.Changed(Source(picture), kWhole, kWidth, kHeight), kWhole, "opaque again");
-    Surface smaller = Picture(kWidth - 10, kHeight);
+    Picture smaller = NewPicture(kWidth - 10, kHeight);
     const cairo_rectangle_int_t resized{0, 0, kWidth - 10, kHeight};
     ExpectRect(tiles.Changed(Source(smaller), resized, kWidth - 10, kHeight), resized, "resized");
 }
