@@ -13,9 +13,8 @@ constexpr uint64_t kUnknown = 0;
 
 uint64_t Mix(uint64_t digest, uint64_t word)
 {
-    digest ^= word;
-    digest *= 0x9E3779B97F4A7C15ull;
-    return digest ^ (digest >> 29);
+    digest = (digest ^ word) * 0x9E3779B97F4A7C15ull;
+    return (digest << 27) | (digest >> 37);
 }
 
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
@@ -26,21 +25,27 @@ class TileDigest {
 public:
     void Add(const unsigned char* pixels, int bytes)
     {
+        uint64_t a = lanes_[0], b = lanes_[1], c = lanes_[2], d = lanes_[3];
         int i = 0;
         for (; i + 32 <= bytes; i += 32) {
             uint64_t words[4];
             std::memcpy(words, pixels + i, 32);
-            for (int lane = 0; lane < 4; ++lane) lanes_[lane] = Mix(lanes_[lane], words[lane]);
+            a = Mix(a, words[0]);
+            b = Mix(b, words[1]);
+            c = Mix(c, words[2]);
+            d = Mix(d, words[3]);
         }
         for (; i < bytes; i += 4) {
             uint32_t word;
             std::memcpy(&word, pixels + i, 4);
-            lanes_[0] = Mix(lanes_[0], word);
+            a = Mix(a, word);
         }
+        lanes_ = {a, b, c, d};
     }
     uint64_t Value() const
     {
-        const uint64_t digest = Mix(Mix(Mix(lanes_[0], lanes_[1]), lanes_[2]), lanes_[3]);
+        uint64_t digest = Mix(Mix(Mix(lanes_[0], lanes_[1]), lanes_[2]), lanes_[3]);
+        digest ^= digest >> 29;
         return digest == kUnknown ? 1 : digest;
     }
 
