@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "platform/linux/cairo_surface.h"
 
@@ -60,6 +61,7 @@ void PictureTiles::Reset(int width, int height)
 {
     width_ = width;
     height_ = height;
+    shownBefore_ = false;
     columns_ = CeilDiv(width, kSize);
     digests_.assign(static_cast<size_t>(columns_) * CeilDiv(height, kSize), kUnknown);
 }
@@ -105,6 +107,9 @@ cairo_rectangle_int_t PictureTiles::Changed(const LayeredSource& layered, const 
                                             int height)
 {
     if (width != width_ || height != height_) Reset(width, height);
+    // The first picture is sent whole without digests: a window composed as a whole only once, as the launcher is at
+    // start, never pays for them.
+    if (!std::exchange(shownBefore_, true)) return area;
     const Pixels pixels{CairoOf(layered.surface), layered.origin};
     if (layered.opacity < 1 || !pixels.surface ||
         cairo_image_surface_get_format(pixels.surface) != CAIRO_FORMAT_ARGB32) {

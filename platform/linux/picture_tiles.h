@@ -13,7 +13,7 @@ class PictureTiles {
 public:
     // The smallest rectangle (window coordinates) inside the area that holds every tile of the window's width x height
     // picture that the source changes; empty when it changes none. Tiles the area or the source covers only in part
-    // count as changed, and are looked at afresh next time.
+    // count as changed, and are looked at afresh next time, as is the first picture of a size.
     cairo_rectangle_int_t Changed(const LayeredSource& source, const cairo_rectangle_int_t& area, int width,
                                   int height);
 
@@ -31,5 +31,6 @@ private:
                                   int last) const;
 
     int width_ = 0, height_ = 0, columns_ = 0;
+    bool shownBefore_ = false;       // a picture of this size was shown
     std::vector<uint64_t> digests_;  // row by row; kUnknown for a tile not seen whole
 };

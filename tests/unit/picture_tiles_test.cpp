@@ -54,11 +54,19 @@ void ExpectRect(const cairo_rectangle_int_t& got, const cairo_rectangle_int_t& w
     EXPECT_EQ(got.height, want.height) << what;
 }
 
+// From the second picture on, the window knows the picture's digests.
+void ShowTwice(PictureTiles& tiles, const Picture& picture)
+{
+    tiles.Changed(Source(picture), kWhole, kWidth, kHeight);
+    tiles.Changed(Source(picture), kWhole, kWidth, kHeight);
+}
+
 TEST(PictureTiles, OnlyTheTilesAPictureChangesAreSentAgain)
 {
     PictureTiles tiles;
     Picture picture = NewPicture();
     ExpectRect(tiles.Changed(Source(picture), kWhole, kWidth, kHeight), kWhole, "the first picture, whole");
+    ExpectRect(tiles.Changed(Source(picture), kWhole, kWidth, kHeight), kWhole, "the same picture, not yet digested");
     ExpectRect(tiles.Changed(Source(picture), kWhole, kWidth, kHeight), kNothing, "the same picture again");
 
     struct Case {
@@ -92,7 +100,7 @@ TEST(PictureTiles, APartialAreaIsSentAsItIsAndItsTilesAfterwards)
 {
     PictureTiles tiles;
     Picture picture = NewPicture();
-    tiles.Changed(Source(picture), kWhole, kWidth, kHeight);
+    ShowTwice(tiles, picture);
     const cairo_rectangle_int_t button{40, 36, 20, 10};
     Picture part = NewPicture(button.width, button.height);
     ExpectRect(tiles.Changed(Source(part, {-button.x, -button.y}), button, kWidth, kHeight), button, "the button");
@@ -105,7 +113,7 @@ TEST(PictureTiles, ANewSizeOrAnOpacitySendsTheWholeArea)
 {
     PictureTiles tiles;
     Picture picture = NewPicture();
-    tiles.Changed(Source(picture), kWhole, kWidth, kHeight);
+    ShowTwice(tiles, picture);
     ExpectRect(tiles.Changed(Source(picture, {0, 0}, 0.5), kWhole, kWidth, kHeight), kWhole, "half opaque");
     ExpectRect(tiles.Changed(Source(picture), kWhole, kWidth, kHeight), kWhole, "opaque again");
     Picture smaller = NewPicture(kWidth - 10, kHeight);
