@@ -266,14 +266,6 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON icon)
     return TRUE;
 }
 
-BOOL UpdateLayeredWindow(HWND hwnd, HDC hdcDst, const POINT* pptDst, const SIZE* psize, HDC hdcSrc, const POINT* pptSrc,
-                         COLORREF crKey, const BLENDFUNCTION* blend, DWORD flags)
-{
-    const UPDATELAYEREDWINDOWINFO info{
-        sizeof(UPDATELAYEREDWINDOWINFO), hdcDst, pptDst, psize, hdcSrc, pptSrc, crKey, blend, flags, nullptr};
-    return UpdateLayeredWindowIndirect(hwnd, &info);
-}
-
 BOOL UpdateLayeredWindowIndirect(HWND hwnd, const UPDATELAYEREDWINDOWINFO* info)
 {
     WindowObject* w = core::Lookup(hwnd);

@@ -14,6 +14,7 @@
 #include "platform/hotkey.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/typed_keys.h"
 #include "tests/support/x_clients.h"
 
 namespace {
@@ -60,31 +61,9 @@ std::u16string TextOf(HWND hwnd)
     return {buffer, buffer + length};
 }
 
-BYTE ModifierOf(WPARAM vk)
-{
-    if (vk == VK_SHIFT) return core::kShiftDown;
-    if (vk == VK_CONTROL) return core::kControlDown;
-    return vk == VK_MENU ? core::kAltDown : 0;
-}
-
-struct Stroke {
-    WPARAM vk;
-    bool extended = false;
-};
-
-// Presses the keys in order and releases them in reverse, each reported with the modifiers held before it, as
-// the desktop reports keys.
 void Type(HWND topLevel, const std::vector<Stroke>& keys)
 {
-    BYTE held = 0;
-    for (const Stroke& k : keys) {
-        core::DeliverKey(topLevel, {WM_KEYDOWN, k.vk, held, k.extended});
-        held |= ModifierOf(k.vk);
-    }
-    for (auto k = keys.rbegin(); k != keys.rend(); ++k) {
-        core::DeliverKey(topLevel, {WM_KEYUP, k->vk, held, k->extended});
-        held &= ~ModifierOf(k->vk);
-    }
+    TypeKeys(topLevel, keys);
     PumpIdle();
 }
 
