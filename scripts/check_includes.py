@@ -3,7 +3,9 @@
 
 The client's folders depend one way only: app, then launcher, game and browser in that order, then skin, setup and
 res, then the platform. Each may include its own headers and those of the folders after it; the three lowest
-folders include only the platform, and the platform includes nothing of the client.
+folders include only the platform, and the platform includes nothing of the client. Inside the platform, the core
+reaches its backend only through its driver table: it includes nothing of platform/linux and no header of the
+desktop's libraries.
 """
 import pathlib
 import re
@@ -21,6 +23,8 @@ MAY_INCLUDE = {
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.MULTILINE)
+DESKTOP_LIBRARIES = ("glib", "gio/", "gobject/", "cairo", "gtk/", "gdk/", "gdk-pixbuf/", "pango/", "webkit2/", "X11/")
 
 
 def wrong_includes(root):
@@ -34,14 +38,28 @@ def wrong_includes(root):
                 if "/" not in header or target == folder or target not in MAY_INCLUDE:
                     continue
                 if target not in allowed:
-                    yield relative, header
+                    yield relative, header, "against the direction of the folders"
+
+
+def core_includes_of_the_backend(root):
+    for path in sorted((root / "platform/core").rglob("*")):
+        if path.suffix not in {".h", ".cpp"}:
+            continue
+        text = path.read_text(encoding="utf-8")
+        relative = path.relative_to(root).as_posix()
+        for header in INCLUDE.findall(text):
+            if header.startswith("platform/linux/"):
+                yield relative, header, "past the driver table"
+        for header in SYSTEM_INCLUDE.findall(text):
+            if header.startswith(DESKTOP_LIBRARIES):
+                yield relative, header, "past the driver table"
 
 
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-    wrong = list(wrong_includes(root))
-    for source, header in wrong:
-        print(f"{source}: includes {header}, against the direction of the folders")
+    wrong = list(wrong_includes(root)) + list(core_includes_of_the_backend(root))
+    for source, header, why in wrong:
+        print(f"{source}: includes {header}, {why}")
     return 1 if wrong else 0
 
 

@@ -10,8 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/window_object.h"
+#include "platform/core/win32/window_object.h"
+#include "platform/dialog.h"
 #include "platform/linux/app_identity.h"
+#include "platform/linux/cairo_surface.h"
+#include "platform/linux/child_widgets.h"
 #include "platform/linux/double_click.h"
 #include "platform/linux/fonts.h"
 #include "platform/linux/frame_tracking.h"
@@ -20,8 +23,15 @@
 #include "platform/linux/icon_object.h"
 #include "platform/linux/keys.h"
 #include "platform/linux/layered_shape.h"
+#include "platform/linux/main_loop.h"
+#include "platform/linux/message_box.h"
+#include "platform/linux/owned.h"
+#include "platform/linux/painting.h"
 #include "platform/linux/stacking.h"
 #include "platform/linux/utf.h"
+#include "platform/linux/web_view.h"
+#include "platform/process.h"
+#include "platform/resources.h"
 
 namespace {
 
@@ -42,7 +52,7 @@ void PaintWithChildren(cairo_t* cr, HWND hwnd, double x, double y)
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w->Width(), w->Height());
     cairo_clip(cr);
-    cairo_set_source_surface(cr, core::SurfaceOf(hwnd), x, y);
+    cairo_set_source_surface(cr, CairoOf(core::SurfaceOf(hwnd)), x, y);
     cairo_paint(cr);
     for (HWND child : w->children) {
         WindowObject* c = core::Lookup(child);
@@ -59,14 +69,14 @@ gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
     if (w->exStyle & WS_EX_LAYERED) {
         // A layered window shows only the picture it was given; its children are never seen.
         if (w->layeredPicture) {
-            cairo_set_source_surface(cr, w->layeredPicture.get(), 0, 0);
+            cairo_set_source_surface(cr, CairoOf(w->layeredPicture.get()), 0, 0);
         } else {
             cairo_set_source_rgba(cr, 0, 0, 0, 0);
         }
         cairo_paint(cr);
         return FALSE;
     }
-    cairo_set_source_surface(cr, core::SurfaceOf(HandleOf(data)), 0, 0);
+    cairo_set_source_surface(cr, CairoOf(core::SurfaceOf(HandleOf(data))), 0, 0);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     for (HWND child : w->children) {
@@ -267,17 +277,17 @@ void SendLayeredPicture(GtkWidget* window, WindowObject* w, const LayeredSource&
 {
     if (!w->layeredPicture || (area.width >= w->Width() && area.height >= w->Height())) {
         gtk_widget_realize(window);
-        w->layeredPicture.reset(gdk_window_create_similar_surface(gtk_widget_get_window(window),
-                                                                  CAIRO_CONTENT_COLOR_ALPHA, w->Width(), w->Height()));
+        w->layeredPicture = std::make_unique<CairoSurface>(gdk_window_create_similar_surface(
+            gtk_widget_get_window(window), CAIRO_CONTENT_COLOR_ALPHA, w->Width(), w->Height()));
         area = {0, 0, w->Width(), w->Height()};
     }
-    cairo_t* cr = cairo_create(w->layeredPicture.get());
+    const CairoContextPtr context(cairo_create(CairoOf(w->layeredPicture.get())));
+    cairo_t* cr = context.get();
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
-    cairo_set_source_surface(cr, source.surface, -source.origin.x, -source.origin.y);
+    cairo_set_source_surface(cr, CairoOf(source.surface), -source.origin.x, -source.origin.y);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint_with_alpha(cr, source.opacity);
-    cairo_destroy(cr);
 }
 
 // The button held now that can drag a window: the left, or the right that the client takes as a left press; 0 for
@@ -425,16 +435,16 @@ public:
 
     // A top-level window paints into a surface the X server keeps, so that showing it sends no pixels; a child's
     // small surface stays in the client.
-    cairo_surface_t* CreateWindowSurface(HWND hwnd, int width, int height) override
+    std::unique_ptr<Surface> CreateWindowSurface(HWND hwnd, int width, int height) override
     {
         GtkWidget* window = GTK_WIDGET(WindowOf(hwnd));
-        if (!window || !core::Lookup(hwnd)->IsTopLevel()) {
-            return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-        }
+        if (!window || !core::Lookup(hwnd)->IsTopLevel()) return NewImageSurface(width, height);
         gtk_widget_realize(window);
-        return gdk_window_create_similar_surface(gtk_widget_get_window(window), CAIRO_CONTENT_COLOR_ALPHA, width,
-                                                 height);
+        return std::make_unique<CairoSurface>(
+            gdk_window_create_similar_surface(gtk_widget_get_window(window), CAIRO_CONTENT_COLOR_ALPHA, width, height));
     }
+
+    std::unique_ptr<Surface> CreateBitmap(int width, int height) override { return NewImageSurface(width, height); }
 
     void ShowLayeredPicture(HWND hwnd, const LayeredSource& source, const RECT& changed) override
     {
@@ -464,49 +474,17 @@ public:
         }
     }
 
-    void AttachChildWidget(HWND child, void* widget) override
-    {
-        WindowObject* w = core::Lookup(child);
-        w->childWidget = widget;
-        GtkWidget* fixed = gtk_bin_get_child(GTK_BIN(WindowOf(core::TopLevelOf(child))));
-        gtk_fixed_put(GTK_FIXED(fixed), GTK_WIDGET(widget), 0, 0);
-        PlaceChildWidget(child);
-    }
-
-    void PlaceChildWidget(HWND child) override
-    {
-        GtkWidget* widget = GTK_WIDGET(core::Lookup(child)->childWidget);
-        RECT rect;
-        GetWindowRect(child, &rect);
-        POINT origin{rect.left, rect.top};
-        ScreenToClient(core::TopLevelOf(child), &origin);
-        gtk_fixed_move(GTK_FIXED(gtk_widget_get_parent(widget)), widget, origin.x, origin.y);
-        gtk_widget_set_size_request(widget, std::max<LONG>(rect.right - rect.left, 1),
-                                    std::max<LONG>(rect.bottom - rect.top, 1));
-        // GTK hides the widget with its top-level window; only the windows in between decide here, so that a
-        // child shown while its dialog is still hidden appears with the dialog.
-        bool visible = true;
-        for (WindowObject* w = core::Lookup(child); w && !w->IsTopLevel(); w = core::Lookup(w->parent)) {
-            visible = visible && w->IsVisible();
-        }
-        gtk_widget_set_visible(widget, visible);
-    }
-
-    void DetachChildWidget(HWND child) override
-    {
-        WindowObject* w = core::Lookup(child);
-        gtk_widget_destroy(GTK_WIDGET(w->childWidget));
-        w->childWidget = nullptr;
-    }
+    void PlaceChildWidget(HWND child) override { ::PlaceChildWidget(child); }
+    void DetachChildWidget(HWND child) override { ::DetachChildWidget(child); }
+    void FocusChildWidget(HWND hwnd) override { ::FocusChildWidget(hwnd); }
 
     void SetCursor(HWND hwnd, const char* name) override
     {
         GtkWindow* window = WindowOf(hwnd);
         GdkWindow* gdkWindow = window ? gtk_widget_get_window(GTK_WIDGET(window)) : nullptr;
         if (!gdkWindow) return;
-        GdkCursor* cursor = gdk_cursor_new_from_name(gdk_window_get_display(gdkWindow), name);
-        gdk_window_set_cursor(gdkWindow, cursor);
-        if (cursor) g_object_unref(cursor);
+        const GObjectPtr<GdkCursor> cursor(gdk_cursor_new_from_name(gdk_window_get_display(gdkWindow), name));
+        gdk_window_set_cursor(gdkWindow, cursor.get());
     }
 
     void Activate(HWND hwnd) override
@@ -537,6 +515,48 @@ public:
     bool GrabHotKey(UINT modifiers, UINT virtualKey) override { return GrabRootKey(modifiers, virtualKey); }
 
     void UngrabHotKey(UINT modifiers, UINT virtualKey) override { UngrabRootKey(modifiers, virtualKey); }
+
+    void FillRect(Surface& target, const RECT& rect, COLORREF colour) override { PaintRect(target, rect, colour); }
+    void FrameRect(Surface& target, const RECT& rect, COLORREF colour) override { PaintFrame(target, rect, colour); }
+    std::unique_ptr<FontFace> CreateFont(const LOGFONTW& description) override { return NewFont(description); }
+    SIZE DrawText(Surface& target, const TextRun& run) override { return PaintText(target, run); }
+    SIZE MeasureText(Surface& target, std::u16string_view text, const FontFace* font) override
+    {
+        return TextSize(target, text, font);
+    }
+    void DrawIcon(Surface& target, POINT at, int size, HICON icon) override { PaintIcon(target, at, size, icon); }
+
+    bool RunLoopOnce(bool mayWait) override { return RunMainLoopOnce(mayWait); }
+    void WakeLoop() override { WakeMainLoop(); }
+    unsigned StartTimer(unsigned milliseconds, void (*elapsed)()) override
+    {
+        return StartMainLoopTimer(milliseconds, elapsed);
+    }
+    void StopTimer(unsigned timer) override { StopMainLoopTimer(timer); }
+
+    bool CreateBrowserView(HWND hwnd) override { return CreateWebView(hwnd); }
+    void NavigateBrowserView(HWND hwnd, const std::u16string& url) override { NavigateWebView(hwnd, url); }
+    void ReloadBrowserView(HWND hwnd) override { ReloadWebView(hwnd); }
+
+    int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) override
+    {
+        return RunMessageBox(owner, text, caption, type);
+    }
+
+    const DialogTemplate* FindDialogTemplate(UINT id) override
+    {
+        for (int i = 0; i < g_dialogTemplateCount; ++i) {
+            if (g_dialogTemplates[i].id == id) return &g_dialogTemplates[i];
+        }
+        return nullptr;
+    }
+
+    std::u16string ExecutablePath() override
+    {
+        WCHAR path[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, path, MAX_PATH);
+        return path;
+    }
 };
 
 }  // namespace
@@ -557,5 +577,6 @@ void InstallGtkDriver(int* argc, char*** argv)
     SetWindowIdentity();
     static GtkDriver driver;
     core::InstallDriver(&driver);
+    AttachCoreQueue();
     WatchStackingOrder(core::DeliverStackingChanged);
 }

@@ -1,6 +1,8 @@
 // The browser control's view on WebKitGTK: one web context and data store for every view, the host UI
 // handler's answers, BeforeNavigate2 from the navigation policy, input pre-translation, and the channels over
 // which pages reach the external object.
+#include "platform/linux/web_view.h"
+
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
@@ -9,14 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/afx/control_site.h"
+#include "platform/core/driver.h"
+#include "platform/core/win32/input_state.h"
+#include "platform/core/win32/message_queue.h"
+#include "platform/core/win32/window_object.h"
+#include "platform/linux/child_widgets.h"
 #include "platform/linux/external_channel.h"
 #include "platform/linux/keys.h"
-#include "platform/core/browser_view.h"
-#include "platform/core/driver.h"
-#include "platform/core/input_state.h"
-#include "platform/core/message_queue.h"
-#include "platform/core/window_object.h"
 #include "platform/linux/loading_picture.h"
+#include "platform/linux/owned.h"
 #include "platform/linux/page_watch.h"
 #include "platform/linux/shared_web_process.h"
 #include "platform/linux/utf.h"
@@ -107,7 +111,8 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
     const bool reload = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_RELOAD;
     if (reload && state->approved.Contains(address)) return FALSE;
     const char* frame = webkit_navigation_action_get_frame_name(action);
-    g_object_ref(decision);
+    // Held while the host decides: its handler may destroy the view, and the view's decision with it.
+    const GObjectPtr<WebKitPolicyDecision> held(WEBKIT_POLICY_DECISION(g_object_ref(decision)));
     const bool cancel = core::RaiseBeforeNavigate2(state->hwnd, ToUtf16(address), ToUtf16(frame ? frame : ""));
     if (cancel) {
         webkit_policy_decision_ignore(decision);
@@ -115,7 +120,6 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
         state->approved.Add(address);
         webkit_policy_decision_use(decision);
     }
-    g_object_unref(decision);
     return TRUE;
 }
 
@@ -237,23 +241,20 @@ void Connect(GtkWidget* view, const char* signal, Callback callback, ViewState* 
 
 }  // namespace
 
-namespace core {
-
-bool CreateBrowserView(HWND hwnd)
+bool CreateWebView(HWND hwnd)
 {
-    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
     if (Handler handler(hwnd); handler) {
         DOCHOSTUIINFO info;
         if (handler->GetHostInfo(&info) == S_OK && (info.dwFlags & DOCHOSTUIFLAG_SCROLL_NO)) {
-            WebKitUserStyleSheet* sheet = webkit_user_style_sheet_new(
-                kNoScrollBars, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
-            webkit_user_content_manager_add_style_sheet(content, sheet);
-            webkit_user_style_sheet_unref(sheet);
+            const std::unique_ptr<WebKitUserStyleSheet, FreeWith<webkit_user_style_sheet_unref>> sheet(
+                webkit_user_style_sheet_new(kNoScrollBars, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                            WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr));
+            webkit_user_content_manager_add_style_sheet(content.get(), sheet.get());
         }
         // DOCHOSTUIFLAG_NO3DBORDER needs nothing: a WebKit view draws no border of its own.
     }
-    GtkWidget* view = NewWebViewSharingProcess(content);
-    g_object_unref(content);
+    GtkWidget* view = NewWebViewSharingProcess(content.get());
     auto* state = new ViewState(hwnd);
     g_object_set_data_full(G_OBJECT(view), "orvel-view-state", state,
                            [](gpointer data) { delete static_cast<ViewState*>(data); });
@@ -267,32 +268,16 @@ bool CreateBrowserView(HWND hwnd)
     Connect(view, "destroy", OnDestroy, state);
     WatchPage(WEBKIT_WEB_VIEW(view));
     ShowLoadingPictureUntilFirstPage(WEBKIT_WEB_VIEW(view));
-    TheDriver().AttachChildWidget(hwnd, view);
+    AttachChildWidget(hwnd, view);
     return true;
 }
 
-void NavigateBrowserView(HWND hwnd, const std::u16string& url)
+void NavigateWebView(HWND hwnd, const std::u16string& url)
 {
     if (WebKitWebView* view = ViewOf(hwnd)) webkit_web_view_load_uri(view, ToUtf8(url.c_str(), url.size()).c_str());
 }
 
-void ReloadBrowserView(HWND hwnd)
+void ReloadWebView(HWND hwnd)
 {
     if (WebKitWebView* view = ViewOf(hwnd)) ReloadPage(view);
 }
-
-// Only browser views take GTK's keyboard focus; focusing any other window takes it away from them, so that
-// keys go to the core's focus window again.
-void FocusChildWidget(HWND hwnd)
-{
-    WindowObject* w = Lookup(hwnd);
-    WindowObject* top = Lookup(TopLevelOf(hwnd));
-    if (!w || !top || !top->driverWindow) return;
-    if (w->childWidget) {
-        gtk_widget_grab_focus(GTK_WIDGET(w->childWidget));
-    } else {
-        gtk_window_set_focus(GTK_WINDOW(top->driverWindow), nullptr);
-    }
-}
-
-}  // namespace core

@@ -15,7 +15,7 @@
 
 #include "launcher/rovid_uzav_evorad_dlg.h"
 #include "platform/app.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/window_object.h"
 #include "res/resource_ids.h"
 
 namespace {

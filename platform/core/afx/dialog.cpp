@@ -1,10 +1,10 @@
 #include "platform/dialog.h"
 
 #include "platform/browser.h"
-#include "platform/core/browser_view.h"
+#include "platform/core/afx/control_site.h"
 #include "platform/core/driver.h"
-#include "platform/core/message_queue.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/message_queue.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/resources.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -42,7 +42,7 @@ HWND FirstTabStop(HWND dialog)
 
 BOOL CDialog::CreateFromTemplate(HWND owner, bool modal)
 {
-    const DialogTemplate* tmpl = FindDialogTemplate(m_templateId);
+    const DialogTemplate* tmpl = core::TheDriver().FindDialogTemplate(m_templateId);
     if (!tmpl) return FALSE;
     const RECT place = CentredPlace(modal ? core::TopLevelOf(owner) : nullptr, DialogUnitsToPixelsX(tmpl->cx),
                                     DialogUnitsToPixelsY(tmpl->cy));

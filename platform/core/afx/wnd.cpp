@@ -1,7 +1,7 @@
 #include "platform/wnd.h"
 
 #include "platform/app.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/window_object.h"
 
 namespace {
 

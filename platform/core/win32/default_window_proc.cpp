@@ -2,8 +2,8 @@
 #include <utility>
 
 #include "platform/core/driver.h"
-#include "platform/core/hotkey_control.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/hotkey_control.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/gdi.h"
 
 namespace {

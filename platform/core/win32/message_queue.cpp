@@ -1,14 +1,12 @@
-#include "platform/core/message_queue.h"
-
-#include <glib.h>
+#include "platform/core/win32/message_queue.h"
 
 #include <algorithm>
 #include <deque>
 #include <vector>
 
 #include "platform/core/driver.h"
-#include "platform/core/input_state.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/input_state.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/wnd.h"
 
 namespace {
@@ -17,7 +15,6 @@ std::deque<MSG> g_queue;
 std::vector<HWND> g_invalid;  // windows waiting for WM_PAINT, oldest first
 bool g_quit = false;
 int g_quitCode = 0;
-GSource* g_source = nullptr;
 MSG g_current;  // the input message being handled, as it was queued or taken by a widget
 
 }  // namespace
@@ -55,17 +52,19 @@ void PaintNext()
     if (core::Lookup(hwnd)) core::TheDriver().Redraw(core::TopLevelOf(hwnd));
 }
 
-bool HasWork() { return !g_queue.empty() || !g_invalid.empty(); }
+}  // namespace
 
-gboolean Prepare(GSource*, gint* timeout)
+namespace core {
+
+void RunLoopUntil(const std::function<bool()>& done)
 {
-    *timeout = -1;
-    return HasWork();
+    while (!g_quit && !done()) TheDriver().RunLoopOnce(true);
 }
 
-gboolean Check(GSource*) { return HasWork(); }
+bool HasQueuedWork() { return !g_queue.empty() || !g_invalid.empty(); }
 
-gboolean Dispatch(GSource*, GSourceFunc, gpointer)
+// One message at a time, so that the backend's own events take their turns between them.
+void HandleQueuedWork()
 {
     if (!g_queue.empty()) {
         MSG msg = g_queue.front();
@@ -74,29 +73,6 @@ gboolean Dispatch(GSource*, GSourceFunc, gpointer)
     } else if (!g_invalid.empty()) {
         PaintNext();
     }
-    return G_SOURCE_CONTINUE;
-}
-
-GSourceFuncs g_funcs = {Prepare, Check, Dispatch, nullptr, nullptr, nullptr};
-
-void EnsureSource()
-{
-    if (g_source) return;
-    g_source = g_source_new(&g_funcs, sizeof(GSource));
-    // A modal dialog opened by a message handler runs its loop inside this source's dispatch: it must go on
-    // dispatching there.
-    g_source_set_can_recurse(g_source, TRUE);
-    g_source_attach(g_source, nullptr);
-}
-
-}  // namespace
-
-namespace core {
-
-void RunLoopUntil(const std::function<bool()>& done)
-{
-    EnsureSource();
-    while (!g_quit && !done()) g_main_context_iteration(nullptr, TRUE);
 }
 
 const MSG& CurrentMessage() { return g_current; }
@@ -112,8 +88,7 @@ void ForgetQueuedWindow(HWND hwnd)
 
 void PumpPending()
 {
-    EnsureSource();
-    while (g_main_context_iteration(nullptr, FALSE)) {
+    while (TheDriver().RunLoopOnce(false)) {
     }
 }
 
@@ -129,7 +104,6 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg != WM_QUIT && !core::Lookup(hwnd)) return FALSE;
-    EnsureSource();
     MSG m;
     m.hwnd = hwnd;
     m.message = msg;
@@ -138,7 +112,7 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     m.pt = core::LastPointerPosition();
     m.keyState = core::HeldModifiers();
     g_queue.push_back(m);
-    g_main_context_wakeup(nullptr);
+    core::TheDriver().WakeLoop();
     return TRUE;
 }
 
@@ -153,7 +127,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL)
     if (!w->invalid) {
         w->invalid = true;
         g_invalid.push_back(hwnd);
-        EnsureSource();
+        core::TheDriver().WakeLoop();
     }
     return TRUE;
 }

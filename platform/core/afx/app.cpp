@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "platform/core/message_queue.h"
+#include "platform/core/driver.h"
+#include "platform/core/win32/message_queue.h"
 #include "platform/process.h"
 
 namespace {
@@ -25,9 +26,7 @@ CWinApp* AfxGetApp() { return g_app; }
 LPCWSTR AfxGetAppName()
 {
     static const std::u16string title = [] {
-        WCHAR path[MAX_PATH] = {};
-        GetModuleFileNameW(nullptr, path, MAX_PATH);
-        std::u16string name = PathFindFileNameW(path);
+        std::u16string name = PathFindFileNameW(core::TheDriver().ExecutablePath().c_str());
         const size_t dot = name.rfind(u'.');
         return dot == std::u16string::npos || dot == 0 ? name : name.substr(0, dot);
     }();

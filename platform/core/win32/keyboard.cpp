@@ -1,9 +1,9 @@
 // Key input: routing keys to the focus, the lParam Windows gives key messages, and the Shift, Ctrl and Alt record
 // behind GetKeyState.
 #include "platform/core/driver.h"
-#include "platform/core/input_state.h"
-#include "platform/core/message_queue.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/input_state.h"
+#include "platform/core/win32/message_queue.h"
+#include "platform/core/win32/window_object.h"
 
 namespace {
 

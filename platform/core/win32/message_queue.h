@@ -1,4 +1,4 @@
-// The one message queue of the user-interface thread, on the GLib main loop.
+// The one message queue of the user-interface thread, run by the backend's main loop.
 #pragma once
 
 #include <functional>

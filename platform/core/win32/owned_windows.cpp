@@ -1,9 +1,9 @@
-#include "platform/core/owned_windows.h"
+#include "platform/core/win32/owned_windows.h"
 
 #include <utility>
 
 #include "platform/core/driver.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/window_object.h"
 
 namespace {
 

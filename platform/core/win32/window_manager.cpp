@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "platform/core/driver.h"
-#include "platform/core/input_state.h"
-#include "platform/core/message_queue.h"
-#include "platform/core/owned_windows.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/input_state.h"
+#include "platform/core/win32/message_queue.h"
+#include "platform/core/win32/owned_windows.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/hotkey.h"
 #include "platform/wnd.h"
 
@@ -171,13 +171,13 @@ POINT ClientOriginOnScreen(HWND hwnd)
     return origin;
 }
 
-cairo_surface_t* SurfaceOf(HWND hwnd)
+Surface* SurfaceOf(HWND hwnd)
 {
     WindowObject* w = Lookup(hwnd);
     const int width = std::max<LONG>(w->Width(), 1);
     const int height = std::max<LONG>(w->Height(), 1);
     if (!w->surface || w->surfaceSize.cx != width || w->surfaceSize.cy != height) {
-        w->surface.reset(TheDriver().CreateWindowSurface(hwnd, width, height));
+        w->surface = TheDriver().CreateWindowSurface(hwnd, width, height);
         w->surfaceSize = {width, height};
     }
     return w->surface.get();

@@ -1,9 +1,9 @@
 // The hotkey control: an edit-like field that shows a key combination as a player reads it and takes the next
 // combination typed into it.
-#include "platform/core/hotkey_control.h"
+#include "platform/core/win32/hotkey_control.h"
 
-#include "platform/core/hotkey_text.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/hotkey_text.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/gdi.h"
 #include "platform/hotkey.h"
 

@@ -1,22 +1,16 @@
 // What the platform keeps for each window handle.
 #pragma once
 
-#include <cairo.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/driver.h"
 #include "platform/windows.h"
 
 class CWnd;
 
 enum class WindowKind { Generic, Dialog, Button, Static, HotKey };
-
-struct CairoSurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-using SurfacePtr = std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter>;
 
 struct WindowObject {
     WindowKind kind = WindowKind::Generic;
@@ -41,9 +35,9 @@ struct WindowObject {
     bool spacePushed = false;      // a button whose space bar is down
     WORD hotKey = 0;               // a hotkey control's combination: virtual key, and HOTKEYF_ flags in the high byte
     bool hotKeyComposing = false;  // a hotkey control shows the modifiers held, not its combination
-    SurfacePtr surface;            // what the window has painted
+    std::unique_ptr<Surface> surface;  // what the window has painted
     SIZE surfaceSize{};
-    SurfacePtr layeredPicture;     // a layered window's whole picture, as the backend keeps it
+    std::unique_ptr<Surface> layeredPicture;  // a layered window's whole picture, as the backend keeps it
     HICON icon = nullptr;
     HFONT font = nullptr;          // set by WM_SETFONT; not owned
     void* driverWindow = nullptr;  // the backend's top-level window
@@ -70,6 +64,6 @@ std::vector<HWND> TopLevelWindows();
 // Position of a window's client origin in screen coordinates.
 POINT ClientOriginOnScreen(HWND hwnd);
 // The backing surface a window paints into, made to its current size.
-cairo_surface_t* SurfaceOf(HWND hwnd);
+Surface* SurfaceOf(HWND hwnd);
 
 }  // namespace core

@@ -1,4 +1,4 @@
-#include "platform/core/hotkey_text.h"
+#include "platform/core/win32/hotkey_text.h"
 
 #include <string>
 

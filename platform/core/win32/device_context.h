@@ -1,9 +1,10 @@
-// What device contexts and GDI objects are made of: Cairo surfaces, colours and Pango font descriptions.
+// What device contexts and GDI objects are made of: the backend's surfaces and fonts, and colours.
 #pragma once
 
-#include <pango/pango.h>
+#include <memory>
 
-#include "platform/core/window_object.h"
+#include "platform/core/driver.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/gdi.h"
 
 struct GdiObject {
@@ -11,15 +12,10 @@ struct GdiObject {
     explicit GdiObject(Kind k, COLORREF c = 0, bool isStock = false) : kind(k), colour(c), stock(isStock) {}
 
     Kind kind;
-    SurfacePtr bitmap;
+    std::unique_ptr<Surface> bitmap;
     COLORREF colour = 0;
-    PangoFontDescription* font = nullptr;
+    std::unique_ptr<FontFace> font;
     bool stock = false;  // stock objects are never deleted
-
-    ~GdiObject()
-    {
-        if (font) pango_font_description_free(font);
-    }
 };
 
 struct DeviceContext {
@@ -30,12 +26,9 @@ struct DeviceContext {
     COLORREF backColour = 0xFFFFFF;
     int backMode = OPAQUE;
 
-    cairo_surface_t* Target() const
+    Surface* Target() const
     {
         if (selected) return selected->bitmap.get();
         return core::Lookup(window) ? core::SurfaceOf(window) : nullptr;
     }
 };
-
-// The font a context draws text with when none has been selected: the dialog font.
-const PangoFontDescription* DefaultGuiFont();

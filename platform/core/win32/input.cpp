@@ -1,13 +1,11 @@
 // Routing the backend's pointer input to windows, focus, mouse capture and _TrackMouseEvent.
-#include <glib.h>
-
+#include <algorithm>
 #include <ranges>
 
-#include "platform/core/browser_view.h"
 #include "platform/core/driver.h"
-#include "platform/core/input_state.h"
-#include "platform/core/owned_windows.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/input_state.h"
+#include "platform/core/win32/owned_windows.h"
+#include "platform/core/win32/window_object.h"
 
 namespace {
 
@@ -21,16 +19,16 @@ struct Tracking {
     HWND leaveWindow = nullptr;
     HWND hoverWindow = nullptr;
     DWORD hoverTime = 0;
-    guint hoverTimer = 0;
+    unsigned hoverTimer = 0;
 } g_tracking;
 
 void CancelHoverTimer()
 {
-    if (g_tracking.hoverTimer) g_source_remove(g_tracking.hoverTimer);
+    if (g_tracking.hoverTimer) core::TheDriver().StopTimer(g_tracking.hoverTimer);
     g_tracking.hoverTimer = 0;
 }
 
-gboolean HoverElapsed(gpointer)
+void HoverElapsed()
 {
     g_tracking.hoverTimer = 0;
     HWND hwnd = g_tracking.hoverWindow;
@@ -40,7 +38,6 @@ gboolean HoverElapsed(gpointer)
         ScreenToClient(hwnd, &pt);
         PostMessageW(hwnd, WM_MOUSEHOVER, 0, MAKELPARAM(pt.x, pt.y));
     }
-    return G_SOURCE_REMOVE;
 }
 
 // Hover fires once the pointer has rested for the hover time; every move starts the wait again.
@@ -48,7 +45,7 @@ void RestartHoverTimer()
 {
     CancelHoverTimer();
     if (g_tracking.hoverWindow) {
-        g_tracking.hoverTimer = g_timeout_add(std::max<DWORD>(g_tracking.hoverTime, 1), HoverElapsed, nullptr);
+        g_tracking.hoverTimer = core::TheDriver().StartTimer(std::max<DWORD>(g_tracking.hoverTime, 1), HoverElapsed);
     }
 }
 
@@ -172,7 +169,7 @@ HWND SetFocus(HWND hwnd)
     if (old && old != hwnd) SendMessageW(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     core::TheDriver().Activate(core::TopLevelOf(hwnd));
     core::KeepOwnedAbove(core::TopLevelOf(hwnd));
-    core::FocusChildWidget(hwnd);
+    core::TheDriver().FocusChildWidget(hwnd);
     SendMessageW(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
     return old;
 }

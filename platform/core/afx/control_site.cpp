@@ -5,8 +5,9 @@
 #include <unordered_map>
 
 #include "platform/browser.h"
-#include "platform/core/browser_view.h"
-#include "platform/core/window_object.h"
+#include "platform/core/afx/control_site.h"
+#include "platform/core/driver.h"
+#include "platform/core/win32/window_object.h"
 
 namespace {
 
@@ -51,11 +52,11 @@ void COleControlSite::InvokeHelper(DISPID dispid, WORD flags, DISPPARAMS* params
     case DISPID_NAVIGATE:
         if (params && params->cArgs > 0) {
             if (const VARIANT* url = StringArgument(params->rgvarg[params->cArgs - 1])) {
-                core::NavigateBrowserView(m_hWnd, std::u16string(url->bstrVal, SysStringLen(url->bstrVal)));
+                core::TheDriver().NavigateBrowserView(m_hWnd, std::u16string(url->bstrVal, SysStringLen(url->bstrVal)));
             }
         }
         break;
-    case DISPID_REFRESH: core::ReloadBrowserView(m_hWnd); break;
+    case DISPID_REFRESH: core::TheDriver().ReloadBrowserView(m_hWnd); break;
     default: break;
     }
 }
@@ -77,7 +78,7 @@ HWND AfxCreateControl(HWND dialog, const DialogItemTemplate& item)
     COleControlSite* site = g_manager ? g_manager->CreateSite(container) : new COleControlSite(container);
     site->m_hWnd = hwnd;
     g_sites[hwnd].reset(site);
-    if (!core::CreateBrowserView(hwnd)) {
+    if (!core::TheDriver().CreateBrowserView(hwnd)) {
         core::ForgetControl(hwnd);
         DestroyWindow(hwnd);
         return nullptr;

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "platform/core/driver.h"
-#include "platform/core/input_state.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/input_state.h"
+#include "platform/core/win32/window_object.h"
 
 struct CursorObject {
     std::uintptr_t id;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/core/driver.h"
-#include "platform/core/input_state.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/input_state.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/hotkey.h"
 
 namespace {
