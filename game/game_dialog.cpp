@@ -10,7 +10,6 @@
 BEGIN_MESSAGE_MAP(CGameDialog, CDialogEx)
 ON_MESSAGE(WM_SIZE, OnSize)
 ON_MESSAGE(WM_CTLCOLORDLG, OnCtlColorDlg)
-ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
 ON_MESSAGE(WM_GETMINMAXINFO, OnGetMinMaxInfo)
 ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
 ON_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDblClk)
@@ -151,8 +150,6 @@ LRESULT CGameDialog::OnSize(WPARAM type, LPARAM lParam)
 
 // The dialog itself is black: the strip and the border. Controls' queries go to the controls themselves.
 LRESULT CGameDialog::OnCtlColorDlg(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_hBrush); }
-
-LRESULT CGameDialog::OnEraseBkgnd(WPARAM, LPARAM) { return Default(); }
 
 // Right presses act as left presses everywhere in the window, the game page included; keys go straight to
 // their target without dialog navigation.

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "browser/custom_control_site.h"
-#include "browser/external_dispatch.h"
+#include "browser/imp_idispatch.h"
 #include "browser/web_explorer.h"
 #include "game/game_dialog.h"
 #include "platform/browser.h"
@@ -335,7 +335,8 @@ public:
         const bool logged = (offered >= WM_KEYFIRST && offered <= WM_KEYLAST) ||
                             (offered >= WM_LBUTTONDOWN && offered <= WM_RBUTTONUP && offered != WM_LBUTTONDBLCLK);
         if (logged && msg->hwnd == m_browser.m_hWnd) {
-            m_log.Note(MessageName(offered) + " " + std::to_string(msg->wParam) + " -> " + (taken ? "taken" : MessageName(msg->message)));
+            m_log.Note(MessageName(offered) + " " + std::to_string(msg->wParam) + " -> " +
+                       (taken ? "taken" : MessageName(msg->message)));
         }
         return taken;
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game_dialog.h"
-#include "launcher/launcher_dlg.h"
+#include "launcher/rovid_uzav_evorad_dlg.h"
 #include "platform/core/driver.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
@@ -115,10 +115,7 @@ TEST(LoginHandOffOrder, TheGameWindowIsReadyBeforeTheLauncherGoes)
     launcher.m_pLog = &log;
     launcher.m_name = "launcher";
 
-    VARIANT url;
-    VariantInit(&url);
-    url.vt = VT_BSTR;
-    url.bstrVal = SysAllocString(u"http://127.0.0.1:9/Game/play.html?uid=7&token=ab&sid=12&acc=bob&isclient=1");
+    VARIANT url = BstrVariant(u"http://127.0.0.1:9/Game/play.html?uid=7&token=ab&sid=12&acc=bob&isclient=1");
     VARIANT_BOOL cancel = VARIANT_FALSE;
     launcher.m_browserDlg.OnBeforeNavigate2(nullptr, &url, nullptr, nullptr, nullptr, nullptr, &cancel);
     VariantClear(&url);
@@ -127,7 +124,7 @@ TEST(LoginHandOffOrder, TheGameWindowIsReadyBeforeTheLauncherGoes)
                               "game WM_INITDIALOG",
                               "game WM_MOVE 0,0",
                               "game WM_SIZE maximized 1920x1040",
-                              "hand-off uses the game window",  // to show it
+                              "hand-off uses the game window",            // to show it
                               "hand-off uses the game window's browser",  // to load the address
                               "hand-off uses the game window's browser",  // to focus it
                               "launcher WM_MOVE -1000,0",
