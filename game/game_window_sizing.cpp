@@ -132,6 +132,14 @@ void CGameDialog::ResizeTo(int x, int y)
     if (always || changed) MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
+// The desktop's own resizing (a window manager's border or keyboard) refuses the same sizes as the strip's.
+LRESULT CGameDialog::OnGetMinMaxInfo(WPARAM, LPARAM lParam)
+{
+    auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+    info->ptMinTrackSize = {kMinWidth, kMinHeight};
+    return 0;
+}
+
 LRESULT CGameDialog::OnLButtonDown(WPARAM, LPARAM lParam)
 {
     ShowWindow(SW_SHOW);

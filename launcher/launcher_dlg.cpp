@@ -58,6 +58,9 @@ CRovidUzavEvoradDlg::~CRovidUzavEvoradDlg() = default;
 BOOL CRovidUzavEvoradDlg::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
+    // The login host, still hidden, starts loading the login page now: the web process starts while the launcher
+    // decodes and composes its pictures. It is placed and shown after the first composition.
+    m_browserDlg.Create(IDD_LOGIN_HOST, this);
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     Gdiplus::GdiplusStartupInput input;
@@ -78,7 +81,6 @@ BOOL CRovidUzavEvoradDlg::OnInitDialog()
 // The login host is a popup owned by the launcher, kept over the frame's opening.
 void CRovidUzavEvoradDlg::ShowLoginHost(int x, int y)
 {
-    m_browserDlg.Create(IDD_LOGIN_HOST, this);
     m_browserDlg.MoveWindow(x + kLoginOffset.x, y + kLoginOffset.y, kLoginSize.cx, kLoginSize.cy, TRUE);
     m_browserDlg.ShowWindow(SW_SHOW);
     m_browserDlg.SetFocus();
@@ -136,27 +138,52 @@ void CRovidUzavEvoradDlg::AddTrayIcon()
     Shell_NotifyIconW(NIM_ADD, &m_nid);
 }
 
-bool CRovidUzavEvoradDlg::OnRenderRequest(CLayeredButton*) { return ComposeLayered(); }
+// Only the asking button's picture changed, so only its rectangle is composed and shown again.
+bool CRovidUzavEvoradDlg::OnRenderRequest(CLayeredButton* button)
+{
+    RECT area;
+    button->GetWindowRect(&area);
+    ScreenToClient(&area);
+    return ComposeLayered(area);
+}
 
 bool CRovidUzavEvoradDlg::ComposeLayered()
+{
+    return ComposeLayered(
+        RECT{0, 0, static_cast<LONG>(m_pFrameImage->GetWidth()), static_cast<LONG>(m_pFrameImage->GetHeight())});
+}
+
+// The bitmap holds the area only, and the window keeps the rest of its picture: the window's origin lies at
+// (-left, -top) in the bitmap.
+bool CRovidUzavEvoradDlg::ComposeLayered(const RECT& area)
 {
     const int w = static_cast<int>(m_pFrameImage->GetWidth());
     const int h = static_cast<int>(m_pFrameImage->GetHeight());
     HDC screen = GetDC(m_hWnd);
     HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right - area.left, area.bottom - area.top);
     HGDIOBJ previous = SelectObject(memory, bitmap);
     bool updated = false;
     {
         Gdiplus::Graphics graphics(memory);
+        graphics.TranslateTransform(static_cast<float>(-area.left), static_cast<float>(-area.top));
         graphics.DrawImage(m_pFrameImage, 0, 0, w, h);
         for (CLayeredButton* button : m_buttons) button->RenderTo(graphics);
         RECT rect;
         GetWindowRect(&rect);
         const POINT destination{rect.left, rect.top};
         const SIZE size{w, h};
-        const POINT source{0, 0};
-        updated = UpdateLayeredWindow(m_hWnd, screen, &destination, &size, memory, &source, 0, &g_blend, ULW_ALPHA);
+        const POINT source{-area.left, -area.top};
+        UPDATELAYEREDWINDOWINFO info;
+        info.hdcDst = screen;
+        info.pptDst = &destination;
+        info.psize = &size;
+        info.hdcSrc = memory;
+        info.pptSrc = &source;
+        info.pblend = &g_blend;
+        info.dwFlags = ULW_ALPHA;
+        info.prcDirty = &area;
+        updated = UpdateLayeredWindowIndirect(m_hWnd, &info);
     }
     SelectObject(memory, previous);
     DeleteObject(bitmap);

@@ -26,6 +26,8 @@ public:
 
     // Composes the frame and every button into one picture and shows it; true when the window took it.
     bool ComposeLayered();
+    // The same inside an area of the window only (client coordinates): the rest of the picture stays as it was.
+    bool ComposeLayered(const RECT& area);
 
     // The game window once the login has handed off to it; null until then, and again once it is gone.
     CGameDialog* m_pGameDlg = nullptr;

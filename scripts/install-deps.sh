@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   python3 xvfb xauth xdotool x11-utils imagemagick trayer desktop-file-utils
+  openbox xfwm4 xfconf dbus-daemon dbus-bin wmctrl
   fonts-noto-cjk fonts-arphic-uming
 )
 

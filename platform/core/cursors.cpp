@@ -37,3 +37,5 @@ HCURSOR SetCursor(HCURSOR cursor)
     }
     return previous;
 }
+
+HCURSOR GetCursor() { return g_current; }

@@ -161,7 +161,8 @@ bool StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT* result)
         RECT client;
         GetClientRect(hwnd, &client);
         FillRect(dc, &client, ControlColour(w->parent, WM_CTLCOLORSTATIC, dc, hwnd));
-        TextOutW(dc, 0, 0, w->text.c_str(), static_cast<int>(w->text.size()));
+        // A left-aligned static (the only kind the client's templates hold) wraps its text at word boundaries.
+        DrawTextW(dc, w->text.c_str(), static_cast<int>(w->text.size()), &client, DT_LEFT | DT_WORDBREAK);
         ReleaseDC(hwnd, dc);
         ValidateRect(hwnd, nullptr);
         return true;
@@ -192,6 +193,11 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (wParam == HTCAPTION) BeginMove(hwnd);
         return 0;
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_SETCURSOR:
+        // The parent may choose for its children; otherwise every window's class cursor is the arrow.
+        if (w->parent && !w->IsTopLevel() && SendMessageW(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+        if (LOWORD(lParam) == HTCLIENT) SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+        return TRUE;
     case WM_SETICON: {
         HICON old = w->icon;
         // Both sizes come from one picture here; the big icon is what the desktop shows.

@@ -2,9 +2,19 @@
 // processing; the backend only shows top-level windows, delivers their input and shows their pictures.
 #pragma once
 
+#include <cairo.h>
+
 #include "platform/windows.h"
 
 enum class ShowState { Hidden, Normal, Maximized, Minimized };
+
+// A layered window's new picture: the window's origin lies at the source's origin point, and every pixel is shown
+// with the constant opacity (0 to 1) applied.
+struct LayeredSource {
+    cairo_surface_t* surface;
+    POINT origin;
+    double opacity;
+};
 
 class Driver {
 public:
@@ -13,8 +23,14 @@ public:
     virtual void CreateTopLevel(HWND hwnd) = 0;
     virtual void DestroyTopLevel(HWND hwnd) = 0;
     virtual void SetOwner(HWND hwnd, HWND owner) = 0;
+    // Puts a shown window directly above another where the desktop stacks it below; nothing where it is above.
+    virtual void StackAbove(HWND hwnd, HWND below) = 0;
+    // Moves and sizes a window at once, so that a window moved along with another keeps pace with it.
     virtual void MoveTopLevel(HWND hwnd, const RECT& rect) = 0;
+    // Hidden takes the window off the desktop; the other states show it in that state.
     virtual void ShowTopLevel(HWND hwnd, ShowState state) = 0;
+    // The smallest size the desktop may give the window when the user resizes it; 0 x 0 for no limit.
+    virtual void SetMinimumSize(HWND hwnd, SIZE minimum) = 0;
     virtual void SetIcon(HWND hwnd, HICON icon) = 0;
     // The window's text changed: the desktop shows it as the title.
     virtual void SetTitle(HWND hwnd) = 0;
@@ -23,8 +39,11 @@ public:
     virtual void SetTaskbarButton(HWND hwnd, bool shown) = 0;
     // The window's pictures changed: show them again.
     virtual void Redraw(HWND hwnd) = 0;
-    // A layered window's picture changed: show it and take the input shape from its alpha.
-    virtual void ShowLayeredPicture(HWND hwnd) = 0;
+    // A surface of the given size for the window to paint into, cleared.
+    virtual cairo_surface_t* CreateWindowSurface(HWND hwnd, int width, int height) = 0;
+    // A layered window's picture changed inside a rectangle of the window: show the source's pixels there and take
+    // the input shape from their alpha. Outside it the window keeps its picture.
+    virtual void ShowLayeredPicture(HWND hwnd, const LayeredSource& source, const RECT& changed) = 0;
     virtual void BeginMoveDrag(HWND hwnd, POINT screenPoint) = 0;
     // Child windows with a widget of their own (a browser view): put the widget on its top-level window,
     // keep it at the child's place, size and visibility, and take it away.
@@ -74,9 +93,13 @@ void DeliverKey(HWND topLevel, UINT message, WPARAM virtualKey);
 MSG KeyMessage(HWND hwnd, const KeyInput& key);
 // A grabbed hotkey was pressed.
 void DeliverHotKey(UINT modifiers, UINT virtualKey);
-// The desktop moved, resized or changed the show state of a top-level window.
+// The desktop moved, resized or changed the show state (normal, maximised or minimised) of a top-level window.
 void DeliverConfigure(HWND topLevel, const RECT& rect);
 void DeliverShowState(HWND topLevel, ShowState state);
+// The desktop gave a top-level window the keyboard focus.
+void DeliverActivated(HWND topLevel);
+// The desktop's stacking order may have changed: owned windows go back above their owners.
+void DeliverStackingChanged();
 void DeliverCloseRequest(HWND topLevel);
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include "platform/core/browser_view.h"
 #include "platform/core/driver.h"
 #include "platform/core/input_state.h"
+#include "platform/core/owned_windows.h"
 #include "platform/core/window_object.h"
 
 namespace {
@@ -122,6 +123,11 @@ void DeliverPointer(HWND topLevel, PointerAction action, int button, POINT clien
     HWND target = g_capture ? g_capture : HitTest(topLevel, clientPoint);
     SetWindowUnderPointer(target);
     if (action == PointerAction::Move && target == g_tracking.hoverWindow) RestartHoverTimer();
+    // As on Windows, the window under the pointer chooses the cursor before it hears of the move: a cursor one
+    // window set does not stay over another.
+    if (action == PointerAction::Move && !g_capture) {
+        SendMessageW(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    }
     POINT pt = screen;
     ScreenToClient(target, &pt);
     PostMessageW(target, MessageFor(action, button), keyState, MAKELPARAM(pt.x, pt.y));
@@ -165,6 +171,7 @@ HWND SetFocus(HWND hwnd)
     g_focus = hwnd;
     if (old && old != hwnd) SendMessageW(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     core::TheDriver().Activate(core::TopLevelOf(hwnd));
+    core::KeepOwnedAbove(core::TopLevelOf(hwnd));
     core::FocusChildWidget(hwnd);
     SendMessageW(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
     return old;

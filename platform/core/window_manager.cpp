@@ -1,10 +1,12 @@
 // Window objects: creation, destruction, geometry, show states, styles and text.
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/core/driver.h"
 #include "platform/core/input_state.h"
 #include "platform/core/message_queue.h"
+#include "platform/core/owned_windows.h"
 #include "platform/core/window_object.h"
 #include "platform/hotkey.h"
 #include "platform/wnd.h"
@@ -40,6 +42,35 @@ void PlaceWidgetOf(HWND hwnd)
     if (core::Lookup(hwnd)->childWidget) core::TheDriver().PlaceChildWidget(hwnd);
 }
 
+bool IsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
+
+// What the desktop shows of a top-level window: nothing while it is hidden or has no area.
+ShowState DesktopState(const WindowObject& w)
+{
+    if (!w.IsVisible() || IsEmpty(w.rect)) return ShowState::Hidden;
+    if (w.minimized) return ShowState::Minimized;
+    return w.maximized ? ShowState::Maximized : ShowState::Normal;
+}
+
+// The desktop lets the user resize a window no smaller than the window says, as WM_GETMINMAXINFO asks it on Windows.
+void TellMinimumSize(HWND hwnd)
+{
+    MINMAXINFO info{};
+    SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    core::TheDriver().SetMinimumSize(hwnd, {info.ptMinTrackSize.x, info.ptMinTrackSize.y});
+}
+
+// A window shown anew comes up above its owner, with its own owned windows above it.
+void ShowOnDesktop(HWND hwnd)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    const ShowState state = DesktopState(*w);
+    if (state != ShowState::Hidden) TellMinimumSize(hwnd);
+    core::NoteOnScreen(hwnd, state != ShowState::Hidden && state != ShowState::Minimized);
+    core::TheDriver().ShowTopLevel(hwnd, state);
+    core::KeepOwnedAbove(w->owner ? w->owner : hwnd);
+}
+
 void RaiseAmongSiblings(HWND hwnd)
 {
     WindowObject* w = core::Lookup(hwnd);
@@ -58,6 +89,7 @@ bool ApplyRect(HWND hwnd, const RECT& rect, bool toDriver)
     w->rect = rect;
     if (w->IsTopLevel() && !w->maximized && !w->minimized) w->normalRect = rect;
     if (w->IsTopLevel() && toDriver) core::TheDriver().MoveTopLevel(hwnd, rect);
+    if (w->IsTopLevel() && IsEmpty(old) != IsEmpty(rect)) ShowOnDesktop(hwnd);
     const bool moved = old.left != rect.left || old.top != rect.top;
     const bool resized = !SameSize(old, rect);
     if (resized) InvalidateRect(hwnd, nullptr, TRUE);
@@ -110,6 +142,15 @@ bool IsSelfOrAncestor(HWND ancestor, HWND hwnd)
     return false;
 }
 
+std::vector<HWND> TopLevelWindows()
+{
+    std::vector<HWND> tops;
+    for (const auto& [hwnd, object] : g_windows) {
+        if (object->IsTopLevel()) tops.push_back(hwnd);
+    }
+    return tops;
+}
+
 std::vector<HWND> OwnedWindows(HWND owner)
 {
     std::vector<HWND> owned;
@@ -135,9 +176,9 @@ cairo_surface_t* SurfaceOf(HWND hwnd)
     WindowObject* w = Lookup(hwnd);
     const int width = std::max<LONG>(w->Width(), 1);
     const int height = std::max<LONG>(w->Height(), 1);
-    if (!w->surface || cairo_image_surface_get_width(w->surface.get()) != width ||
-        cairo_image_surface_get_height(w->surface.get()) != height) {
-        w->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (!w->surface || w->surfaceSize.cx != width || w->surfaceSize.cy != height) {
+        w->surface.reset(TheDriver().CreateWindowSurface(hwnd, width, height));
+        w->surfaceSize = {width, height};
     }
     return w->surface.get();
 }
@@ -224,16 +265,17 @@ BOOL ShowWindow(HWND hwnd, int cmd)
         PlaceWidgetOf(hwnd);
         return wasVisible;
     }
-    Driver& driver = core::TheDriver();
+    const bool wasMinimized = w->minimized;
     switch (cmd) {
     case SW_HIDE:
         SetVisibleBit(*w, false);
-        driver.ShowTopLevel(hwnd, ShowState::Hidden);
+        ShowOnDesktop(hwnd);
         break;
     case SW_MINIMIZE:
         SetVisibleBit(*w, true);
         w->minimized = true;
-        driver.ShowTopLevel(hwnd, ShowState::Minimized);
+        ShowOnDesktop(hwnd);
+        if (!wasMinimized) core::HideOwnedWindows(hwnd);
         SendMessageW(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
         break;
     case SW_SHOWMAXIMIZED: {
@@ -242,27 +284,27 @@ BOOL ShowWindow(HWND hwnd, int cmd)
         w->maximized = true;
         RECT work;
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-        driver.ShowTopLevel(hwnd, ShowState::Normal);
+        ShowOnDesktop(hwnd);
         // A window already the size of the work area still hears that it is maximised now.
         if (!ApplyRect(hwnd, work, true)) {
             SendMessageW(hwnd, WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(work.right - work.left, work.bottom - work.top));
         }
         break;
     }
-    case SW_SHOWNORMAL:
+    case SW_SHOWNORMAL: {
         SetVisibleBit(*w, true);
         w->minimized = false;
-        driver.ShowTopLevel(hwnd, ShowState::Normal);
-        if (w->maximized) {
-            w->maximized = false;
-            ApplyRect(hwnd, w->normalRect, true);
-        }
-        break;
-    default:  // SW_SHOW keeps the show state
-        SetVisibleBit(*w, true);
-        driver.ShowTopLevel(hwnd, w->minimized ? ShowState::Minimized : ShowState::Normal);
+        const bool wasMaximized = std::exchange(w->maximized, false);
+        ShowOnDesktop(hwnd);
+        if (wasMaximized) ApplyRect(hwnd, w->normalRect, true);
         break;
     }
+    default:  // SW_SHOW keeps the show state
+        SetVisibleBit(*w, true);
+        ShowOnDesktop(hwnd);
+        break;
+    }
+    if (wasMinimized && core::Lookup(hwnd) && !w->minimized) core::ShowOwnedWindows(hwnd);
     return wasVisible;
 }
 
@@ -359,6 +401,7 @@ BOOL BringWindowToTop(HWND hwnd)
     if (!w) return FALSE;
     if (w->IsTopLevel()) {
         core::TheDriver().Activate(hwnd);
+        core::KeepOwnedAbove(hwnd);
     } else {
         RaiseAmongSiblings(hwnd);
         InvalidateParentOf(*w);
@@ -479,24 +522,32 @@ int GetSystemMetrics(int index)
 
 namespace core {
 
+// Where the desktop does not show a window, its geometry is the client's alone.
 void DeliverConfigure(HWND topLevel, const RECT& rect)
 {
     WindowObject* w = Lookup(topLevel);
-    if (!w || w->minimized) return;
+    if (!w || DesktopState(*w) == ShowState::Hidden || w->minimized) return;
     const RECT& known = w->rect;
     if (known.left == rect.left && known.top == rect.top && SameSize(known, rect)) return;
     ApplyRect(topLevel, rect, false);
 }
 
+// A hidden window's state is the desktop's business only; a shown one hears of each change as Windows reports it.
 void DeliverShowState(HWND topLevel, ShowState state)
 {
     WindowObject* w = Lookup(topLevel);
-    if (!w) return;
+    if (!w || !w->IsVisible()) return;
     const bool minimized = state == ShowState::Minimized;
-    if (minimized == w->minimized) return;
+    const bool maximized = minimized ? w->maximized : state == ShowState::Maximized;
+    if (minimized == w->minimized && maximized == w->maximized) return;
+    const bool restored = w->minimized && !minimized;
     w->minimized = minimized;
-    const WPARAM type = minimized ? SIZE_MINIMIZED : (w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
+    w->maximized = maximized;
+    if (minimized) HideOwnedWindows(topLevel);
+    NoteOnScreen(topLevel, !minimized);
+    const WPARAM type = minimized ? SIZE_MINIMIZED : (maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
     SendMessageW(topLevel, WM_SIZE, type, minimized ? 0 : MAKELPARAM(w->Width(), w->Height()));
+    if (restored && Lookup(topLevel)) ShowOwnedWindows(topLevel);
 }
 
 void DeliverCloseRequest(HWND topLevel) { PostMessageW(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0); }

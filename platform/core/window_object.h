@@ -33,13 +33,17 @@ struct WindowObject {
     CWnd* wnd = nullptr;
     bool minimized = false;
     bool maximized = false;
+    bool hiddenWithOwner = false;  // an owned window hidden while its owner is minimised
+    bool onScreen = false;         // shown on the desktop, neither hidden nor minimised
+    bool appeared = false;         // came on screen and has not been activated since
     bool invalid = false;
     bool destroying = false;
     bool spacePushed = false;      // a button whose space bar is down
     WORD hotKey = 0;               // a hotkey control's combination: virtual key, and HOTKEYF_ flags in the high byte
     bool hotKeyComposing = false;  // a hotkey control shows the modifiers held, not its combination
     SurfacePtr surface;            // what the window has painted
-    SurfacePtr layeredPicture;     // a layered window's whole picture
+    SIZE surfaceSize{};
+    SurfacePtr layeredPicture;     // a layered window's whole picture, as the backend keeps it
     HICON icon = nullptr;
     HFONT font = nullptr;          // set by WM_SETFONT; not owned
     void* driverWindow = nullptr;  // the backend's top-level window
@@ -62,6 +66,7 @@ HWND TopLevelOf(HWND hwnd);
 bool IsSelfOrAncestor(HWND ancestor, HWND hwnd);
 // The top-level windows a window owns, such as its popups.
 std::vector<HWND> OwnedWindows(HWND owner);
+std::vector<HWND> TopLevelWindows();
 // Position of a window's client origin in screen coordinates.
 POINT ClientOriginOnScreen(HWND hwnd);
 // The backing surface a window paints into, made to its current size.

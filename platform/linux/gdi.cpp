@@ -187,6 +187,34 @@ BOOL TextOutW(HDC hdc, int x, int y, LPCWSTR text, int length)
     return TRUE;
 }
 
+int DrawTextW(HDC hdc, LPCWSTR text, int length, RECT* rect, UINT format)
+{
+    cairo_surface_t* target = hdc ? hdc->Target() : nullptr;
+    if (!target || !text || !rect) return 0;
+    cairo_t* cr = cairo_create(target);
+    PangoLayout* layout = LayoutFor(cr, hdc, text, length);
+    if (format & DT_WORDBREAK) {
+        // Chinese text has no spaces: a line may break between any two characters, as on Windows.
+        pango_layout_set_width(layout, (rect->right - rect->left) * PANGO_SCALE);
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    }
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    cairo_rectangle(cr, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+    cairo_clip(cr);
+    if (hdc->backMode == OPAQUE) {
+        SetSourceColour(cr, hdc->backColour);
+        cairo_rectangle(cr, rect->left, rect->top, width, height);
+        cairo_fill(cr);
+    }
+    SetSourceColour(cr, hdc->textColour);
+    cairo_move_to(cr, rect->left, rect->top);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    return height;
+}
+
 BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, SIZE* size)
 {
     cairo_surface_t* target = hdc ? hdc->Target() : nullptr;
@@ -238,24 +266,33 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON icon)
     return TRUE;
 }
 
-BOOL UpdateLayeredWindow(HWND hwnd, HDC, const POINT* pptDst, const SIZE* psize, HDC hdcSrc, const POINT* pptSrc,
-                         COLORREF, const BLENDFUNCTION* blend, DWORD flags)
+BOOL UpdateLayeredWindow(HWND hwnd, HDC hdcDst, const POINT* pptDst, const SIZE* psize, HDC hdcSrc, const POINT* pptSrc,
+                         COLORREF crKey, const BLENDFUNCTION* blend, DWORD flags)
+{
+    const UPDATELAYEREDWINDOWINFO info{
+        sizeof(UPDATELAYEREDWINDOWINFO), hdcDst, pptDst, psize, hdcSrc, pptSrc, crKey, blend, flags, nullptr};
+    return UpdateLayeredWindowIndirect(hwnd, &info);
+}
+
+BOOL UpdateLayeredWindowIndirect(HWND hwnd, const UPDATELAYEREDWINDOWINFO* info)
 {
     WindowObject* w = core::Lookup(hwnd);
-    cairo_surface_t* source = hdcSrc ? hdcSrc->Target() : nullptr;
-    if (!w || !(w->exStyle & WS_EX_LAYERED) || !source || !psize || psize->cx <= 0 || psize->cy <= 0) return FALSE;
-    if (!(flags & ULW_ALPHA) || !blend || blend->AlphaFormat != AC_SRC_ALPHA) return FALSE;
-    SurfacePtr picture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, psize->cx, psize->cy));
-    cairo_t* cr = cairo_create(picture.get());
-    cairo_set_source_surface(cr, source, pptSrc ? -pptSrc->x : 0, pptSrc ? -pptSrc->y : 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint_with_alpha(cr, blend->SourceConstantAlpha / 255.0);
-    cairo_destroy(cr);
-    w->layeredPicture = std::move(picture);
+    if (!w || !(w->exStyle & WS_EX_LAYERED) || !info || !info->hdcSrc || !info->hdcSrc->Target()) return FALSE;
+    const SIZE* size = info->psize;
+    if (!size || size->cx <= 0 || size->cy <= 0) return FALSE;
+    if (!(info->dwFlags & ULW_ALPHA) || !info->pblend || info->pblend->AlphaFormat != AC_SRC_ALPHA) return FALSE;
     RECT rect;
     GetWindowRect(hwnd, &rect);
-    const POINT at = pptDst ? *pptDst : POINT{rect.left, rect.top};
-    SetWindowPos(hwnd, nullptr, at.x, at.y, psize->cx, psize->cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    core::TheDriver().ShowLayeredPicture(hwnd);
+    const POINT at = info->pptDst ? *info->pptDst : POINT{rect.left, rect.top};
+    SetWindowPos(hwnd, nullptr, at.x, at.y, size->cx, size->cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT changed{0, 0, size->cx, size->cy};
+    if (info->prcDirty) {
+        changed = {std::max(changed.left, info->prcDirty->left), std::max(changed.top, info->prcDirty->top),
+                   std::min(changed.right, info->prcDirty->right), std::min(changed.bottom, info->prcDirty->bottom)};
+    }
+    if (changed.right <= changed.left || changed.bottom <= changed.top) return TRUE;
+    const LayeredSource source{info->hdcSrc->Target(), info->pptSrc ? *info->pptSrc : POINT{0, 0},
+                               info->pblend->SourceConstantAlpha / 255.0};
+    core::TheDriver().ShowLayeredPicture(hwnd, source, changed);
     return TRUE;
 }

@@ -16,7 +16,8 @@ struct Gdiplus::ImageData {
 // The context a Graphics draws through; its surface is looked up at every drawing call, because a window's
 // surface is made anew when the window changes size.
 struct Gdiplus::GraphicsTarget {
-    HDC hdc;
+    HDC hdc = nullptr;
+    double dx = 0, dy = 0;  // the translation of every drawing
 };
 
 namespace Gdiplus {
@@ -50,6 +51,14 @@ bool FamilyInstalled(const std::string& name)
     });
     g_free(families);
     return found;
+}
+
+// A context on the graphics' target, with its translation.
+cairo_t* ContextOn(const Gdiplus::GraphicsTarget& target)
+{
+    cairo_t* cr = cairo_create(target.hdc->Target());
+    cairo_translate(cr, target.dx, target.dy);
+    return cr;
 }
 
 void SetSourceArgb(cairo_t* cr, ARGB argb)
@@ -115,19 +124,27 @@ Font::Font(const FontFamily* family, float size, int style, Unit unit)
 Graphics::Graphics(HDC hdc) : m_status(InvalidParameter)
 {
     if (!hdc || !hdc->Target()) return;
-    m_target = std::make_unique<GraphicsTarget>(GraphicsTarget{hdc});
+    m_target = std::make_unique<GraphicsTarget>();
+    m_target->hdc = hdc;
     m_status = Ok;
 }
 
 Graphics::~Graphics() = default;
 
+Status Graphics::TranslateTransform(float dx, float dy)
+{
+    if (!m_target) return InvalidParameter;
+    m_target->dx += dx;
+    m_target->dy += dy;
+    return Ok;
+}
+
 Status Graphics::DrawImage(const Image* image, const RectF& rect)
 {
-    cairo_surface_t* target = m_target ? m_target->hdc->Target() : nullptr;
-    if (!target || !image || !image->Data()) return InvalidParameter;
+    if (!m_target || !m_target->hdc->Target() || !image || !image->Data()) return InvalidParameter;
     const double width = image->GetWidth(), height = image->GetHeight();
     if (rect.Width <= 0 || rect.Height <= 0) return Ok;
-    cairo_t* cr = cairo_create(target);
+    cairo_t* cr = ContextOn(*m_target);
     cairo_translate(cr, rect.X, rect.Y);
     cairo_scale(cr, rect.Width / width, rect.Height / height);
     cairo_set_source_surface(cr, image->Data()->surface.get(), 0, 0);
@@ -144,9 +161,10 @@ Status Graphics::DrawImage(const Image* image, int x, int y, int width, int heig
 Status Graphics::DrawString(LPCWSTR text, int length, const Font* font, const RectF& layout, const StringFormat* format,
                             const Brush* brush)
 {
-    cairo_surface_t* target = m_target ? m_target->hdc->Target() : nullptr;
-    if (!target || !text || !font || !brush || font->GetLastStatus() != Ok) return InvalidParameter;
-    cairo_t* cr = cairo_create(target);
+    if (!m_target || !m_target->hdc->Target() || !text || !font || !brush || font->GetLastStatus() != Ok) {
+        return InvalidParameter;
+    }
+    cairo_t* cr = ContextOn(*m_target);
     PangoLayout* pango = pango_cairo_create_layout(cr);
     // Sizes in points are measured at the 96 dots per inch the client's pixel geometry assumes.
     pango_cairo_context_set_resolution(pango_layout_get_context(pango), 96);

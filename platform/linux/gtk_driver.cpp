@@ -1,16 +1,26 @@
 #include "platform/linux/gtk_driver.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
-#include <ranges>
+#include <utility>
+#include <vector>
 
 #include "platform/core/window_object.h"
+#include "platform/linux/app_identity.h"
+#include "platform/linux/double_click.h"
 #include "platform/linux/fonts.h"
+#include "platform/linux/frame_tracking.h"
+#include "platform/linux/free_fixed.h"
 #include "platform/linux/hotkey_grabs.h"
 #include "platform/linux/icon_object.h"
 #include "platform/linux/keys.h"
+#include "platform/linux/layered_shape.h"
+#include "platform/linux/stacking.h"
 #include "platform/linux/utf.h"
 
 namespace {
@@ -67,23 +77,12 @@ gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
 }
 
 // Double clicks are recognised here, so that the second press arrives as one double-click message.
-struct LastPress {
-    guint32 time = 0;
-    double x = -1000, y = -1000;
-    guint button = 0;
-} g_lastPress;
+DoubleClick g_doubleClick;
 
 core::PointerAction PressAction(GtkWidget* widget, const GdkEventButton* event)
 {
-    gint doubleTime = 400, doubleDistance = 5;
-    g_object_get(gtk_widget_get_settings(widget), "gtk-double-click-time", &doubleTime, "gtk-double-click-distance",
-                 &doubleDistance, nullptr);
-    const bool isDouble = event->button == g_lastPress.button &&
-                          event->time - g_lastPress.time <= guint32(doubleTime) &&
-                          std::abs(event->x_root - g_lastPress.x) <= doubleDistance &&
-                          std::abs(event->y_root - g_lastPress.y) <= doubleDistance;
-    g_lastPress = isDouble ? LastPress{} : LastPress{event->time, event->x_root, event->y_root, event->button};
-    return isDouble ? core::PointerAction::DoublePress : core::PointerAction::Press;
+    return g_doubleClick.IsSecondPress(gtk_widget_get_settings(widget), *event) ? core::PointerAction::DoublePress
+                                                                                : core::PointerAction::Press;
 }
 
 POINT PointOf(double x, double y) { return {static_cast<LONG>(x), static_cast<LONG>(y)}; }
@@ -127,12 +126,13 @@ gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer data)
     return key.virtualKey != 0;
 }
 
-// The client owns its windows' geometry; the desktop only moves them (a drag). Configure events that answer the
-// client's own requests, including stale ones for earlier requests, are not reported back.
+// The client owns its windows' geometry. A configure event that answers one of the client's own requests is not
+// reported back, and neither are the stale answers to requests made before it; any other is the desktop's doing (a
+// drag, a resize, a maximise, or a request it changed) and reaches the client.
 struct Geometry {
-    RECT requested;
-    RECT configured;
-    bool awaiting = false;
+    std::vector<RECT> pending;  // requests not answered yet, oldest first
+    RECT configured;            // the latest geometry the desktop reported
+    bool restoring = false;     // the window manager is taking the window out of its maximised state
 };
 std::unordered_map<HWND, Geometry> g_geometry;
 
@@ -141,34 +141,102 @@ bool SameRect(const RECT& a, const RECT& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// X has no empty windows: one without area is kept at 1 x 1, unmapped.
 RECT DesktopRect(const RECT& rect)
 {
     return {rect.left, rect.top, rect.left + std::max<LONG>(rect.right - rect.left, 1),
             rect.top + std::max<LONG>(rect.bottom - rect.top, 1)};
 }
 
-gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer data)
+void RequestGeometry(HWND hwnd, const RECT& rect)
 {
-    gint x = event->x, y = event->y;
-    if (GdkWindow* gdkWindow = gtk_widget_get_window(widget)) gdk_window_get_origin(gdkWindow, &x, &y);
-    const RECT rect{x, y, x + event->width, y + event->height};
-    Geometry& geometry = g_geometry[HandleOf(data)];
-    geometry.configured = rect;
-    if (geometry.awaiting) {
-        if (SameRect(rect, geometry.requested)) geometry.awaiting = false;
-        return FALSE;
+    GtkWindow* window = WindowOf(hwnd);
+    const RECT shown = DesktopRect(rect);
+    Geometry& geometry = g_geometry[hwnd];
+    const bool mapped = gtk_widget_get_mapped(GTK_WIDGET(window));
+    if (mapped && !SameRect(shown, geometry.configured)) geometry.pending.push_back(shown);
+    const int width = shown.right - shown.left;
+    const int height = shown.bottom - shown.top;
+    gtk_window_move(window, shown.left, shown.top);
+    gtk_window_set_default_size(window, width, height);
+    gtk_window_resize(window, width, height);
+    if (mapped) {
+        // GTK would send the request at its next frame; sent now, a window moved along with another in the same
+        // event keeps pace with it.
+        gdk_window_move_resize(gtk_widget_get_window(GTK_WIDGET(window)), shown.left, shown.top, width, height);
+        gdk_display_flush(gdk_display_get_default());
     }
-    WindowObject* w = core::Lookup(HandleOf(data));
-    if (w && w->Width() == event->width && w->Height() == event->height) core::DeliverConfigure(HandleOf(data), rect);
+}
+
+void ReportGeometry(HWND hwnd, const RECT& rect)
+{
+    Geometry& geometry = g_geometry[hwnd];
+    geometry.configured = rect;
+    // The window manager's own restored geometry is not the client's; the client's follows once it is done.
+    if (geometry.restoring) return;
+    auto& pending = geometry.pending;
+    const auto answer = std::find_if(pending.begin(), pending.end(), [&](const RECT& r) { return SameRect(r, rect); });
+    if (answer != pending.end()) {
+        pending.erase(pending.begin(), answer + 1);
+        return;
+    }
+    pending.clear();
+    core::DeliverConfigure(hwnd, rect);
+}
+
+gboolean OnConfigure(GtkWidget*, GdkEventConfigure* event, gpointer data)
+{
+    ReportGeometry(HandleOf(data), {event->x, event->y, event->x + event->width, event->y + event->height});
+    return FALSE;
+}
+
+// A window manager that moves a frame without telling the window: where the window is now, at each step.
+void OnFrameMoved(void* data)
+{
+    GtkWindow* window = WindowOf(HandleOf(data));
+    GdkWindow* gdkWindow = window ? gtk_widget_get_window(GTK_WIDGET(window)) : nullptr;
+    if (!gdkWindow) return;
+    gint x = 0, y = 0;
+    gdk_window_get_origin(gdkWindow, &x, &y);
+    ReportGeometry(HandleOf(data), {x, y, x + gdk_window_get_width(gdkWindow), y + gdk_window_get_height(gdkWindow)});
+}
+
+gboolean OnMap(GtkWidget* widget, GdkEvent*, gpointer data)
+{
+    TrackFrame(gtk_widget_get_window(widget), OnFrameMoved, data);
     return FALSE;
 }
 
 gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data)
 {
-    if (event->changed_mask & GDK_WINDOW_STATE_ICONIFIED) {
-        const bool iconified = event->new_window_state & GDK_WINDOW_STATE_ICONIFIED;
-        core::DeliverShowState(HandleOf(data), iconified ? ShowState::Minimized : ShowState::Normal);
+    if (!(event->changed_mask & (GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_MAXIMIZED))) return FALSE;
+    const GdkWindowState state = event->new_window_state;
+    if (state & GDK_WINDOW_STATE_WITHDRAWN) return FALSE;
+    const HWND hwnd = HandleOf(data);
+    if (!(state & GDK_WINDOW_STATE_MAXIMIZED) && std::exchange(g_geometry[hwnd].restoring, false)) {
+        RequestGeometry(hwnd, core::Lookup(hwnd)->rect);
     }
+    core::DeliverShowState(hwnd, (state & GDK_WINDOW_STATE_ICONIFIED)   ? ShowState::Minimized
+                                 : (state & GDK_WINDOW_STATE_MAXIMIZED) ? ShowState::Maximized
+                                                                        : ShowState::Normal);
+    return FALSE;
+}
+
+bool HasWindowManager(GtkWidget* window)
+{
+    return gdk_x11_screen_supports_net_wm_hint(gtk_widget_get_screen(window),
+                                               gdk_atom_intern_static_string("_NET_WM_STATE"));
+}
+
+bool Maximized(GtkWidget* window)
+{
+    GdkWindow* gdkWindow = gtk_widget_get_window(window);
+    return gdkWindow && (gdk_window_get_state(gdkWindow) & GDK_WINDOW_STATE_MAXIMIZED);
+}
+
+gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer data)
+{
+    core::DeliverActivated(HandleOf(data));
     return FALSE;
 }
 
@@ -178,40 +246,48 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
     return TRUE;
 }
 
-// The parts of a picture that are not fully transparent, as a region.
-cairo_region_t* OpaqueRegion(cairo_surface_t* picture)
+// The shape a layered window keeps from one picture to the next; it goes with the window.
+LayeredShape& ShapeOf(GtkWidget* window)
 {
-    cairo_region_t* region = cairo_region_create();
-    cairo_surface_flush(picture);
-    const int width = cairo_image_surface_get_width(picture);
-    const int height = cairo_image_surface_get_height(picture);
-    const int stride = cairo_image_surface_get_stride(picture);
-    const unsigned char* data = cairo_image_surface_get_data(picture);
-    const bool hasAlpha = cairo_image_surface_get_format(picture) == CAIRO_FORMAT_ARGB32;
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        int x = 0;
-        while (x < width) {
-            while (x < width && hasAlpha && (row[x] >> 24) == 0) ++x;
-            const int start = x;
-            while (x < width && (!hasAlpha || (row[x] >> 24) != 0)) ++x;
-            if (x > start) {
-                const cairo_rectangle_int_t run{start, y, x - start, 1};
-                cairo_region_union_rectangle(region, &run);
-            }
-        }
+    auto* shape = static_cast<LayeredShape*>(g_object_get_data(G_OBJECT(window), "orvel-layered-shape"));
+    if (!shape) {
+        shape = new LayeredShape;
+        g_object_set_data_full(G_OBJECT(window), "orvel-layered-shape", shape,
+                               [](gpointer data) { delete static_cast<LayeredShape*>(data); });
     }
-    return region;
+    return *shape;
 }
 
-bool LeftButtonDown()
+// The X server keeps the window's picture, as a desktop compositor would: a change sends it only the changed pixels,
+// and showing the window again sends none.
+void SendLayeredPicture(GtkWidget* window, WindowObject* w, const LayeredSource& source, cairo_rectangle_int_t& area)
+{
+    if (!w->layeredPicture || (area.width >= w->Width() && area.height >= w->Height())) {
+        gtk_widget_realize(window);
+        w->layeredPicture.reset(gdk_window_create_similar_surface(gtk_widget_get_window(window),
+                                                                  CAIRO_CONTENT_COLOR_ALPHA, w->Width(), w->Height()));
+        area = {0, 0, w->Width(), w->Height()};
+    }
+    cairo_t* cr = cairo_create(w->layeredPicture.get());
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, source.surface, -source.origin.x, -source.origin.y);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint_with_alpha(cr, source.opacity);
+    cairo_destroy(cr);
+}
+
+// The button held now that can drag a window: the left, or the right that the client takes as a left press; 0 for
+// none.
+guint DragButtonHeld()
 {
     GdkDisplay* display = gdk_display_get_default();
     GdkModifierType mask = GdkModifierType(0);
     gdk_window_get_device_position(gdk_get_default_root_window(),
                                    gdk_seat_get_pointer(gdk_display_get_default_seat(display)), nullptr, nullptr,
                                    &mask);
-    return mask & GDK_BUTTON1_MASK;
+    if (mask & GDK_BUTTON1_MASK) return 1;
+    return (mask & GDK_BUTTON3_MASK) ? 3 : 0;
 }
 
 class GtkDriver final : public Driver {
@@ -226,7 +302,7 @@ public:
         if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window))) {
             gtk_widget_set_visual(window, rgba);
         }
-        GtkWidget* fixed = gtk_fixed_new();
+        GtkWidget* fixed = FreeFixedNew();
         gtk_widget_show(fixed);
         gtk_container_add(GTK_CONTAINER(window), fixed);
         gtk_widget_add_events(window, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
@@ -243,6 +319,8 @@ public:
         g_signal_connect(window, "configure-event", G_CALLBACK(OnConfigure), hwnd);
         g_signal_connect(window, "window-state-event", G_CALLBACK(OnWindowState), hwnd);
         g_signal_connect(window, "delete-event", G_CALLBACK(OnDelete), hwnd);
+        g_signal_connect(window, "focus-in-event", G_CALLBACK(OnFocusIn), hwnd);
+        g_signal_connect(window, "map-event", G_CALLBACK(OnMap), hwnd);
         core::Lookup(hwnd)->driverWindow = window;
         SetTitle(hwnd);
         if (WindowObject* owner = core::Lookup(core::Lookup(hwnd)->owner)) {
@@ -255,57 +333,68 @@ public:
         if (GtkWindow* window = WindowOf(hwnd)) {
             g_signal_handlers_disconnect_matched(window, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, hwnd);
             g_geometry.erase(hwnd);
+            UntrackFrame(hwnd);
             gtk_widget_destroy(GTK_WIDGET(window));
         }
     }
 
     void SetOwner(HWND hwnd, HWND owner) override { gtk_window_set_transient_for(WindowOf(hwnd), WindowOf(owner)); }
 
-    void MoveTopLevel(HWND hwnd, const RECT& rect) override
+    void StackAbove(HWND hwnd, HWND below) override
     {
-        GtkWindow* window = WindowOf(hwnd);
-        const RECT shown = DesktopRect(rect);
-        Geometry& geometry = g_geometry[hwnd];
-        geometry.requested = shown;
-        geometry.awaiting = gtk_widget_get_mapped(GTK_WIDGET(window)) && !SameRect(shown, geometry.configured);
-        const int width = shown.right - shown.left;
-        const int height = shown.bottom - shown.top;
-        gtk_window_move(window, rect.left, rect.top);
-        gtk_window_set_default_size(window, width, height);
-        gtk_window_resize(window, width, height);
+        GdkWindow* upper = gtk_widget_get_window(GTK_WIDGET(WindowOf(hwnd)));
+        GdkWindow* lower = gtk_widget_get_window(GTK_WIDGET(WindowOf(below)));
+        if (!upper || !lower || !gdk_window_is_visible(upper) || !gdk_window_is_visible(lower)) return;
+        if (!StackedAbove(upper, lower)) RestackAbove(upper, lower);
     }
+
+    void MoveTopLevel(HWND hwnd, const RECT& rect) override { RequestGeometry(hwnd, rect); }
 
     void ShowTopLevel(HWND hwnd, ShowState state) override
     {
         GtkWindow* window = WindowOf(hwnd);
-        switch (state) {
-        case ShowState::Hidden: gtk_widget_hide(GTK_WIDGET(window)); break;
-        case ShowState::Minimized:
-            gtk_widget_show(GTK_WIDGET(window));
-            gtk_window_iconify(window);
-            break;
-        default:
-            gtk_widget_show(GTK_WIDGET(window));
-            gtk_window_deiconify(window);
-            // Mapping may have let the desktop choose a place: put the window where the client wants it.
-            MoveTopLevel(hwnd, core::Lookup(hwnd)->rect);
-            KeepAboveOwner(hwnd);
-            break;
+        GtkWidget* widget = GTK_WIDGET(window);
+        const bool wasMapped = gtk_widget_get_mapped(widget);
+        // Without a window manager nobody keeps an iconified window: minimised, it leaves the screen.
+        if (state == ShowState::Hidden || (state == ShowState::Minimized && !HasWindowManager(widget))) {
+            gtk_widget_hide(widget);
+            return;
         }
+        gtk_widget_show(widget);
+        if (state == ShowState::Minimized) {
+            gtk_window_iconify(window);
+            return;
+        }
+        gtk_window_deiconify(window);
+        if (state == ShowState::Maximized) {
+            gtk_window_maximize(window);
+        } else if (Maximized(widget)) {
+            // The window manager restores a geometry of its own first; the client's is asked for after it.
+            g_geometry[hwnd].restoring = true;
+            gtk_window_unmaximize(window);
+        }
+        // Mapping may have let the desktop choose a place: put the window where the client wants it.
+        if (!wasMapped) RequestGeometry(hwnd, core::Lookup(hwnd)->rect);
     }
 
-    // Owned windows stay above their owner, as on Windows; without a window manager nobody else sees to it.
-    void KeepAboveOwner(HWND hwnd)
+    void SetMinimumSize(HWND hwnd, SIZE minimum) override
     {
-        if (HWND owner = core::Lookup(hwnd)->owner) RaiseShown(owner);
-        RaiseShown(hwnd);
-        for (HWND owned : core::OwnedWindows(hwnd)) RaiseShown(owned);
+        GtkWindow* window = WindowOf(hwnd);
+        if (gtk_window_get_decorated(window)) return KeepFixedSize(window, *core::Lookup(hwnd));
+        GdkGeometry geometry{};
+        geometry.min_width = minimum.cx;
+        geometry.min_height = minimum.cy;
+        const bool limited = minimum.cx > 0 || minimum.cy > 0;
+        gtk_window_set_geometry_hints(window, nullptr, &geometry, limited ? GDK_HINT_MIN_SIZE : GdkWindowHints(0));
     }
 
-    void RaiseShown(HWND hwnd)
+    // A captioned dialog has a fixed frame: the desktop offers no resizing for it.
+    static void KeepFixedSize(GtkWindow* window, const WindowObject& w)
     {
-        GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(WindowOf(hwnd)));
-        if (gdkWindow && gtk_widget_get_visible(GTK_WIDGET(WindowOf(hwnd)))) gdk_window_raise(gdkWindow);
+        GdkGeometry hints{};
+        hints.min_width = hints.max_width = w.Width();
+        hints.min_height = hints.max_height = w.Height();
+        gtk_window_set_geometry_hints(window, nullptr, &hints, GdkWindowHints(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
     }
 
     void SetIcon(HWND hwnd, HICON icon) override { gtk_window_set_icon(WindowOf(hwnd), icon ? icon->pixbuf : nullptr); }
@@ -330,16 +419,34 @@ public:
         if (GtkWindow* window = WindowOf(hwnd)) gtk_widget_queue_draw(GTK_WIDGET(window));
     }
 
-    void ShowLayeredPicture(HWND hwnd) override
+    // A top-level window paints into a surface the X server keeps, so that showing it sends no pixels; a child's
+    // small surface stays in the client.
+    cairo_surface_t* CreateWindowSurface(HWND hwnd, int width, int height) override
     {
         GtkWidget* window = GTK_WIDGET(WindowOf(hwnd));
-        cairo_region_t* region = OpaqueRegion(core::Lookup(hwnd)->layeredPicture.get());
-        gtk_widget_input_shape_combine_region(window, region);
-        // Without a compositor, transparent pixels would show black: cut them out of the window instead.
-        gtk_widget_shape_combine_region(window,
-                                        gdk_screen_is_composited(gtk_widget_get_screen(window)) ? nullptr : region);
-        cairo_region_destroy(region);
-        gtk_widget_queue_draw(window);
+        if (!window || !core::Lookup(hwnd)->IsTopLevel()) {
+            return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        }
+        gtk_widget_realize(window);
+        return gdk_window_create_similar_surface(gtk_widget_get_window(window), CAIRO_CONTENT_COLOR_ALPHA, width,
+                                                 height);
+    }
+
+    void ShowLayeredPicture(HWND hwnd, const LayeredSource& source, const RECT& changed) override
+    {
+        GtkWidget* window = GTK_WIDGET(WindowOf(hwnd));
+        cairo_rectangle_int_t area{changed.left, changed.top, changed.right - changed.left,
+                                   changed.bottom - changed.top};
+        SendLayeredPicture(window, core::Lookup(hwnd), source, area);
+        LayeredShape& shape = ShapeOf(window);
+        if (shape.Update(source, area)) {
+            cairo_region_t* region = shape.Region();
+            gtk_widget_input_shape_combine_region(window, region);
+            // Without a compositor, transparent pixels would show black: cut them out of the window instead.
+            gtk_widget_shape_combine_region(window,
+                                            gdk_screen_is_composited(gtk_widget_get_screen(window)) ? nullptr : region);
+        }
+        gtk_widget_queue_draw_area(window, area.x, area.y, area.width, area.height);
     }
 
     void BeginMoveDrag(HWND hwnd, POINT screenPoint) override
@@ -347,8 +454,9 @@ public:
         GtkWindow* window = WindowOf(hwnd);
         // A click that is over before its press is handled starts no drag: the move would wait for the next
         // release and swallow the next click, the second half of a double click.
-        if (gtk_widget_get_visible(GTK_WIDGET(window)) && LeftButtonDown()) {
-            gtk_window_begin_move_drag(window, 1, screenPoint.x, screenPoint.y, gtk_get_current_event_time());
+        const guint button = DragButtonHeld();
+        if (gtk_widget_get_visible(GTK_WIDGET(window)) && button) {
+            gtk_window_begin_move_drag(window, button, screenPoint.x, screenPoint.y, gtk_get_current_event_time());
         }
     }
 
@@ -432,7 +540,18 @@ public:
 void InstallGtkDriver(int* argc, char*** argv)
 {
     InstallFontAliases();
-    gtk_init(argc, argv);
+    SetProgramIdentity();
+    // The platform speaks X11 itself (key grabs, stacking, the tray): under Wayland it needs XWayland.
+    gdk_set_allowed_backends("x11");
+    if (!gtk_init_check(argc, argv)) {
+        std::fputs(
+            "orvel-client needs an X11 display: set DISPLAY, or under Wayland run it with XWayland "
+            "(DISPLAY=:0 orvel-client).\n",
+            stderr);
+        std::exit(1);
+    }
+    SetWindowIdentity();
     static GtkDriver driver;
     core::InstallDriver(&driver);
+    WatchStackingOrder(core::DeliverStackingChanged);
 }

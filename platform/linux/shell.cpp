@@ -7,6 +7,18 @@
 
 #include "platform/linux/utf.h"
 
+namespace {
+
+// The handler GIO knows of, else xdg-open, which also knows the desktop's own settings; both by argument vector.
+bool OpenInDefaultBrowser(const std::string& address)
+{
+    if (g_app_info_launch_default_for_uri(address.c_str(), nullptr, nullptr)) return true;
+    gchar* argv[] = {const_cast<gchar*>("xdg-open"), const_cast<gchar*>(address.c_str()), nullptr};
+    return g_spawn_async(nullptr, argv, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
 std::intptr_t ShellExecuteW(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR, int)
 {
     constexpr std::intptr_t kFileNotFound = 2;
@@ -18,5 +30,5 @@ std::intptr_t ShellExecuteW(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR, 
     const bool web = scheme && (g_str_equal(scheme, "http") || g_str_equal(scheme, "https"));
     g_free(scheme);
     if (!web) return kFileNotFound;
-    return g_app_info_launch_default_for_uri(address.c_str(), nullptr, nullptr) ? kSuccess : kFileNotFound;
+    return OpenInDefaultBrowser(address) ? kSuccess : kFileNotFound;
 }

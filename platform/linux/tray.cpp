@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/linux/double_click.h"
 #include "platform/linux/icon_object.h"
 #include "platform/linux/utf.h"
 #include "platform/shell.h"
@@ -19,15 +20,18 @@ struct TrayIcon {
     HWND window;
     UINT id;
     UINT callbackMessage;
+    DoubleClick doubleClick;
 };
 
 std::map<std::pair<HWND, UINT>, TrayIcon> g_icons;
 
 gboolean OnPress(GtkStatusIcon*, GdkEventButton* event, gpointer data)
 {
-    const auto* tray = static_cast<TrayIcon*>(data);
+    auto* tray = static_cast<TrayIcon*>(data);
+    // GTK reports a double click's second press as a plain press too; Windows reports it as the double click only.
     if (event->type == GDK_BUTTON_PRESS && event->button == 1) {
-        PostMessageW(tray->window, tray->callbackMessage, tray->id, WM_LBUTTONDOWN);
+        const bool second = tray->doubleClick.IsSecondPress(gtk_settings_get_default(), *event);
+        PostMessageW(tray->window, tray->callbackMessage, tray->id, second ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
     }
     return TRUE;
 }
@@ -37,7 +41,7 @@ BOOL Add(const NOTIFYICONDATAW& data)
     const auto key = std::make_pair(data.hWnd, data.uID);
     if (g_icons.contains(key) || !IsWindow(data.hWnd)) return FALSE;
     TrayIcon& tray = g_icons[key];
-    tray = {gtk_status_icon_new(), data.hWnd, data.uID, (data.uFlags & NIF_MESSAGE) ? data.uCallbackMessage : 0};
+    tray = {gtk_status_icon_new(), data.hWnd, data.uID, (data.uFlags & NIF_MESSAGE) ? data.uCallbackMessage : 0, {}};
     if ((data.uFlags & NIF_ICON) && data.hIcon) gtk_status_icon_set_from_pixbuf(tray.icon, data.hIcon->pixbuf);
     if (data.uFlags & NIF_TIP) {
         const std::string tip = ToUtf8(data.szTip);

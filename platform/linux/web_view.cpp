@@ -14,8 +14,8 @@
 #include "platform/core/message_queue.h"
 #include "platform/core/window_object.h"
 #include "platform/linux/page_watch.h"
+#include "platform/linux/shared_web_process.h"
 #include "platform/linux/utf.h"
-#include "platform/linux/web_context.h"
 #include "platform/linux/web_extension/messages.h"
 
 namespace {
@@ -233,10 +233,7 @@ bool CreateBrowserView(HWND hwnd)
         }
         // DOCHOSTUIFLAG_NO3DBORDER needs nothing: a WebKit view draws no border of its own.
     }
-    WebKitWebContext* context = SharedWebContext();
-    GtkWidget* view = GTK_WIDGET(
-        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
-    g_object_unref(context);
+    GtkWidget* view = NewWebViewSharingProcess(content);
     g_object_unref(content);
     auto* state = new ViewState(hwnd);
     g_object_set_data_full(G_OBJECT(view), "orvel-view-state", state,

@@ -12,7 +12,6 @@ from desktop import (CONTROL_MASK, MOD1_MASK, ClientProcess, KeyGrabber, answer_
                      wait_for)
 
 CLIENT = None
-SHOTS = None
 
 # The strip's buttons on a game window 1920 pixels wide: a point inside each.
 REFRESH, PAY, SITE, BOSS_KEY, CLEAR_CACHE = ((x + 10, 28) for x in (1460, 1530, 1600, 1670, 1740))
@@ -78,13 +77,9 @@ class CommandsEndToEnd(unittest.TestCase):
     def set_boss_key(self, keys):
         click(*BOSS_KEY)
         dialog = wait_for(lambda: next(iter(visible_windows(name="设置老板键")), None), what="the boss key dialog")
-        x, y, width, height = geometry(dialog)
-        self.assertEqual((width, height), (325, 110))
-        click(x + 34 + 20, y + 42 + 10)  # into the key field
+        self.assertEqual(geometry(dialog)[2:], (325, 110))
+        run("xdotool", "mousemove", "--window", dialog, "54", "52", "click", "1")  # into the key field
         run("xdotool", "key", keys)
-        if SHOTS:
-            run("import", "-window", "root", "-crop", f"{width + 40}x{height + 60}+{x - 20}+{y - 40}",
-                f"{SHOTS}/boss-key.png")
         run("xdotool", "key", "Return")
         wait_for(lambda: dialog not in visible_windows(name="设置老板键"), what="the dialog to close")
 
@@ -100,8 +95,6 @@ class CommandsEndToEnd(unittest.TestCase):
         self.start()
         game = log_in("bob")
         wait_for(lambda: len(self.game_page_cookies()) == 1, what="the game page")
-        if SHOTS:
-            wait_for(lambda: subprocess.run(["import", "-window", "root", f"{SHOTS}/game-buttons.png"]).returncode == 0)
 
         # Recharge and the official site open in the default browser with the exact addresses.
         click(*PAY)
@@ -122,8 +115,10 @@ class CommandsEndToEnd(unittest.TestCase):
         # Ctrl+Alt+Z as the boss key, pressed with the focus in the game page: the window hides and comes back
         # maximised.
         self.set_boss_key("ctrl+alt+z")
-        self.assertIn('"hotkey"=dword:0000065a', open(f"{self.home}/config/orvel-client/registry.reg").read())
-        self.assertFalse(self.grabber.can_take("z", CTRL_ALT))
+        # The key is stored, then taken, once the dialog has gone.
+        wait_for(lambda: not self.grabber.can_take("z", CTRL_ALT), what="the client to hold Ctrl+Alt+Z")
+        with open(f"{self.home}/config/orvel-client/registry.reg") as registry:
+            self.assertIn('"hotkey"=dword:0000065a', registry.read())
         click(960, 600)
         self.press_and_wait("ctrl+alt+z", game, False)
         self.press_and_wait("ctrl+alt+z", game, True)
@@ -139,14 +134,16 @@ class CommandsEndToEnd(unittest.TestCase):
             click(*icon)
             wait_for(lambda: is_visible(game), what="the tray to show the game window")
             self.press_and_wait("ctrl+alt+z", game, False)
-            click(*icon)
+            # Each click lands away from the one before, so that two quick ones are not a double click.
+            click(icon[0] - 7, icon[1])
             wait_for(lambda: is_visible(game), what="the tray to show the game window")
         finally:
             other.kill()
 
         # A new key releases the old one at once and works itself.
         self.set_boss_key("ctrl+alt+x")
-        self.assertTrue(self.grabber.can_take("z", CTRL_ALT))
+        wait_for(lambda: self.grabber.can_take("z", CTRL_ALT), what="the old key to be released")
+        wait_for(lambda: not self.grabber.can_take("x", CTRL_ALT), what="the client to hold Ctrl+Alt+X")
         self.press_and_wait("ctrl+alt+x", game, False)
         self.press_and_wait("ctrl+alt+x", game, True)
 
@@ -186,5 +183,4 @@ class CommandsEndToEnd(unittest.TestCase):
 
 if __name__ == "__main__":
     CLIENT = sys.argv.pop(1)
-    SHOTS = os.environ.get("ORVEL_SCREENSHOTS")
     unittest.main()

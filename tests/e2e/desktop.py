@@ -12,14 +12,17 @@ def run(*args):
     return subprocess.run(args, check=True, capture_output=True, text=True).stdout
 
 
-def wait_for(condition, timeout=10.0, what="condition"):
+def wait_for(condition, timeout=20.0, what="condition", fail=True):
+    """The condition's first true value; on timeout an assertion error, or None when fail is False."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         value = condition()
         if value:
             return value
         time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
+    if fail:
+        raise AssertionError(f"timed out waiting for {what}")
+    return None
 
 
 def visible_windows(**query):
@@ -93,17 +96,19 @@ def client_window(width, height, timeout=15.0):
                     timeout=timeout, what=f"a {width} x {height} client window")
 
 
-def log_in(account="bob"):
-    """Logs in on the launcher's login page; returns the game window."""
-    client_window(1306, 839)
-    opening = (307 + 527, 100 + 279, 625, 355)
+def log_in(account="bob", work_area=(1920, 1040)):
+    """Logs in on the launcher's login page; returns the game window, which covers the work area."""
+    launcher = client_window(1306, 839)
+    x, y = geometry(launcher)[:2]
+    opening = (x + 527, y + 279, 625, 355)
     # The login page paints the opening, which is plain black until it does.
     wait_for(lambda: len(set(capture(*opening))) > 8, timeout=30, what="the login page")
-    run("xdotool", "mousemove", str(opening[0] + 10), str(opening[1] + 10))
+    # Into the account field, as a player would click it.
+    click(opening[0] + 460, opening[1] + 83)
     run("xdotool", "key", "ctrl+a")
     run("xdotool", "type", "--delay", "20", account)
     run("xdotool", "key", "Return")
-    return client_window(1920, 1040, timeout=30)
+    return client_window(*work_area, timeout=30)
 
 
 def is_visible(window):
@@ -127,8 +132,12 @@ def answer_box(title, key):
         return next((w for w in visible_windows(name=title) if larger_than_an_icon(w)), None)
 
     box = wait_for(box_shown, what=f"the box {title}")
-    run("xdotool", "windowfocus", "--sync", box, "key", key)
-    wait_for(lambda: box not in visible_windows(name=title), what=f"the box {title} to close")
+    # A box that is mapped but not yet taking keys lets the first one pass: the key is given again until it closes.
+    for _ in range(5):
+        run("xdotool", "windowfocus", "--sync", box, "key", key)
+        if wait_for(lambda: box not in visible_windows(name=title), timeout=3, fail=False):
+            return
+    raise AssertionError(f"the box {title} did not close")
 
 
 def start_site(log_file):
@@ -228,3 +237,83 @@ class KeyGrabber:
 
 
 CONTROL_MASK, MOD1_MASK = 1 << 2, 1 << 3
+
+
+def root_properties():
+    return {line.split("(")[0].split(":")[0] for line in run("xprop", "-root").splitlines()
+            if line and not line[0].isspace()}
+
+
+class WindowManager:
+    """A window manager on the shared test display for the length of a test: openbox, or xfwm4 with its compositor
+    (on a private session bus, which its settings daemon needs). Stopping it leaves the display as it was: the
+    properties it put on the root window go too, so that the next test sees no window manager's work area."""
+
+    COMMANDS = {
+        "openbox": ["openbox", "--sm-disable"],
+        "xfwm4": ["dbus-run-session", "--", "xfwm4", "--compositor=on", "--vblank=off", "--sm-client-disable"],
+    }
+
+    def __init__(self, name):
+        self.name = name
+        self.before = root_properties()
+        self.home = tempfile.mkdtemp(prefix=f"orvel-{name}-")
+        env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=f"{self.home}/config",
+                   XDG_CACHE_HOME=f"{self.home}/cache", XDG_DATA_HOME=f"{self.home}/data")
+        self.process = subprocess.Popen(self.COMMANDS[name], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, start_new_session=True)
+        try:
+            wait_for(lambda: "_NET_SUPPORTING_WM_CHECK" in root_properties(), timeout=20,
+                     what=f"{name} to take the display")
+            self._wait_until_activating()
+        except AssertionError:
+            self.stop()
+            raise
+
+    def _wait_until_activating(self):
+        """A manager still starting takes the windows it finds as already there and focuses none of them: it is
+        ready once it activates a window mapped anew. A probe mapped too early stays unfocused, so another follows."""
+        wait_for(self._activates_probe, timeout=40, what=f"{self.name} to activate a new window")
+
+    @staticmethod
+    def _activates_probe():
+        probe = subprocess.Popen(["xmessage", "-name", "orvel-wm-probe", "ready?"], stderr=subprocess.DEVNULL)
+        try:
+            window = wait_for(lambda: next(iter(visible_windows(classname="orvel-wm-probe")), None),
+                              what="the probe window")
+            return wait_for(lambda: active_window() == int(window), timeout=3, fail=False)
+        finally:
+            probe.kill()
+            probe.wait()
+            wait_for(lambda: not visible_windows(classname="orvel-wm-probe"), what="the probe window to go")
+
+    def stop(self):
+        try:
+            os.killpg(self.process.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        self.process.wait(timeout=20)
+        wait_for(lambda: not group_alive(self.process.pid), what=f"{self.name} to end")
+        for name in root_properties() - self.before:
+            subprocess.run(["xprop", "-root", "-remove", name], check=True)
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+def active_window():
+    """The window manager's active window, or 0."""
+    line = run("xprop", "-root", "_NET_ACTIVE_WINDOW")
+    return int(line.split("#", 1)[1].split(",")[0], 16) if "#" in line else 0
+
+
+def stacking_order():
+    """The window manager's stacking order of its client windows, bottom first."""
+    line = run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+    return [int(w, 16) for w in line.split("#", 1)[1].split(",")] if "#" in line else []
+
+
+def window_property(window, name):
+    return run("xprop", "-id", str(window), name)
+
+
+def mapped(window):
+    return "IsViewable" in run("xwininfo", "-id", str(window))

@@ -2,6 +2,7 @@
 """The launcher of the real executable on the test display, driven as a player would with xdotool."""
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -66,6 +67,23 @@ class UninstallEndToEnd(unittest.TestCase):
         finally:
             client.stop()
             shutil.rmtree(folder)
+
+
+class NoDisplayEndToEnd(unittest.TestCase):
+    def test_without_an_x_display_it_says_so_in_one_line_and_fails(self):
+        home = tempfile.mkdtemp(prefix="orvel-e2e-")
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env.update(HOME=home, XDG_DATA_HOME=f"{home}/data", XDG_CONFIG_HOME=f"{home}/config",
+                   XDG_CACHE_HOME=f"{home}/cache")
+        try:
+            result = subprocess.run([CLIENT], env=env, capture_output=True, text=True, timeout=30)
+        finally:
+            shutil.rmtree(home)
+        self.assertNotEqual(result.returncode, 0)
+        lines = result.stderr.splitlines()
+        self.assertEqual(len(lines), 1, result.stderr)
+        self.assertIn("X11 display", lines[0])
+        self.assertIn("Wayland", lines[0])
 
 
 if __name__ == "__main__":

@@ -6,14 +6,10 @@ import subprocess
 import sys
 import unittest
 
-from desktop import ClientProcess, capture, client_window, geometry, run, wait_for
+from desktop import ClientProcess, capture, client_window, geometry, run, visible_windows, wait_for
 
 CLIENT = None
 SHOTS = None
-
-
-def xwininfo_tree():
-    return run("xwininfo", "-root", "-tree")
 
 
 class LoginEndToEnd(unittest.TestCase):
@@ -41,8 +37,8 @@ class LoginEndToEnd(unittest.TestCase):
         wait_for(lambda: not subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "orvel-client"],
                                             capture_output=True, text=True).stdout.count(launcher),
                  what="the launcher to hide")
-        # The login host has no size and lies off-screen, where the launcher's move at -1000,0 put it.
-        self.assertRegex(xwininfo_tree(), r'"orvel-client".* 1x1\+-473\+279 ')
+        # The login host has no size: it is off the screen, not a 1 x 1 window left on it.
+        self.assertFalse([w for w in visible_windows(classname="orvel-client") if geometry(w)[2:] == (1, 1)])
         # The zone title, white on black, right of the logo.
         wait_for(lambda: b"\xff\xff\xff" in capture(66, 3, 75, 32), what="the white zone title")
         # The game page fills the window below the strip.

@@ -13,6 +13,7 @@
 #include "platform/app.h"
 #include "platform/core/driver.h"
 #include "platform/core/message_queue.h"
+#include "platform/windows.h"
 
 namespace {
 
@@ -96,6 +97,13 @@ void PumpIdle()
 {
     gdk_display_sync(gdk_display_get_default());
     core::PumpPending();
+}
+
+RECT RectOf(HWND hwnd)
+{
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return r;
 }
 
 GdkPixbuf* CaptureScreen(const RECT& rect)

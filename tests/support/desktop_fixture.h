@@ -15,6 +15,11 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 // Runs the main loop until nothing is pending.
 void PumpIdle();
 
+// The test display's work area: its whole screen.
+constexpr RECT kWorkArea{0, 0, 1920, 1040};
+// A window's rectangle on the screen.
+RECT RectOf(HWND hwnd);
+
 // What the screen shows now in a rectangle, as the X server has it; owned by the caller.
 GdkPixbuf* CaptureScreen(const RECT& rect);
 // The pixel at x, y of a capture, as 0xRRGGBB.

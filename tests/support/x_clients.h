@@ -1,4 +1,5 @@
-// Other programs on the test display: a keyboard that types through the X server, and a client that grabs keys.
+// Other programs on the test display: a keyboard and a pointer acting through the X server, and a client that grabs
+// keys.
 #pragma once
 
 // X's headers come last: they define macros such as None and Status.
@@ -34,6 +35,32 @@ public:
         XkbStateRec state;
         XkbGetState(display_, XkbUseCoreKbd, &state);
         return state.locked_mods & MaskOf(lock);
+    }
+
+private:
+    Display* display_;
+};
+
+// The desktop's pointer: moved and clicked through the X server as a person does it, on a connection of its own.
+class Pointer {
+public:
+    Pointer() : display_(XOpenDisplay(nullptr)) {}
+    ~Pointer() { XCloseDisplay(display_); }
+    Pointer(const Pointer&) = delete;
+    Pointer& operator=(const Pointer&) = delete;
+
+    void Move(int x, int y)
+    {
+        XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+        XSync(display_, False);
+    }
+
+    void Click(int x, int y, unsigned button)
+    {
+        XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+        XTestFakeButtonEvent(display_, button, True, CurrentTime);
+        XTestFakeButtonEvent(display_, button, False, CurrentTime);
+        XSync(display_, False);
     }
 
 private:

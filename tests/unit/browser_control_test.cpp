@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <webkit2/webkit2.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -435,6 +438,48 @@ TEST_F(BrowserControl, SetFocusSendsTheKeyboardToThePage)
         << RunScript(view, "return [field.value, log]");
     EXPECT_EQ(dialog.keysDown, (std::vector<WPARAM>{'A', 'B', '1', VK_RETURN}));
     EXPECT_TRUE(IsWindowVisible(dialog.m_hWnd));
+}
+
+// The web processes this process has started.
+int WebProcesses()
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.find(") ") == std::string::npos) continue;
+        std::istringstream rest(line.substr(line.rfind(") ") + 2));
+        std::string state;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        count += parent == getpid() && line.find("(WebKitWebProces") != std::string::npos;
+    }
+    return count;
+}
+
+// The game window's view is related to the login view: one web process runs both pages, and it goes on running the
+// game page, window.external included, once the login window is gone.
+TEST_F(BrowserControl, BothWindowsShareOneWebProcessThatOutlivesTheFirst)
+{
+    auto login = std::make_unique<BrowserDialog>(IDD_LOGIN_HOST);
+    BrowserDialog game(IDD_GAME);
+    ASSERT_TRUE(login->Open());
+    ASSERT_TRUE(game.Open(700));
+    for (BrowserDialog* dialog : {login.get(), &game}) {
+        dialog->m_browser.Navigate(Url("/top.html").c_str(), nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(WaitForPage(dialog->View(), "top"));
+    }
+    EXPECT_EQ(WebProcesses(), 1);
+    // Each view keeps its own user content: the host's style sheet against scroll bars.
+    EXPECT_EQ(RunScript(game.View(), "return getComputedStyle(document.documentElement).scrollbarWidth"), "\"none\"");
+
+    login->DestroyWindow();
+    login.reset();
+    PumpIdle();
+    game.m_browser.Navigate(Url("/other.html").c_str(), nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(WaitForPage(game.View(), "other"));
+    EXPECT_EQ(RunScript(game.View(), "return String(window.external.xxyyzz)"), "\"Wibble\"");
+    EXPECT_EQ(WebProcesses(), 1);
 }
 
 // Both windows share one persistent store: a cookie set in one is seen in the other and kept on disk.

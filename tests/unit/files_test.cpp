@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/linux/utf.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/file_contents.h"
 
 namespace {
 
@@ -30,23 +31,10 @@ std::string FreshFolder(const std::string& name)
     return folder;
 }
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
 void WriteAll(const std::string& path, const std::string& data, mode_t mode)
 {
     std::ofstream(path, std::ios::binary) << data;
     chmod(path.c_str(), mode);
-}
-
-mode_t ModeOf(const std::string& path)
-{
-    struct stat info {};
-    stat(path.c_str(), &info);
-    return info.st_mode & 07777;
 }
 
 mode_t CurrentUmask()

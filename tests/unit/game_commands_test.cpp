@@ -16,15 +16,6 @@
 
 namespace {
 
-constexpr RECT kWorkArea{0, 0, 1920, 1040};
-
-RECT RectOf(HWND hwnd)
-{
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    return r;
-}
-
 bool SameRect(const RECT& a, const RECT& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;

@@ -10,16 +10,6 @@
 
 namespace {
 
-// The test display's work area: its whole screen.
-constexpr RECT kWorkArea{0, 0, 1920, 1040};
-
-RECT RectOf(HWND hwnd)
-{
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    return r;
-}
-
 // True once the label shows white text on black and nothing else.
 bool ShowsWhiteTextOnBlack(HWND label)
 {
@@ -140,6 +130,27 @@ void Drag(CGameDialog& game, POINT from, int dx, int dy)
     deliver(core::PointerAction::Press, from.x, from.y);
     deliver(core::PointerAction::Move, from.x + dx, from.y + dy);
     deliver(core::PointerAction::Release, from.x + dx, from.y + dy);
+}
+
+// The resize cursor of an edge does not stay over the strip's buttons or the strip itself.
+TEST_F(GameWindow, EachWindowUnderThePointerChoosesTheCursor)
+{
+    const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW), sizeWE = LoadCursorW(nullptr, IDC_SIZEWE);
+    const RECT close = RectOf(Child(3006));
+    const struct {
+        POINT at;
+        HCURSOR expected;
+        const char* where;
+    } steps[] = {
+        {{1919, 300}, sizeWE, "the right edge"},
+        {{close.left + 5, close.top + 5}, arrow, "the close button"},
+        {{1919, 300}, sizeWE, "the right edge again"},
+        {{600, 20}, arrow, "the strip"},
+    };
+    for (const auto& step : steps) {
+        Mouse(core::PointerAction::Move, step.at.x, step.at.y);
+        EXPECT_EQ(GetCursor(), step.expected) << step.where;
+    }
 }
 
 TEST_F(GameWindow, ResizingKeepsAboveTheMinimum)

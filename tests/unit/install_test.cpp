@@ -11,6 +11,7 @@
 #include "setup/settings_store.h"
 #include "setup/uninstall.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/file_contents.h"
 
 namespace fs = std::filesystem;
 
@@ -26,14 +27,6 @@ protected:
     fs::path MenuLink() const { return MenuFolder() / "unit_tests.desktop"; }
     fs::path UninstallLink() const { return MenuFolder() / "卸载unit_tests.desktop"; }
     fs::path Icon() const { return Data() / "icons/hicolor/128x128/apps/unit_tests.png"; }
-
-    static std::string Text(const fs::path& path)
-    {
-        std::ifstream file(path);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
 
     static fs::file_time_type Written(const fs::path& path) { return fs::last_write_time(path); }
 
@@ -70,12 +63,12 @@ TEST_F(Installation, TheFirstStartInstallsEverythingAndMarksIt)
     EXPECT_FALSE(IsInstalled());
     ASSERT_TRUE(Start());
     const fs::path running = fs::read_symlink("/proc/self/exe");
-    EXPECT_EQ(Text(Installed()), Text(running));
+    EXPECT_EQ(ReadAll(Installed()), ReadAll(running));
     EXPECT_EQ(fs::status(Installed()).permissions(), fs::status(running).permissions());
     for (const fs::path& link : {DesktopLink(), MenuLink(), UninstallLink()}) {
-        EXPECT_NE(Text(link).find(Installed().string()), std::string::npos) << link;
-        EXPECT_EQ(Text(link).find("/uninst") != std::string::npos, link == UninstallLink()) << link;
-        EXPECT_NE(Text(link).find("Icon=unit_tests"), std::string::npos) << link;
+        EXPECT_NE(ReadAll(link).find(Installed().string()), std::string::npos) << link;
+        EXPECT_EQ(ReadAll(link).find("/uninst") != std::string::npos, link == UninstallLink()) << link;
+        EXPECT_NE(ReadAll(link).find("Icon=unit_tests"), std::string::npos) << link;
     }
     // File managers offer to start the desktop's entry only when it may be run.
     EXPECT_NE(fs::status(DesktopLink()).permissions() & fs::perms::owner_exec, fs::perms::none);
@@ -88,11 +81,11 @@ TEST_F(Installation, ALaterStartWritesNothingAndRestoresOnlyWhatThePlayerWouldMi
     ASSERT_TRUE(Start());
     const auto copyWritten = Written(Installed());
     const auto desktopWritten = Written(DesktopLink());
-    const std::string registry = Text(TestHome() + "/config/orvel-client/registry.reg");
+    const std::string registry = ReadAll(TestHome() + "/config/orvel-client/registry.reg");
     ASSERT_TRUE(Start());
     EXPECT_EQ(Written(Installed()), copyWritten);
     EXPECT_EQ(Written(DesktopLink()), desktopWritten);
-    EXPECT_EQ(Text(TestHome() + "/config/orvel-client/registry.reg"), registry);
+    EXPECT_EQ(ReadAll(TestHome() + "/config/orvel-client/registry.reg"), registry);
 
     // A deleted desktop link comes back; a deleted menu link does not while its folder stays.
     fs::remove(DesktopLink());
@@ -113,7 +106,7 @@ TEST_F(Installation, AnOlderCopyAlreadyInstalledIsKept)
     fs::create_directories(Installed().parent_path());
     std::ofstream(Installed()) << "an older client";
     ASSERT_TRUE(Start());
-    EXPECT_EQ(Text(Installed()), "an older client");
+    EXPECT_EQ(ReadAll(Installed()), "an older client");
 }
 
 TEST_F(Installation, WithoutACopyNoEntryIsMadeAndNothingIsMarked)

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <limits>
 #include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "game/game_dialog.h"
 #include "launcher/launcher_dlg.h"
@@ -13,6 +17,7 @@
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/message_box_answer.h"
 #include "tests/support/tray_host.h"
+#include "tests/support/x_clients.h"
 
 namespace {
 
@@ -66,6 +71,114 @@ TEST_F(Launcher, ShowsTheFrameWithTransparentSurroundings)
         return opening == 0x000000 && rim != 0x000000;
     }));
     EXPECT_TRUE(launcher.ComposeLayered());
+}
+
+using Shot = std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)>;
+
+// The launcher as the X server shows it.
+Shot ShotOfLauncher() { return Shot(CaptureScreen(kExpectedPlace), &g_object_unref); }
+
+// The smallest rectangle of the launcher that holds every pixel in which two shots differ; empty when they are alike.
+RECT Difference(const Shot& a, const Shot& b)
+{
+    constexpr LONG kNone = std::numeric_limits<LONG>::max();
+    RECT found{kNone, kNone, -kNone, -kNone};
+    for (int y = 0; y < gdk_pixbuf_get_height(a.get()); ++y) {
+        for (int x = 0; x < gdk_pixbuf_get_width(a.get()); ++x) {
+            if (PixelAt(a.get(), x, y) == PixelAt(b.get(), x, y)) continue;
+            found = {std::min<LONG>(found.left, x), std::min<LONG>(found.top, y), std::max<LONG>(found.right, x + 1),
+                     std::max<LONG>(found.bottom, y + 1)};
+        }
+    }
+    return found.left == kNone ? RECT{0, 0, 0, 0} : found;
+}
+
+bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+// The launcher once the frame shows and the screen has stopped changing.
+Shot SettledShotOfLauncher()
+{
+    Shot shot(nullptr, &g_object_unref);
+    EXPECT_TRUE(PumpUntil([&] {
+        Shot last = std::exchange(shot, ShotOfLauncher());
+        return last && PixelAt(shot.get(), 640, 266) != 0x000000 && IsEmpty(Difference(last, shot));
+    }));
+    return shot;
+}
+
+// The pointer over a button and away again: only the button's rectangle changes on the screen, it shows there what a
+// composition of the whole frame shows, and leaving brings back the very first picture.
+TEST_F(Launcher, AButtonsHoverChangesOnlyItsRectangleOnTheScreen)
+{
+    launcher.m_browserDlg.ShowWindow(SW_HIDE);  // the login page would change the opening meanwhile
+    const Shot normal = SettledShotOfLauncher();
+    const RECT pay{751, 254, 751 + 71, 254 + 24};
+    Pointer pointer;
+    pointer.Move(kExpectedPlace.left + pay.left + 30, kExpectedPlace.top + pay.top + 12);
+    ASSERT_TRUE(PumpUntil([&] { return !IsEmpty(Difference(ShotOfLauncher(), normal)); }));
+    const Shot hovered = ShotOfLauncher();
+    const RECT changed = Difference(hovered, normal);
+    EXPECT_TRUE(changed.left >= pay.left && changed.top >= pay.top && changed.right <= pay.right &&
+                changed.bottom <= pay.bottom)
+        << changed.left << "," << changed.top << " " << changed.right << "," << changed.bottom;
+
+    EXPECT_TRUE(launcher.ComposeLayered());
+    PumpIdle();
+    EXPECT_TRUE(IsEmpty(Difference(ShotOfLauncher(), hovered)));
+
+    pointer.Move(kExpectedPlace.left + 470, kExpectedPlace.top + 400);  // onto the frame's left bar
+    EXPECT_TRUE(PumpUntil([&] { return IsEmpty(Difference(ShotOfLauncher(), normal)); }));
+}
+
+// A window under the launcher, recording where the pointer's buttons are pressed on it.
+class WindowBelow {
+public:
+    WindowBelow()
+    {
+        gtk_window_move(GTK_WINDOW(window_), kExpectedPlace.left, kExpectedPlace.top);
+        gtk_window_set_default_size(GTK_WINDOW(window_), 1306, 839);
+        gtk_widget_add_events(window_, GDK_BUTTON_PRESS_MASK);
+        g_signal_connect(window_, "button-press-event", G_CALLBACK(OnPress), &presses);
+        gtk_widget_show(window_);
+        gdk_window_lower(gtk_widget_get_window(window_));
+    }
+    ~WindowBelow() { gtk_widget_destroy(window_); }
+
+    std::vector<POINT> presses;
+
+private:
+    static gboolean OnPress(GtkWidget*, GdkEventButton* event, std::vector<POINT>* presses)
+    {
+        presses->push_back({static_cast<LONG>(event->x_root), static_cast<LONG>(event->y_root)});
+        return TRUE;
+    }
+
+    GtkWidget* window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+};
+
+// The window's shape follows the picture's alpha after the picture changed around a button: a click on the frame
+// stays with the launcher, a click on a transparent pixel beside it reaches the window below.
+TEST_F(Launcher, TransparentPixelsLetClicksThroughAfterAButtonsHover)
+{
+    WindowBelow below;
+    auto* pay = dynamic_cast<CLayeredButton*>(CWnd::FromHandle(GetDlgItem(launcher.m_hWnd, 2002)));
+    ASSERT_NE(pay, nullptr);
+    Pointer pointer;
+    pointer.Move(kExpectedPlace.left + 751 + 30, kExpectedPlace.top + 254 + 12);
+    ASSERT_TRUE(PumpUntil([&] { return pay->m_bHover; }));
+    const POINT frame{kExpectedPlace.left + 470, kExpectedPlace.top + 400};
+    const POINT beside{kExpectedPlace.left + 1280, kExpectedPlace.top + 400};
+    pointer.Move(frame.x, frame.y);
+    ASSERT_TRUE(PumpUntil([&] { return !pay->m_bHover; }));
+    PumpIdle();
+    gdk_display_sync(gdk_display_get_default());  // the shape has reached the X server before the clicks
+    pointer.Click(frame.x, frame.y, 3);
+    pointer.Click(beside.x, beside.y, 3);
+    ASSERT_TRUE(PumpUntil([&] { return !below.presses.empty(); }));
+    PumpIdle();
+    ASSERT_EQ(below.presses.size(), 1u);
+    EXPECT_EQ(below.presses[0].x, beside.x);
+    EXPECT_EQ(below.presses[0].y, beside.y);
 }
 
 TEST_F(Launcher, EnterEscapeAndTheCloseRequestLeaveItOpen)

@@ -20,6 +20,7 @@
 #include "platform/linux/utf.h"
 #include "platform/registry.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/file_contents.h"
 
 namespace {
 
@@ -96,14 +97,6 @@ LONG Create(HKEY parent, LPCWSTR path, Key& key, DWORD* disposition = nullptr)
 
 LONG Open(HKEY parent, LPCWSTR path, Key& key) { return RegOpenKeyExW(parent, path, 0, KEY_ALL_ACCESS, key.Out()); }
 
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void WriteText(const fs::path& path, std::string_view text)
 {
     fs::create_directories(path.parent_path());
@@ -179,7 +172,7 @@ TEST_F(Registry, WritesRegedit4TextAPersonCanRead)
     ASSERT_EQ(SetString(key, u"Zone", u"双线12区"), ERROR_SUCCESS);
     ASSERT_EQ(Set(key, u"Nothing", REG_NONE, {}), ERROR_SUCCESS);
 
-    EXPECT_EQ(ReadText(File()), Crlf(R"(REGEDIT4
+    EXPECT_EQ(ReadAll(File()), Crlf(R"(REGEDIT4
 
 [HKEY_CURRENT_USER\Software\OrvelMicroClient]
 "BossKey"=dword:0000065a
@@ -231,7 +224,7 @@ TEST_F(Registry, ValuesReadBackByteForByte)
     for (const Case& c : cases) {
         EXPECT_EQ(Query(key, c.name), (Stored{ERROR_SUCCESS, c.type, c.data})) << ToUtf8(c.name);
     }
-    std::istringstream lines(ReadText(File()));
+    std::istringstream lines(ReadAll(File()));
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 81u) << line;  // 80 and the CR
 
     // A value set again takes the new type as well as the new data.
@@ -276,7 +269,7 @@ TEST_F(Registry, ReadsFilesAsTheRegistryEditorExportsThem)
     Key client;
     ASSERT_EQ(Create(HKEY_CURRENT_USER, u"software\\orvelmicroclient", client), ERROR_SUCCESS);
     ASSERT_EQ(Set(client, u"TOP", REG_DWORD, DwordBytes(2)), ERROR_SUCCESS);
-    EXPECT_EQ(ReadText(File()), Crlf(R"(REGEDIT4
+    EXPECT_EQ(ReadAll(File()), Crlf(R"(REGEDIT4
 
 [HKEY_CURRENT_USER\Software\OrvelMicroClient]
 "Top"=dword:00000002
@@ -348,7 +341,7 @@ TEST_F(Registry, CreatesOpensAndDeletesKeys)
         EXPECT_EQ(Open(client, u"Game", gone), ERROR_FILE_NOT_FOUND);
     }
     // The parent stays, as a key of its own now.
-    EXPECT_EQ(ReadText(File()), Crlf("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\OrvelMicroClient]\n\n"));
+    EXPECT_EQ(ReadAll(File()), Crlf("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\OrvelMicroClient]\n\n"));
 
     // A key created again under the old name starts without the old values.
     Key recreated;
@@ -393,14 +386,14 @@ TEST_F(Registry, HandleOfAKeyAnotherCopyDeletedReportsIt)
     EXPECT_EQ(Create(game, u"Sub", sub), ERROR_KEY_DELETED);
     EXPECT_EQ(RegDeleteKeyW(game, u"Sub"), ERROR_KEY_DELETED);
     EXPECT_EQ(static_cast<HKEY>(sub), nullptr);
-    EXPECT_EQ(ReadText(File()).find("Game"), std::string::npos) << "nothing brought the key back";
+    EXPECT_EQ(ReadAll(File()).find("Game"), std::string::npos) << "nothing brought the key back";
 }
 
 TEST_F(Registry, RefusesBadHandlesAndNames)
 {
     Key client;
     ASSERT_EQ(Create(HKEY_CURRENT_USER, kClientKey, client), ERROR_SUCCESS);
-    const std::string before = ReadText(File());
+    const std::string before = ReadAll(File());
 
     HKEY closed = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kClientKey, 0, KEY_ALL_ACCESS, &closed), ERROR_SUCCESS);
@@ -418,7 +411,7 @@ TEST_F(Registry, RefusesBadHandlesAndNames)
     const char16_t lone_surrogate[] = {0xD800, 0};
     EXPECT_EQ(SetString(client, lone_surrogate, u"x"), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(RegDeleteKeyW(client, u""), ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(ReadText(File()), before);
+    EXPECT_EQ(ReadAll(File()), before);
 }
 
 TEST_F(Registry, UnreadableFileReadsAsNoKeysAndIsKeptAsideByTheNextWrite)
@@ -455,11 +448,11 @@ TEST_F(Registry, UnreadableFileReadsAsNoKeysAndIsKeptAsideByTheNextWrite)
 
         ASSERT_EQ(Create(HKEY_CURRENT_USER, kClientKey, key), ERROR_SUCCESS);
         ASSERT_EQ(Set(key, u"B", REG_DWORD, DwordBytes(2)), ERROR_SUCCESS);
-        EXPECT_EQ(ReadText(File()),
+        EXPECT_EQ(ReadAll(File()),
                   Crlf("REGEDIT4\n\n" + section.substr(0, section.size() - 2) + "\n\"B\"=dword:00000002\n\n"));
         const auto kept = KeptAside();
         ASSERT_EQ(kept.size(), 1u);
-        EXPECT_EQ(ReadText(kept[0]), unreadable[i]);
+        EXPECT_EQ(ReadAll(kept[0]), unreadable[i]);
     }
 }
 
@@ -472,7 +465,7 @@ TEST_F(Registry, KeepsEveryUnreadableFileApart)
         ASSERT_EQ(Create(HKEY_CURRENT_USER, kClientKey, key), ERROR_SUCCESS);
     }
     std::vector<std::string> kept;
-    for (const fs::path& path : KeptAside()) kept.push_back(ReadText(path));
+    for (const fs::path& path : KeptAside()) kept.push_back(ReadAll(path));
     std::ranges::sort(kept);
     EXPECT_EQ(kept, unreadable);
 }
@@ -555,7 +548,7 @@ TEST_F(Registry, WriterKilledAtARandomMomentLeavesAWholeFile)
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(started);
 
-        ASSERT_TRUE(core::ParseRegistryFile(ReadText(File()))) << ReadText(File());
+        ASSERT_TRUE(core::ParseRegistryFile(ReadAll(File()))) << ReadAll(File());
         const Stored state = Query(key, u"State");
         EXPECT_TRUE(state == (Stored{ERROR_SUCCESS, REG_SZ, states[0]}) ||
                     state == (Stored{ERROR_SUCCESS, REG_SZ, states[1]}));

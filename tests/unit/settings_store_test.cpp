@@ -7,18 +7,13 @@
 
 #include "setup/settings_store.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/file_contents.h"
 
 namespace {
 
 std::string RegistryFile() { return TestHome() + "/config/orvel-client/registry.reg"; }
 
-std::string RegistryText()
-{
-    std::ifstream file(RegistryFile());
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string RegistryText() { return ReadAll(RegistryFile()); }
 
 // Stores a value under the settings key, creating the key, as another program or an older client might have.
 void Store(LPCWSTR name, DWORD type, const std::vector<BYTE>& bytes)

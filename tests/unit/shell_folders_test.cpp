@@ -13,6 +13,7 @@
 #include "platform/linux/utf.h"
 #include "platform/shell_folders.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/file_contents.h"
 
 namespace {
 
@@ -48,13 +49,6 @@ private:
 
     std::map<std::string, std::optional<std::string>> saved_;
 };
-
-mode_t ModeOf(const std::string& path)
-{
-    struct stat info {};
-    stat(path.c_str(), &info);
-    return info.st_mode & 07777;
-}
 
 // The folder's path through the item list, as the client reads it; nullopt when the call fails.
 std::optional<std::string> SpecialFolder(int folder)

@@ -20,6 +20,7 @@
 #include "platform/shell_link.h"
 #include "platform/windows.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/file_contents.h"
 
 namespace {
 
@@ -57,19 +58,6 @@ HRESULT SaveLink(const std::string& target, const std::string& arguments, const 
     }
     CoUninitialize();
     return result;
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-mode_t ModeOf(const std::string& path)
-{
-    struct stat info {};
-    stat(path.c_str(), &info);
-    return info.st_mode & 07777;
 }
 
 std::set<std::string> Listing(const std::string& folder)

@@ -23,10 +23,8 @@ struct Census {
     int background = 0;
 };
 
-Census Count(HWND hwnd, unsigned text, unsigned back)
+Census Count(const RECT& r, unsigned text, unsigned back)
 {
-    RECT r;
-    GetWindowRect(hwnd, &r);
     GdkPixbuf* shot = CaptureScreen(r);
     Census census;
     for (int y = 0; y < gdk_pixbuf_get_height(shot); ++y) {
@@ -38,6 +36,13 @@ Census Count(HWND hwnd, unsigned text, unsigned back)
     }
     g_object_unref(shot);
     return census;
+}
+
+Census Count(HWND hwnd, unsigned text, unsigned back)
+{
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return Count(r, text, back);
 }
 
 TEST(TextLabel, UnstyledIsBlackOnWhiteAndRestyledFillsItsWholeRectangle)
@@ -60,6 +65,25 @@ TEST(TextLabel, UnstyledIsBlackOnWhiteAndRestyledFillsItsWholeRectangle)
         const Census styled = Count(label.m_hWnd, 0xFFFFFF, 0x000000);
         return styled.matching > 10 && styled.matching + styled.background > 100 * 30 * 9 / 10;
     })) << "white text on black";
+}
+
+// The zone title is a word-wrapping static: a title wider than the label goes on below, not off its right edge.
+TEST(TextLabel, ALongTitleWrapsOntoTheNextLine)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, u"", u"", WS_POPUP | WS_VISIBLE, {300, 300, 500, 400}, nullptr, 0));
+    CSText label;
+    ASSERT_TRUE(label.Create(u"双线区双线区双线区", WS_CHILD | WS_VISIBLE, {10, 2, 85, 35}, &owner, 1005));
+    label.SetBackColor(RGB(0, 0, 0));
+    label.SetTextColor(RGB(255, 255, 255));
+    label.SetTextFont(16, 0, FW_NORMAL, FALSE, FALSE, FALSE, u"宋体");
+    RECT r;
+    label.GetWindowRect(&r);
+    const RECT firstLine{r.left, r.top, r.right, r.top + 16};
+    const RECT secondLine{r.left, r.top + 17, r.right, r.bottom};
+    EXPECT_TRUE(PumpUntil([&] {
+        return Count(firstLine, 0xFFFFFF, 0).matching > 10 && Count(secondLine, 0xFFFFFF, 0).matching > 10;
+    })) << "text on both lines";
 }
 
 }  // namespace

@@ -9,21 +9,9 @@
 
 #include "platform/linux/web_extension_copy.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/file_contents.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-mode_t ModeOf(const std::string& path)
-{
-    struct stat info {};
-    stat(path.c_str(), &info);
-    return info.st_mode & 07777;
-}
 
 TEST(WebExtensionCopy, IsTheBuiltExtensionInAPrivateFolderAndIsRepaired)
 {

@@ -65,6 +65,11 @@ HFONT CreateFontW(int height, int width, int escapement, int orientation, int we
                   DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
                   DWORD pitchAndFamily, LPCWSTR faceName);
 BOOL TextOutW(HDC hdc, int x, int y, LPCWSTR text, int length);
+// Left-aligned text from the rectangle's top-left corner, cut at its edges; DT_WORDBREAK breaks lines to fit its
+// width. Returns the text's height.
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_WORDBREAK = 0x0010;
+int DrawTextW(HDC hdc, LPCWSTR text, int length, RECT* rect, UINT format);
 BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, SIZE* size);
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
@@ -74,3 +79,20 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON icon);
 // Shows a premultiplied ARGB picture as the whole window, with per-pixel alpha.
 BOOL UpdateLayeredWindow(HWND hwnd, HDC hdcDst, const POINT* pptDst, const SIZE* psize, HDC hdcSrc, const POINT* pptSrc,
                          COLORREF crKey, const BLENDFUNCTION* blend, DWORD flags);
+
+struct UPDATELAYEREDWINDOWINFO {
+    DWORD cbSize = sizeof(UPDATELAYEREDWINDOWINFO);
+    HDC hdcDst = nullptr;
+    const POINT* pptDst = nullptr;
+    const SIZE* psize = nullptr;
+    HDC hdcSrc = nullptr;
+    const POINT* pptSrc = nullptr;
+    COLORREF crKey = 0;
+    const BLENDFUNCTION* pblend = nullptr;
+    DWORD dwFlags = 0;
+    const RECT* prcDirty = nullptr;  // in window coordinates; null: the whole picture
+};
+
+// UpdateLayeredWindow that takes from the source only the pixels inside the dirty rectangle; the window keeps the
+// rest of its picture.
+BOOL UpdateLayeredWindowIndirect(HWND hwnd, const UPDATELAYEREDWINDOWINFO* info);

@@ -146,6 +146,8 @@ public:
     Graphics& operator=(const Graphics&) = delete;
 
     Status GetLastStatus() const { return m_status; }
+    // Later drawing is moved by dx, dy on the target.
+    Status TranslateTransform(float dx, float dy);
     Status DrawImage(const Image* image, int x, int y, int width, int height);
     Status DrawImage(const Image* image, const RectF& rect);
     Status DrawString(LPCWSTR text, int length, const Font* font, const RectF& layout, const StringFormat* format,

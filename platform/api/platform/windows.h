@@ -16,6 +16,8 @@ constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_ERASEBKGND = 0x0014;
+constexpr UINT WM_SETCURSOR = 0x0020;
+constexpr UINT WM_GETMINMAXINFO = 0x0024;
 constexpr UINT WM_ICONERASEBKGND = 0x0027;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_GETFONT = 0x0031;
@@ -53,7 +55,17 @@ constexpr WPARAM SIZE_MAXIMIZED = 2;
 // WM_SYSCOMMAND codes and hit-test values.
 constexpr WPARAM SC_MOVE = 0xF010;
 constexpr WPARAM SC_CLOSE = 0xF060;
+constexpr WPARAM HTCLIENT = 1;
 constexpr WPARAM HTCAPTION = 2;
+
+// WM_GETMINMAXINFO: the sizes a window may take. Only the smallest size the user may drag it to is asked for here.
+struct MINMAXINFO {
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+};
 
 // WM_SETICON kinds.
 constexpr WPARAM ICON_SMALL = 0;
@@ -245,6 +257,7 @@ SHORT GetKeyState(int virtualKey);
 HCURSOR LoadCursorW(HINSTANCE module, LPCWSTR name);
 // Shows the cursor over the window that has the pointer (or the capture) now.
 HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
 
 // The desktop.
 BOOL SystemParametersInfoW(UINT action, UINT uiParam, void* pvParam, UINT winIni);

@@ -1,0 +1,25 @@
+// The part of a layered window that takes the pointer and, without a compositor, shows: its pixels that are not
+// fully transparent. It is kept from one picture to the next, so that a change is looked at only where it happened.
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "platform/core/driver.h"
+
+struct RegionDeleter {
+    void operator()(cairo_region_t* region) const { cairo_region_destroy(region); }
+};
+using RegionPtr = std::unique_ptr<cairo_region_t, RegionDeleter>;
+
+class LayeredShape {
+public:
+    // Takes the source's alpha inside the area (window coordinates) and keeps the shape outside it; true when the
+    // shape changed.
+    bool Update(const LayeredSource& source, const cairo_rectangle_int_t& area);
+    cairo_region_t* Region() const { return region_.get(); }
+
+private:
+    RegionPtr region_;
+};

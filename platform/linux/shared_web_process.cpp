@@ -1,0 +1,40 @@
+#include "platform/linux/shared_web_process.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/linux/web_context.h"
+
+namespace {
+
+// WebKit keeps the process running while any view uses it, so any live view will do, whichever came first.
+std::vector<WebKitWebView*> g_views;
+
+void Forget(WebKitWebView* view, gpointer)
+{
+    g_views.erase(std::remove(g_views.begin(), g_views.end(), view), g_views.end());
+}
+
+// A related view brings its context with it.
+GtkWidget* NewWebView(WebKitUserContentManager* content)
+{
+    if (!g_views.empty()) {
+        return GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", g_views.front(), "user-content-manager",
+                                       content, nullptr));
+    }
+    WebKitWebContext* context = SharedWebContext();
+    GtkWidget* view = GTK_WIDGET(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
+    g_object_unref(context);
+    return view;
+}
+
+}  // namespace
+
+GtkWidget* NewWebViewSharingProcess(WebKitUserContentManager* content)
+{
+    GtkWidget* view = NewWebView(content);
+    g_views.push_back(WEBKIT_WEB_VIEW(view));
+    g_signal_connect(view, "destroy", G_CALLBACK(Forget), nullptr);
+    return view;
+}

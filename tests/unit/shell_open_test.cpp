@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/shell.h"
+#include "tests/support/desktop_fixture.h"
+
+namespace {
+
+std::string Read(const std::string& path)
+{
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// With no default browser set up, the address goes to xdg-open as one argument, with its shell characters intact.
+TEST(ShellOpen, WithNoDefaultBrowserTheAddressGoesToXdgOpen)
+{
+    const std::string bin = TestHome() + "/bin", log = TestHome() + "/xdg-open.txt";
+    mkdir(bin.c_str(), 0700);
+    std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" << log << "'\n";
+    chmod((bin + "/xdg-open").c_str(), 0755);
+    setenv("PATH", (bin + ":" + std::getenv("PATH")).c_str(), 1);
+    // No system folder either, so that a browser installed on this machine is not found.
+    setenv("XDG_DATA_DIRS", (TestHome() + "/no-system-data").c_str(), 1);
+
+    const char16_t* address = u"https://example.test/a b?x=1;y=$(id)&z='q'";
+    EXPECT_GT(ShellExecuteW(nullptr, u"open", address, nullptr, nullptr, 1), 32);
+    EXPECT_TRUE(PumpUntil([&] { return !Read(log).empty(); }));
+    EXPECT_EQ(Read(log), "1|https://example.test/a b?x=1;y=$(id)&z='q'\n");
+}
+
+}  // namespace
