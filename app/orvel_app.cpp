@@ -52,6 +52,7 @@ void CRovidUzavEvoradApp::PrepareBrowserHosting()
 {
     static CCustomOccManager manager;  // lives until the process ends
     m_pExternal = new CImpIDispatch;
+    manager.m_pExternal = m_pExternal;
     AfxEnableControlContainer(&manager);
 }
 

@@ -1,8 +1,9 @@
 #include "browser/custom_control_site.h"
 
-#include "app/orvel_app.h"
-
-CCustomControlSite::CCustomControlSite(COleControlContainer* container) : COleControlSite(container) {}
+CCustomControlSite::CCustomControlSite(COleControlContainer* container, IDispatch* external)
+    : COleControlSite(container), m_pExternal(external)
+{
+}
 
 HRESULT CCustomControlSite::QueryInterface(REFIID iid, void** object)
 {
@@ -17,7 +18,7 @@ HRESULT CCustomControlSite::QueryInterface(REFIID iid, void** object)
 
 COleControlSite* CCustomOccManager::CreateSite(COleControlContainer* container)
 {
-    return new CCustomControlSite(container);
+    return new CCustomControlSite(container, m_pExternal);
 }
 
 using Handler = CCustomControlSite::XDocHostUIHandler;
@@ -51,8 +52,7 @@ HRESULT Handler::GetDropTarget(IUnknown*, IUnknown**) { return E_NOTIMPL; }
 
 HRESULT Handler::GetExternal(IDispatch** external)
 {
-    auto* app = static_cast<CRovidUzavEvoradApp*>(AfxGetApp());
-    *external = app->m_pExternal;
+    *external = m_site.m_pExternal;
     (*external)->AddRef();
     return S_OK;
 }

@@ -7,7 +7,8 @@
 
 class CCustomControlSite : public COleControlSite {
 public:
-    explicit CCustomControlSite(COleControlContainer* container);
+    // external is the object every hosted page reaches as window.external; not owned.
+    CCustomControlSite(COleControlContainer* container, IDispatch* external);
 
     HRESULT QueryInterface(REFIID iid, void** object) override;
 
@@ -40,9 +41,15 @@ public:
 
     // The site's own reference count, shared by the interfaces it hands out.
     ULONG m_refCount = 1;
+
+private:
+    IDispatch* m_pExternal;
 };
 
 class CCustomOccManager : public COccManager {
 public:
     COleControlSite* CreateSite(COleControlContainer* container) override;
+
+    // The application's external object, handed to every site; set before the first browser control exists.
+    IDispatch* m_pExternal = nullptr;
 };

@@ -1,13 +1,9 @@
 #include "browser/login_host.h"
 
-#include <algorithm>
-
-#include "app/site_address.h"
 #include "browser/session_address.h"
-#include "game/game_dialog.h"
-#include "launcher/launcher_dlg.h"
 #include "platform/gdi.h"
 #include "res/resource_ids.h"
+#include "setup/site_address.h"
 
 BEGIN_MESSAGE_MAP(CBrowserDlg, CDialogEx)
 ON_MESSAGE(WM_SIZE, OnSize)
@@ -23,12 +19,6 @@ END_EVENTSINK_MAP()
 namespace {
 
 constexpr char16_t kLoginPath[] = u"/Client/index/game/QRNT.html";
-
-void CopySessionValue(const std::u16string& value, WCHAR (&field)[kSessionUnits])
-{
-    std::copy(value.begin(), value.end(), field);
-    field[value.size()] = 0;
-}
 
 }  // namespace
 
@@ -66,8 +56,9 @@ void CBrowserDlg::OnBeforeNavigate2(IDispatch*, VARIANT* url, VARIANT*, VARIANT*
     const std::optional<SessionParameters> parameters = SessionHandOff(address);
     if (!parameters) return;
     *cancel = VARIANT_TRUE;
-    if (m_pMainDlg && m_pMainDlg->m_pGameDlg) {
-        m_pMainDlg->m_pGameDlg->SetFocus();
+    if (!m_pMainDlg) return;
+    if (m_pMainDlg->m_pGameDlg) {
+        m_pMainDlg->m_pGameDlg->Window().SetFocus();
         return;
     }
     HandOff(address, *parameters);
@@ -75,23 +66,21 @@ void CBrowserDlg::OnBeforeNavigate2(IDispatch*, VARIANT* url, VARIANT*, VARIANT*
 
 void CBrowserDlg::HandOff(const std::u16string& address, const SessionParameters& parameters)
 {
-    auto* game = new CGameDialog;
-    CopySessionValue(parameters.sid, game->m_szSid);
-    CopySessionValue(parameters.acc, game->m_szAcc);
+    IGameWindow* game = m_pMainDlg->NewGameWindow();
     // Without a game window the player stays on the login page: the launcher is not hidden.
-    if (!game->Create(IDD_GAME, this)) {
+    if (!game->Open(parameters, this)) {
         delete game;
         return;
     }
-    game->ShowWindow(SW_SHOW);
+    game->Window().ShowWindow(SW_SHOW);
     VARIANT empty;
     VariantInit(&empty);
-    game->m_browser.Navigate(address.c_str(), &empty, &empty, &empty, &empty);
-    game->m_browser.SetFocus();
+    game->Browser().Navigate(address.c_str(), &empty, &empty, &empty, &empty);
+    game->Browser().SetFocus();
     SetWindowPos(nullptr, -1000, 0, 0, 0, SWP_NOZORDER);
-    if (m_pMainDlg) {
-        m_pMainDlg->m_pGameDlg = game;
-        m_pMainDlg->SetWindowPos(nullptr, -1000, 0, 0, 0, SWP_NOZORDER);
-        m_pMainDlg->ShowWindow(SW_HIDE);
-    }
+    m_pMainDlg->m_pGameDlg = game;
+    game->KeepIn(m_pMainDlg->m_pGameDlg);
+    CWnd& launcher = m_pMainDlg->OwnerWindow();
+    launcher.SetWindowPos(nullptr, -1000, 0, 0, 0, SWP_NOZORDER);
+    launcher.ShowWindow(SW_HIDE);
 }

@@ -4,12 +4,11 @@
 
 #include <string>
 
+#include "browser/game_window.h"
 #include "browser/session_address.h"
 #include "browser/web_explorer.h"
 #include "platform/browser.h"
 #include "platform/dialog.h"
-
-class CRovidUzavEvoradDlg;
 
 class CBrowserDlg : public CDialogEx {
 public:
@@ -21,7 +20,8 @@ public:
                            VARIANT* postData, VARIANT* headers, VARIANT_BOOL* cancel);
 
     CWebExplorer m_browser;
-    CRovidUzavEvoradDlg* m_pMainDlg = nullptr;
+    // The launcher; set by it right after it has placed this window.
+    ILoginOwner* m_pMainDlg = nullptr;
 
 protected:
     BOOL OnInitDialog() override;

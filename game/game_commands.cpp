@@ -1,6 +1,6 @@
 // The commands of the game window's strip: reload, pay page, official site, window states, close, hide, boss key
 // and clearing the cookies.
-#include "app/site_address.h"
+#include "setup/site_address.h"
 #include "game/game_dialog.h"
 #include "game/game_visibility.h"
 #include "game/pay_address.h"

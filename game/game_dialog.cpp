@@ -1,8 +1,9 @@
 #include "game/game_dialog.h"
 
+#include <algorithm>
+
+#include "game/game_visibility.h"
 #include "game/zone_title.h"
-#include "launcher/launcher_dlg.h"
-#include "platform/app.h"
 #include "res/resource_ids.h"
 #include "skin/png_image.h"
 
@@ -29,7 +30,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonLayout {
     CImageButton* CGameDialog::*field;
     UINT id;
     LPCWSTR caption;
@@ -39,11 +40,26 @@ struct ButtonSpec {
 
 Gdiplus::Image* LoadOrNone(UINT id) { return id ? LoadPngImage(id) : nullptr; }
 
+void CopySessionValue(const std::u16string& value, WCHAR (&field)[kSessionUnits])
+{
+    std::copy(value.begin(), value.end(), field);
+    field[value.size()] = 0;
+}
+
 }  // namespace
 
 CGameDialog::CGameDialog() : CDialogEx(IDD_GAME) {}
 
 CGameDialog::~CGameDialog() = default;
+
+bool CGameDialog::Open(const SessionParameters& session, CWnd* parent)
+{
+    CopySessionValue(session.sid, m_szSid);
+    CopySessionValue(session.acc, m_szAcc);
+    return Create(IDD_GAME, parent) != FALSE;
+}
+
+void CGameDialog::ToggleShown() { ToggleGameWindow(*this); }
 
 void CGameDialog::DoDataExchange()
 {
@@ -76,7 +92,7 @@ BOOL CGameDialog::OnInitDialog()
 
 void CGameDialog::CreateButtons()
 {
-    static const ButtonSpec specs[] = {
+    static const ButtonLayout layouts[] = {
         {&CGameDialog::m_pBtnRefresh, 3001, u"刷新", {400, 10, 500, 30}, 159, 161, 160},
         {&CGameDialog::m_pBtnPay, 3002, u"充值", {400, 10, 500, 30}, 156, 158, 157},
         {&CGameDialog::m_pBtnSite, 3003, u"官网", {400, 10, 500, 30}, 162, 164, 163},
@@ -88,13 +104,13 @@ void CGameDialog::CreateButtons()
         {&CGameDialog::m_pBtnBossKey, 3008, u"老板键", {0, 0, 100, 100}, 177, 178, 0},
         {&CGameDialog::m_pBtnClearCache, 3009, u"清缓存", {0, 0, 100, 100}, 184, 185, 0},
     };
-    for (const ButtonSpec& spec : specs) {
+    for (const ButtonLayout& layout : layouts) {
         auto* button = new CImageButton;
-        this->*spec.field = button;
-        button->Create(spec.caption, WS_CHILD | WS_VISIBLE, spec.rect, this, spec.id);
-        button->m_pNormalImage = LoadOrNone(spec.normal);
-        button->m_pHoverImage = LoadOrNone(spec.hover);
-        button->m_pDisabledImage = LoadOrNone(spec.disabled);
+        this->*layout.field = button;
+        button->Create(layout.caption, WS_CHILD | WS_VISIBLE, layout.rect, this, layout.id);
+        button->m_pNormalImage = LoadOrNone(layout.normal);
+        button->m_pHoverImage = LoadOrNone(layout.hover);
+        button->m_pDisabledImage = LoadOrNone(layout.disabled);
         if (button->m_bAutoSize) button->SizeToContent();
     }
     // The logo is a picture, not a button: it ignores the pointer.
@@ -158,8 +174,6 @@ BOOL CGameDialog::DestroyWindow()
     }
     UnregisterBossKey();
     // The launcher's tray icon must never reach a game window that is gone.
-    if (auto* launcher = dynamic_cast<CRovidUzavEvoradDlg*>(AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr)) {
-        if (launcher->m_pGameDlg == this) launcher->m_pGameDlg = nullptr;
-    }
+    if (m_ppRecord && *m_ppRecord == this) *m_ppRecord = nullptr;
     return CDialogEx::DestroyWindow();
 }

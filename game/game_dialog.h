@@ -2,6 +2,7 @@
 // the zone title and two rows of image buttons.
 #pragma once
 
+#include "browser/game_window.h"
 #include "browser/web_explorer.h"
 #include "platform/browser.h"
 #include "platform/dialog.h"
@@ -9,10 +10,16 @@
 #include "skin/image_button.h"
 #include "skin/text_label.h"
 
-class CGameDialog : public CDialogEx {
+class CGameDialog : public CDialogEx, public IGameWindow {
 public:
     CGameDialog();
     ~CGameDialog() override;
+
+    bool Open(const SessionParameters& session, CWnd* parent) override;
+    CWnd& Window() override { return *this; }
+    CWebExplorer& Browser() override { return m_browser; }
+    void ToggleShown() override;
+    void KeepIn(IGameWindow*& record) override { m_ppRecord = &record; }
 
     BOOL DestroyWindow() override;
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -22,8 +29,8 @@ public:
     void RegisterBossKey();
 
     // Session parameters, filled by the login hand-off before the window is created.
-    WCHAR m_szSid[100] = {};
-    WCHAR m_szAcc[100] = {};
+    WCHAR m_szSid[kSessionUnits] = {};
+    WCHAR m_szAcc[kSessionUnits] = {};
 
     CWebExplorer m_browser;
     CSText m_zoneTitle;
@@ -67,6 +74,7 @@ private:
     LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
     LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
 
+    IGameWindow** m_ppRecord = nullptr;
     int m_nResizeZone = 0;
     bool m_bResizing = false;
     POINT m_ptAnchor{};

@@ -1,6 +1,6 @@
 #include "game/pay_address.h"
 
-#include "app/site_address.h"
+#include "setup/site_address.h"
 
 std::u16string PayPageAddress(const std::u16string& serverId, const std::u16string& account)
 {

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "app/site_address.h"
 #include "game/game_dialog.h"
-#include "game/game_visibility.h"
 #include "platform/gdi.h"
 #include "platform/resources.h"
 #include "res/resource_ids.h"
 #include "setup/exe_name.h"
 #include "setup/install.h"
 #include "setup/settings_store.h"
+#include "setup/site_address.h"
 #include "skin/png_image.h"
 
 namespace {
@@ -22,7 +21,7 @@ const BLENDFUNCTION g_blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
 constexpr POINT kLoginOffset{527, 279};
 constexpr SIZE kLoginSize{625, 355};
 
-struct ButtonSpec {
+struct ButtonLayout {
     UINT command;
     CLayeredButton* CRovidUzavEvoradDlg::*field;
     RECT rect;
@@ -99,7 +98,7 @@ void CRovidUzavEvoradDlg::CenterOnWorkArea()
 
 void CRovidUzavEvoradDlg::CreateLayeredButtons()
 {
-    static const ButtonSpec specs[] = {
+    static const ButtonLayout layouts[] = {
         {2001, &CRovidUzavEvoradDlg::m_btnSite, {621, 254, 692, 278}, {133, 132, 134, 132, 0}},
         {2002, &CRovidUzavEvoradDlg::m_btnPay, {751, 254, 822, 278}, {136, 135, 137, 135, 0}},
         {2003, &CRovidUzavEvoradDlg::m_btnService, {880, 254, 951, 278}, {142, 141, 143, 141, 0}},
@@ -107,11 +106,11 @@ void CRovidUzavEvoradDlg::CreateLayeredButtons()
         {2005, &CRovidUzavEvoradDlg::m_btnMin, {1139, 227, 1164, 252}, {145, 144, 146, 144, 0}},
         {2006, &CRovidUzavEvoradDlg::m_btnClose, {1167, 233, 1205, 272}, {148, 147, 149, 147, 0}},
     };
-    for (const ButtonSpec& spec : specs) {
+    for (const ButtonLayout& layout : layouts) {
         auto* button = new CLayeredButton;
-        this->*spec.field = button;
-        button->Create(nullptr, WS_CHILD | WS_VISIBLE, spec.rect, this, spec.command);
-        button->SetImages(spec.images);
+        this->*layout.field = button;
+        button->Create(nullptr, WS_CHILD | WS_VISIBLE, layout.rect, this, layout.command);
+        button->SetImages(layout.images);
         AddLayeredButton(button);
     }
 }
@@ -137,6 +136,8 @@ void CRovidUzavEvoradDlg::AddTrayIcon()
     std::copy_n(tip.begin(), std::min<size_t>(tip.size(), std::size(m_nid.szTip) - 1), m_nid.szTip);
     Shell_NotifyIconW(NIM_ADD, &m_nid);
 }
+
+IGameWindow* CRovidUzavEvoradDlg::NewGameWindow() { return new CGameDialog; }
 
 // Only the asking button's picture changed, so only its rectangle is composed and shown again.
 bool CRovidUzavEvoradDlg::OnRenderRequest(CLayeredButton* button)
@@ -195,7 +196,7 @@ bool CRovidUzavEvoradDlg::ComposeLayered(const RECT& area)
 LRESULT CRovidUzavEvoradDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_TRAYNOTIFY) return CDialogEx::WindowProc(message, wParam, lParam);
-    if (lParam == WM_LBUTTONDOWN && m_pGameDlg) ToggleGameWindow(*m_pGameDlg);
+    if (lParam == WM_LBUTTONDOWN && m_pGameDlg) m_pGameDlg->ToggleShown();
     return 0;
 }
 

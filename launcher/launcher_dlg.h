@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "browser/game_window.h"
 #include "browser/login_host.h"
 #include "launcher/layered_button.h"
 #include "launcher/render_listener.h"
@@ -13,9 +14,7 @@
 // The tray icon's callback message.
 constexpr UINT WM_TRAYNOTIFY = 2024;
 
-class CGameDialog;
-
-class CRovidUzavEvoradDlg : public CDialogEx, public IRenderListener {
+class CRovidUzavEvoradDlg : public CDialogEx, public IRenderListener, public ILoginOwner {
 public:
     CRovidUzavEvoradDlg();
     ~CRovidUzavEvoradDlg() override;
@@ -23,14 +22,14 @@ public:
     BOOL DestroyWindow() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnRenderRequest(CLayeredButton* button) override;
+    IGameWindow* NewGameWindow() override;
+    CWnd& OwnerWindow() override { return *this; }
 
     // Composes the frame and every button into one picture and shows it; true when the window took it.
     bool ComposeLayered();
     // The same inside an area of the window only (client coordinates): the rest of the picture stays as it was.
     bool ComposeLayered(const RECT& area);
 
-    // The game window once the login has handed off to it; null until then, and again once it is gone.
-    CGameDialog* m_pGameDlg = nullptr;
     // The login host over the frame's opening.
     CBrowserDlg m_browserDlg;
 

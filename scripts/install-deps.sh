@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   python3 xvfb xauth xdotool x11-utils imagemagick trayer desktop-file-utils
-  openbox xfwm4 xfconf dbus-daemon dbus-bin wmctrl
+  openbox xfwm4 xfconf dbus-daemon dbus-bin wmctrl python3-gi gir1.2-gdkpixbuf-2.0
   fonts-noto-cjk fonts-arphic-uming
 )
 

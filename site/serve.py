@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Serve the demo platform site on loopback.
 
-usage: serve.py [PORT] [-v] [--log FILE]
+usage: serve.py [PORT] [-v] [--log FILE] [--delay SECONDS]
 
 PORT defaults to 8079; 0 picks a free port, and the ready line names the
 port actually bound. --log appends one line per request to FILE: the path,
-a tab, and the Cookie header the client sent ("-" for none). Only 127.0.0.1 is bound: the site is for the client
+a tab, and the Cookie header the client sent ("-" for none). --delay holds
+every answer that long, as a slow site would. Only 127.0.0.1 is bound: the site is for the client
 on this machine and its tests, never for the network.
 """
 
@@ -13,6 +14,7 @@ import http.server
 import os
 import signal
 import sys
+import time
 
 ROOT = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_PORT = 8079
@@ -21,6 +23,7 @@ DEFAULT_PORT = 8079
 class Handler(http.server.SimpleHTTPRequestHandler):
     verbose = False
     request_log = None
+    delay = 0.0
 
     # The defaults depend on the host's mime.types and leave out charsets;
     # the pages are UTF-8 Chinese, so say so explicitly.
@@ -51,6 +54,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if self.request_log:
             with open(self.request_log, "a", encoding="utf-8") as log:
                 log.write("%s\t%s\n" % (self.path, self.headers.get("Cookie", "-")))
+        time.sleep(self.delay)
         # Only the pages and their assets: not this script, not dot files.
         name = self.translate_path(self.path)
         rel = os.path.relpath(name, ROOT)
@@ -93,6 +97,14 @@ def main(argv):
             Handler.request_log = next(args, None)
             if not Handler.request_log:
                 print("serve.py: --log needs a file", file=sys.stderr)
+                return 2
+        elif arg == "--delay":
+            try:
+                Handler.delay = float(next(args, ""))
+            except ValueError:
+                Handler.delay = -1
+            if Handler.delay < 0:
+                print("serve.py: --delay needs a number of seconds", file=sys.stderr)
                 return 2
         elif arg in ("-h", "--help"):
             print(__doc__.strip())

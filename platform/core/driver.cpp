@@ -1,12 +1,17 @@
 #include "platform/core/driver.h"
 
+#include "platform/core/null_driver.h"
+
 namespace {
-Driver* g_driver = nullptr;
-}
+
+NullDriver g_nullDriver;
+Driver* g_driver = &g_nullDriver;
+
+}  // namespace
 
 namespace core {
 
-void InstallDriver(Driver* driver) { g_driver = driver; }
+void InstallDriver(Driver* driver) { g_driver = driver ? driver : &g_nullDriver; }
 Driver& TheDriver() { return *g_driver; }
 
 }  // namespace core

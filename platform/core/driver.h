@@ -1,25 +1,57 @@
-// The seam between the platform core and the desktop backend. The core owns windows, messages and default
-// processing; the backend only shows top-level windows, delivers their input and shows their pictures.
+// The seam between the platform core and the desktop backend, and the only way from one to the other. The core owns
+// windows, messages, default processing and device contexts; the backend shows top-level windows, delivers their
+// input, paints, runs the main loop and hosts browser views. Until a backend installs itself the null driver answers.
 #pragma once
 
-#include <cairo.h>
+#include <memory>
+#include <string>
+#include <string_view>
 
+#include "platform/gdi.h"
 #include "platform/windows.h"
 
+struct DialogTemplate;
+
 enum class ShowState { Hidden, Normal, Maximized, Minimized };
+
+// Pixels a window or a bitmap holds, as the backend keeps them; the core only passes them back.
+class Surface {
+public:
+    virtual ~Surface() = default;
+};
+
+// A font the backend can draw text with.
+class FontFace {
+public:
+    virtual ~FontFace() = default;
+};
 
 // A layered window's new picture: the window's origin lies at the source's origin point, and every pixel is shown
 // with the constant opacity (0 to 1) applied.
 struct LayeredSource {
-    cairo_surface_t* surface;
+    Surface* surface;
     POINT origin;
     double opacity;
+};
+
+// Text to draw from the box's top-left corner. A clipped text is cut at the box's edges, a wrapped one breaks its
+// lines to fit the box's width; an opaque one fills the rectangle its lines cover with the back colour first.
+struct TextRun {
+    std::u16string_view text;
+    const FontFace* font = nullptr;  // null: the dialog font
+    RECT box;
+    bool clip = false;
+    bool wrap = false;
+    COLORREF colour = 0x000000;
+    bool opaque = false;
+    COLORREF backColour = 0xFFFFFF;
 };
 
 class Driver {
 public:
     virtual ~Driver() = default;
 
+    // Top-level windows.
     virtual void CreateTopLevel(HWND hwnd) = 0;
     virtual void DestroyTopLevel(HWND hwnd) = 0;
     virtual void SetOwner(HWND hwnd, HWND owner) = 0;
@@ -37,24 +69,62 @@ public:
     // A dialog running modally over its owner: the desktop keeps it above and gives the other windows no input.
     virtual void SetModal(HWND hwnd, bool modal) = 0;
     virtual void SetTaskbarButton(HWND hwnd, bool shown) = 0;
-    // The window's pictures changed: show them again.
-    virtual void Redraw(HWND hwnd) = 0;
-    // A surface of the given size for the window to paint into, cleared.
-    virtual cairo_surface_t* CreateWindowSurface(HWND hwnd, int width, int height) = 0;
-    // A layered window's picture changed inside a rectangle of the window: show the source's pixels there and take
-    // the input shape from their alpha. Outside it the window keeps its picture.
-    virtual void ShowLayeredPicture(HWND hwnd, const LayeredSource& source, const RECT& changed) = 0;
     virtual void BeginMoveDrag(HWND hwnd, POINT screenPoint) = 0;
-    // Child windows with a widget of their own (a browser view): put the widget on its top-level window,
-    // keep it at the child's place, size and visibility, and take it away.
-    virtual void AttachChildWidget(HWND child, void* widget) = 0;
-    virtual void PlaceChildWidget(HWND child) = 0;
-    virtual void DetachChildWidget(HWND child) = 0;
     virtual void Activate(HWND hwnd) = 0;
     // Shows a named cursor (a freedesktop cursor name) over a top-level window.
     virtual void SetCursor(HWND hwnd, const char* name) = 0;
     virtual RECT WorkArea() = 0;
     virtual POINT PointerPosition() = 0;
+
+    // Pictures. A surface of the given size for the window to paint into, cleared.
+    virtual std::unique_ptr<Surface> CreateWindowSurface(HWND hwnd, int width, int height) = 0;
+    // A memory bitmap with an alpha channel, cleared.
+    virtual std::unique_ptr<Surface> CreateBitmap(int width, int height) = 0;
+    // The window's pictures changed: show them again.
+    virtual void Redraw(HWND hwnd) = 0;
+    // A layered window's picture changed inside a rectangle of the window: show the source's pixels there and take
+    // the input shape from their alpha. Outside it the window keeps its picture.
+    virtual void ShowLayeredPicture(HWND hwnd, const LayeredSource& source, const RECT& changed) = 0;
+
+    // Painting on surfaces.
+    virtual void FillRect(Surface& target, const RECT& rect, COLORREF colour) = 0;
+    // A one-pixel border just inside the rectangle.
+    virtual void FrameRect(Surface& target, const RECT& rect, COLORREF colour) = 0;
+    // Fonts: a positive height is the character cell's height in pixels, a negative one the em height.
+    virtual std::unique_ptr<FontFace> CreateFont(const LOGFONTW& description) = 0;
+    // Draws the run and returns the size its lines take.
+    virtual SIZE DrawText(Surface& target, const TextRun& run) = 0;
+    virtual SIZE MeasureText(Surface& target, std::u16string_view text, const FontFace* font) = 0;
+    // Draws an icon scaled to size x size pixels with its top-left corner at the point.
+    virtual void DrawIcon(Surface& target, POINT at, int size, HICON icon) = 0;
+
+    // The main loop. Runs one round of it, waiting for an event when mayWait is set and nothing is ready; true when
+    // it handled something. The core's queued work (core::HasQueuedWork) is one of the things it handles.
+    virtual bool RunLoopOnce(bool mayWait) = 0;
+    // New work was queued: a waiting loop must look again.
+    virtual void WakeLoop() = 0;
+    // Calls elapsed once, after the given time; 0 is never a timer's id.
+    virtual unsigned StartTimer(unsigned milliseconds, void (*elapsed)()) = 0;
+    virtual void StopTimer(unsigned timer) = 0;
+
+    // Browser control windows: creates the view of one and shows it in the window's place; the control's site
+    // answers the view's questions for as long as the window lives.
+    virtual bool CreateBrowserView(HWND hwnd) = 0;
+    virtual void NavigateBrowserView(HWND hwnd, const std::u16string& url) = 0;
+    virtual void ReloadBrowserView(HWND hwnd) = 0;
+    // Child windows with a widget of their own (a browser view): keep the widget at the child's place, size and
+    // visibility, and take it away.
+    virtual void PlaceChildWidget(HWND child) = 0;
+    virtual void DetachChildWidget(HWND child) = 0;
+    // Moves the desktop's keyboard focus with the core's, onto a child's own widget or off every widget.
+    virtual void FocusChildWidget(HWND hwnd) = 0;
+
+    // A modal message box; the answer is the button chosen (IDOK, IDYES or IDNO).
+    virtual int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) = 0;
+    // The executable: the dialog templates it carries, null for an unknown id, and where its file is.
+    virtual const DialogTemplate* FindDialogTemplate(UINT id) = 0;
+    virtual std::u16string ExecutablePath() = 0;
+
     // System-wide hotkeys: takes a combination (MOD_ flags and a virtual key) from the whole desktop, wherever the
     // keyboard focus is; false when the key has no place on the keyboard or another program holds the combination.
     // Each press comes back as core::DeliverHotKey.
@@ -64,8 +134,13 @@ public:
 
 namespace core {
 
+// Null puts the null driver back.
 void InstallDriver(Driver* driver);
 Driver& TheDriver();
+
+// Queued messages or windows waiting for WM_PAINT; the backend's main loop handles them one at a time.
+bool HasQueuedWork();
+void HandleQueuedWork();
 
 // Input the backend reports, in the top-level window's client coordinates.
 enum class PointerAction { Move, Press, DoublePress, Release };

@@ -2,7 +2,12 @@
 // entries the installation writes name, and the name and icon every window carries.
 #pragma once
 
+#include <gtk/gtk.h>
+
 // Before GTK starts: the program name, which becomes the instance part of every window's class.
 void SetProgramIdentity();
 // Once GTK runs: the class part, the application's name and the default icon of every window.
 void SetWindowIdentity();
+// Marks the window, whenever it is mapped, with the id of the menu entry that starts this executable, if the
+// installation wrote one: taskbars that match windows by desktop file then show the entry's name and icon.
+void MarkWithDesktopEntry(GtkWidget* window);

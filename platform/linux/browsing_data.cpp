@@ -1,7 +1,8 @@
 // Cookie clearing on the shared web context's website data manager.
 #include "platform/browsing_data.h"
 
-#include "platform/core/message_queue.h"
+#include "platform/core/win32/message_queue.h"
+#include "platform/linux/owned.h"
 #include "platform/linux/web_context.h"
 
 namespace {
@@ -40,10 +41,10 @@ gboolean OnTimeout(gpointer data)
 
 BOOL ClearBrowserCookies()
 {
-    WebKitWebContext* context = SharedWebContext();
+    const GObjectPtr<WebKitWebContext> context(SharedWebContext());
     auto* clearing = new Clearing;
-    webkit_website_data_manager_clear(webkit_web_context_get_website_data_manager(context), WEBKIT_WEBSITE_DATA_COOKIES,
-                                      0, nullptr, OnCleared, clearing);
+    webkit_website_data_manager_clear(webkit_web_context_get_website_data_manager(context.get()),
+                                      WEBKIT_WEBSITE_DATA_COOKIES, 0, nullptr, OnCleared, clearing);
     const guint timer = g_timeout_add(kClearTimeoutMs, OnTimeout, clearing);
     core::RunLoopUntil([clearing] { return clearing->done || clearing->timedOut; });
     if (!clearing->timedOut) g_source_remove(timer);
@@ -53,6 +54,5 @@ BOOL ClearBrowserCookies()
     } else {
         clearing->abandoned = true;
     }
-    g_object_unref(context);
     return cleared;
 }

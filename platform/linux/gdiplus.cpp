@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/linux/gdi_objects.h"
+#include "platform/core/win32/device_context.h"
+#include "platform/linux/cairo_surface.h"
+#include "platform/linux/owned.h"
 #include "platform/linux/utf.h"
 
 struct Gdiplus::ImageData {
-    SurfacePtr surface;
+    CairoSurfacePtr surface;
 };
 
 // The context a Graphics draws through; its surface is looked up at every drawing call, because a window's
@@ -46,18 +48,17 @@ bool FamilyInstalled(const std::string& name)
     PangoFontFamily** families = nullptr;
     int count = 0;
     pango_font_map_list_families(pango_cairo_font_map_get_default(), &families, &count);
-    const bool found = std::any_of(families, families + count, [&](PangoFontFamily* family) {
+    const std::unique_ptr<PangoFontFamily*, FreeWith<g_free>> owned(families);
+    return std::any_of(families, families + count, [&](PangoFontFamily* family) {
         return g_ascii_strcasecmp(pango_font_family_get_name(family), name.c_str()) == 0;
     });
-    g_free(families);
-    return found;
 }
 
 // A context on the graphics' target, with its translation.
-cairo_t* ContextOn(const Gdiplus::GraphicsTarget& target)
+CairoContextPtr ContextOn(const Gdiplus::GraphicsTarget& target)
 {
-    cairo_t* cr = cairo_create(target.hdc->Target());
-    cairo_translate(cr, target.dx, target.dy);
+    CairoContextPtr cr(cairo_create(CairoOf(target.hdc->Target())));
+    cairo_translate(cr.get(), target.dx, target.dy);
     return cr;
 }
 
@@ -89,7 +90,7 @@ Image::Image(const BYTE* data, UINT size) : m_status(UnknownImageFormat)
 {
     if (!data || size == 0) return;
     PngReader reader{data, size, 0};
-    SurfacePtr surface(cairo_image_surface_create_from_png_stream(ReadPng, &reader));
+    CairoSurfacePtr surface(cairo_image_surface_create_from_png_stream(ReadPng, &reader));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
     m_data = std::make_unique<ImageData>(ImageData{std::move(surface)});
     m_status = Ok;
@@ -144,12 +145,11 @@ Status Graphics::DrawImage(const Image* image, const RectF& rect)
     if (!m_target || !m_target->hdc->Target() || !image || !image->Data()) return InvalidParameter;
     const double width = image->GetWidth(), height = image->GetHeight();
     if (rect.Width <= 0 || rect.Height <= 0) return Ok;
-    cairo_t* cr = ContextOn(*m_target);
-    cairo_translate(cr, rect.X, rect.Y);
-    cairo_scale(cr, rect.Width / width, rect.Height / height);
-    cairo_set_source_surface(cr, image->Data()->surface.get(), 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    const CairoContextPtr cr = ContextOn(*m_target);
+    cairo_translate(cr.get(), rect.X, rect.Y);
+    cairo_scale(cr.get(), rect.Width / width, rect.Height / height);
+    cairo_set_source_surface(cr.get(), image->Data()->surface.get(), 0, 0);
+    cairo_paint(cr.get());
     return Ok;
 }
 
@@ -164,18 +164,19 @@ Status Graphics::DrawString(LPCWSTR text, int length, const Font* font, const Re
     if (!m_target || !m_target->hdc->Target() || !text || !font || !brush || font->GetLastStatus() != Ok) {
         return InvalidParameter;
     }
-    cairo_t* cr = ContextOn(*m_target);
-    PangoLayout* pango = pango_cairo_create_layout(cr);
+    const CairoContextPtr context = ContextOn(*m_target);
+    cairo_t* cr = context.get();
+    const GObjectPtr<PangoLayout> owned(pango_cairo_create_layout(cr));
+    PangoLayout* pango = owned.get();
     // Sizes in points are measured at the 96 dots per inch the client's pixel geometry assumes.
     pango_cairo_context_set_resolution(pango_layout_get_context(pango), 96);
-    PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description, font->Family().c_str());
+    const PangoFontDescriptionPtr description(pango_font_description_new());
+    pango_font_description_set_family(description.get(), font->Family().c_str());
     const double points = font->GetUnit() == UnitPixel ? font->Size() * 72.0 / 96.0 : font->Size();
-    pango_font_description_set_size(description, static_cast<gint>(points * PANGO_SCALE));
-    pango_font_description_set_weight(description,
+    pango_font_description_set_size(description.get(), static_cast<gint>(points * PANGO_SCALE));
+    pango_font_description_set_weight(description.get(),
                                       (font->Style() & FontStyleBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_layout_set_font_description(pango, description);
-    pango_font_description_free(description);
+    pango_layout_set_font_description(pango, description.get());
     const std::string utf8 = ToUtf8(text, length);
     pango_layout_set_text(pango, utf8.c_str(), -1);
     pango_layout_set_width(pango, static_cast<int>(layout.Width * PANGO_SCALE));
@@ -192,8 +193,6 @@ Status Graphics::DrawString(LPCWSTR text, int length, const Font* font, const Re
     cairo_move_to(cr, layout.X, y);
     pango_cairo_show_layout(cr, pango);
     cairo_restore(cr);
-    g_object_unref(pango);
-    cairo_destroy(cr);
     return Ok;
 }
 

@@ -10,8 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/window_object.h"
+#include "platform/core/win32/window_object.h"
+#include "platform/dialog.h"
 #include "platform/linux/app_identity.h"
+#include "platform/linux/cairo_surface.h"
+#include "platform/linux/child_widgets.h"
+#include "platform/linux/configure_serials.h"
+#include "platform/linux/desktop_events.h"
 #include "platform/linux/double_click.h"
 #include "platform/linux/fonts.h"
 #include "platform/linux/frame_tracking.h"
@@ -20,8 +25,15 @@
 #include "platform/linux/icon_object.h"
 #include "platform/linux/keys.h"
 #include "platform/linux/layered_shape.h"
+#include "platform/linux/main_loop.h"
+#include "platform/linux/message_box.h"
+#include "platform/linux/owned.h"
+#include "platform/linux/painting.h"
 #include "platform/linux/stacking.h"
 #include "platform/linux/utf.h"
+#include "platform/linux/web_view.h"
+#include "platform/process.h"
+#include "platform/resources.h"
 
 namespace {
 
@@ -42,7 +54,7 @@ void PaintWithChildren(cairo_t* cr, HWND hwnd, double x, double y)
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w->Width(), w->Height());
     cairo_clip(cr);
-    cairo_set_source_surface(cr, core::SurfaceOf(hwnd), x, y);
+    cairo_set_source_surface(cr, CairoOf(core::SurfaceOf(hwnd)), x, y);
     cairo_paint(cr);
     for (HWND child : w->children) {
         WindowObject* c = core::Lookup(child);
@@ -59,14 +71,14 @@ gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
     if (w->exStyle & WS_EX_LAYERED) {
         // A layered window shows only the picture it was given; its children are never seen.
         if (w->layeredPicture) {
-            cairo_set_source_surface(cr, w->layeredPicture.get(), 0, 0);
+            cairo_set_source_surface(cr, CairoOf(w->layeredPicture.get()), 0, 0);
         } else {
             cairo_set_source_rgba(cr, 0, 0, 0, 0);
         }
         cairo_paint(cr);
         return FALSE;
     }
-    cairo_set_source_surface(cr, core::SurfaceOf(HandleOf(data)), 0, 0);
+    cairo_set_source_surface(cr, CairoOf(core::SurfaceOf(HandleOf(data))), 0, 0);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     for (HWND child : w->children) {
@@ -126,20 +138,15 @@ gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer data)
     return key.virtualKey != 0;
 }
 
-// The client owns its windows' geometry. A configure event that answers one of the client's own requests is not
-// reported back, and neither are the stale answers to requests made before it; any other is the desktop's doing (a
-// drag, a resize, a maximise, or a request it changed) and reaches the client.
+// The client owns its windows' geometry. A configure event the server made before it had handled all of the client's
+// latest request answers that request or an older one, and is not reported back. Any later one that differs from what
+// the client asked for is the desktop's doing (a drag, a resize, a maximise, or a request it changed) and reaches the
+// client.
 struct Geometry {
-    std::vector<RECT> pending;  // requests not answered yet, oldest first
-    RECT configured;            // the latest geometry the desktop reported
-    bool restoring = false;     // the window manager is taking the window out of its maximised state
+    unsigned long lastRequest = 0;  // the X request number that ended the latest request
+    bool restoring = false;         // the window manager is taking the window out of its maximised state
 };
 std::unordered_map<HWND, Geometry> g_geometry;
-
-bool SameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 // X has no empty windows: one without area is kept at 1 x 1, unmapped.
 RECT DesktopRect(const RECT& rect)
@@ -148,13 +155,21 @@ RECT DesktopRect(const RECT& rect)
             rect.top + std::max<LONG>(rect.bottom - rect.top, 1)};
 }
 
+bool IsMaximized(GtkWidget* window)
+{
+    GdkWindow* gdkWindow = gtk_widget_get_window(window);
+    return gdkWindow && (gdk_window_get_state(gdkWindow) & GDK_WINDOW_STATE_MAXIMIZED);
+}
+
 void RequestGeometry(HWND hwnd, const RECT& rect)
 {
     GtkWindow* window = WindowOf(hwnd);
     const RECT shown = DesktopRect(rect);
     Geometry& geometry = g_geometry[hwnd];
     const bool mapped = gtk_widget_get_mapped(GTK_WIDGET(window));
-    if (mapped && !SameRect(shown, geometry.configured)) geometry.pending.push_back(shown);
+    // A maximised window's place is the window manager's, which gives it no other; and xfwm4 takes a request made
+    // meanwhile as the size to restore, so that the window would not come back to its size from before.
+    if (mapped && IsMaximized(GTK_WIDGET(window))) return;
     const int width = shown.right - shown.left;
     const int height = shown.bottom - shown.top;
     gtk_window_move(window, shown.left, shown.top);
@@ -164,29 +179,23 @@ void RequestGeometry(HWND hwnd, const RECT& rect)
         // GTK would send the request at its next frame; sent now, a window moved along with another in the same
         // event keeps pace with it.
         gdk_window_move_resize(gtk_widget_get_window(GTK_WIDGET(window)), shown.left, shown.top, width, height);
-        gdk_display_flush(gdk_display_get_default());
+        geometry.lastRequest = EndRequests();
     }
 }
 
-void ReportGeometry(HWND hwnd, const RECT& rect)
+// serial is the X request number the desktop's report carried, 0 where it is not known.
+void ReportGeometry(HWND hwnd, const RECT& rect, unsigned long serial)
 {
-    Geometry& geometry = g_geometry[hwnd];
-    geometry.configured = rect;
+    const Geometry& geometry = g_geometry[hwnd];
     // The window manager's own restored geometry is not the client's; the client's follows once it is done.
-    if (geometry.restoring) return;
-    auto& pending = geometry.pending;
-    const auto answer = std::find_if(pending.begin(), pending.end(), [&](const RECT& r) { return SameRect(r, rect); });
-    if (answer != pending.end()) {
-        pending.erase(pending.begin(), answer + 1);
-        return;
-    }
-    pending.clear();
+    if (geometry.restoring || (serial && serial <= geometry.lastRequest)) return;
     core::DeliverConfigure(hwnd, rect);
 }
 
 gboolean OnConfigure(GtkWidget*, GdkEventConfigure* event, gpointer data)
 {
-    ReportGeometry(HandleOf(data), {event->x, event->y, event->x + event->width, event->y + event->height});
+    const unsigned long serial = TakeConfigureSerial(event->window, *event);
+    ReportGeometry(HandleOf(data), {event->x, event->y, event->x + event->width, event->y + event->height}, serial);
     return FALSE;
 }
 
@@ -198,7 +207,8 @@ void OnFrameMoved(void* data)
     if (!gdkWindow) return;
     gint x = 0, y = 0;
     gdk_window_get_origin(gdkWindow, &x, &y);
-    ReportGeometry(HandleOf(data), {x, y, x + gdk_window_get_width(gdkWindow), y + gdk_window_get_height(gdkWindow)});
+    ReportGeometry(HandleOf(data), {x, y, x + gdk_window_get_width(gdkWindow), y + gdk_window_get_height(gdkWindow)},
+                   0);
 }
 
 gboolean OnMap(GtkWidget* widget, GdkEvent*, gpointer data)
@@ -226,12 +236,6 @@ bool HasWindowManager(GtkWidget* window)
 {
     return gdk_x11_screen_supports_net_wm_hint(gtk_widget_get_screen(window),
                                                gdk_atom_intern_static_string("_NET_WM_STATE"));
-}
-
-bool Maximized(GtkWidget* window)
-{
-    GdkWindow* gdkWindow = gtk_widget_get_window(window);
-    return gdkWindow && (gdk_window_get_state(gdkWindow) & GDK_WINDOW_STATE_MAXIMIZED);
 }
 
 gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer data)
@@ -264,17 +268,17 @@ void SendLayeredPicture(GtkWidget* window, WindowObject* w, const LayeredSource&
 {
     if (!w->layeredPicture || (area.width >= w->Width() && area.height >= w->Height())) {
         gtk_widget_realize(window);
-        w->layeredPicture.reset(gdk_window_create_similar_surface(gtk_widget_get_window(window),
-                                                                  CAIRO_CONTENT_COLOR_ALPHA, w->Width(), w->Height()));
+        w->layeredPicture = std::make_unique<CairoSurface>(gdk_window_create_similar_surface(
+            gtk_widget_get_window(window), CAIRO_CONTENT_COLOR_ALPHA, w->Width(), w->Height()));
         area = {0, 0, w->Width(), w->Height()};
     }
-    cairo_t* cr = cairo_create(w->layeredPicture.get());
+    const CairoContextPtr context(cairo_create(CairoOf(w->layeredPicture.get())));
+    cairo_t* cr = context.get();
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
-    cairo_set_source_surface(cr, source.surface, -source.origin.x, -source.origin.y);
+    cairo_set_source_surface(cr, CairoOf(source.surface), -source.origin.x, -source.origin.y);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint_with_alpha(cr, source.opacity);
-    cairo_destroy(cr);
 }
 
 // The button held now that can drag a window: the left, or the right that the client takes as a left press; 0 for
@@ -321,6 +325,7 @@ public:
         g_signal_connect(window, "delete-event", G_CALLBACK(OnDelete), hwnd);
         g_signal_connect(window, "focus-in-event", G_CALLBACK(OnFocusIn), hwnd);
         g_signal_connect(window, "map-event", G_CALLBACK(OnMap), hwnd);
+        MarkWithDesktopEntry(window);
         core::Lookup(hwnd)->driverWindow = window;
         SetTitle(hwnd);
         if (WindowObject* owner = core::Lookup(core::Lookup(hwnd)->owner)) {
@@ -368,7 +373,7 @@ public:
         gtk_window_deiconify(window);
         if (state == ShowState::Maximized) {
             gtk_window_maximize(window);
-        } else if (Maximized(widget)) {
+        } else if (IsMaximized(widget)) {
             // The window manager restores a geometry of its own first; the client's is asked for after it.
             g_geometry[hwnd].restoring = true;
             gtk_window_unmaximize(window);
@@ -421,16 +426,16 @@ public:
 
     // A top-level window paints into a surface the X server keeps, so that showing it sends no pixels; a child's
     // small surface stays in the client.
-    cairo_surface_t* CreateWindowSurface(HWND hwnd, int width, int height) override
+    std::unique_ptr<Surface> CreateWindowSurface(HWND hwnd, int width, int height) override
     {
         GtkWidget* window = GTK_WIDGET(WindowOf(hwnd));
-        if (!window || !core::Lookup(hwnd)->IsTopLevel()) {
-            return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-        }
+        if (!window || !core::Lookup(hwnd)->IsTopLevel()) return NewImageSurface(width, height);
         gtk_widget_realize(window);
-        return gdk_window_create_similar_surface(gtk_widget_get_window(window), CAIRO_CONTENT_COLOR_ALPHA, width,
-                                                 height);
+        return std::make_unique<CairoSurface>(
+            gdk_window_create_similar_surface(gtk_widget_get_window(window), CAIRO_CONTENT_COLOR_ALPHA, width, height));
     }
+
+    std::unique_ptr<Surface> CreateBitmap(int width, int height) override { return NewImageSurface(width, height); }
 
     void ShowLayeredPicture(HWND hwnd, const LayeredSource& source, const RECT& changed) override
     {
@@ -460,49 +465,17 @@ public:
         }
     }
 
-    void AttachChildWidget(HWND child, void* widget) override
-    {
-        WindowObject* w = core::Lookup(child);
-        w->childWidget = widget;
-        GtkWidget* fixed = gtk_bin_get_child(GTK_BIN(WindowOf(core::TopLevelOf(child))));
-        gtk_fixed_put(GTK_FIXED(fixed), GTK_WIDGET(widget), 0, 0);
-        PlaceChildWidget(child);
-    }
-
-    void PlaceChildWidget(HWND child) override
-    {
-        GtkWidget* widget = GTK_WIDGET(core::Lookup(child)->childWidget);
-        RECT rect;
-        GetWindowRect(child, &rect);
-        POINT origin{rect.left, rect.top};
-        ScreenToClient(core::TopLevelOf(child), &origin);
-        gtk_fixed_move(GTK_FIXED(gtk_widget_get_parent(widget)), widget, origin.x, origin.y);
-        gtk_widget_set_size_request(widget, std::max<LONG>(rect.right - rect.left, 1),
-                                    std::max<LONG>(rect.bottom - rect.top, 1));
-        // GTK hides the widget with its top-level window; only the windows in between decide here, so that a
-        // child shown while its dialog is still hidden appears with the dialog.
-        bool visible = true;
-        for (WindowObject* w = core::Lookup(child); w && !w->IsTopLevel(); w = core::Lookup(w->parent)) {
-            visible = visible && w->IsVisible();
-        }
-        gtk_widget_set_visible(widget, visible);
-    }
-
-    void DetachChildWidget(HWND child) override
-    {
-        WindowObject* w = core::Lookup(child);
-        gtk_widget_destroy(GTK_WIDGET(w->childWidget));
-        w->childWidget = nullptr;
-    }
+    void PlaceChildWidget(HWND child) override { ::PlaceChildWidget(child); }
+    void DetachChildWidget(HWND child) override { ::DetachChildWidget(child); }
+    void FocusChildWidget(HWND hwnd) override { ::FocusChildWidget(hwnd); }
 
     void SetCursor(HWND hwnd, const char* name) override
     {
         GtkWindow* window = WindowOf(hwnd);
         GdkWindow* gdkWindow = window ? gtk_widget_get_window(GTK_WIDGET(window)) : nullptr;
         if (!gdkWindow) return;
-        GdkCursor* cursor = gdk_cursor_new_from_name(gdk_window_get_display(gdkWindow), name);
-        gdk_window_set_cursor(gdkWindow, cursor);
-        if (cursor) g_object_unref(cursor);
+        const GObjectPtr<GdkCursor> cursor(gdk_cursor_new_from_name(gdk_window_get_display(gdkWindow), name));
+        gdk_window_set_cursor(gdkWindow, cursor.get());
     }
 
     void Activate(HWND hwnd) override
@@ -533,6 +506,48 @@ public:
     bool GrabHotKey(UINT modifiers, UINT virtualKey) override { return GrabRootKey(modifiers, virtualKey); }
 
     void UngrabHotKey(UINT modifiers, UINT virtualKey) override { UngrabRootKey(modifiers, virtualKey); }
+
+    void FillRect(Surface& target, const RECT& rect, COLORREF colour) override { PaintRect(target, rect, colour); }
+    void FrameRect(Surface& target, const RECT& rect, COLORREF colour) override { PaintFrame(target, rect, colour); }
+    std::unique_ptr<FontFace> CreateFont(const LOGFONTW& description) override { return NewFont(description); }
+    SIZE DrawText(Surface& target, const TextRun& run) override { return PaintText(target, run); }
+    SIZE MeasureText(Surface& target, std::u16string_view text, const FontFace* font) override
+    {
+        return TextSize(target, text, font);
+    }
+    void DrawIcon(Surface& target, POINT at, int size, HICON icon) override { PaintIcon(target, at, size, icon); }
+
+    bool RunLoopOnce(bool mayWait) override { return RunMainLoopOnce(mayWait); }
+    void WakeLoop() override { WakeMainLoop(); }
+    unsigned StartTimer(unsigned milliseconds, void (*elapsed)()) override
+    {
+        return StartMainLoopTimer(milliseconds, elapsed);
+    }
+    void StopTimer(unsigned timer) override { StopMainLoopTimer(timer); }
+
+    bool CreateBrowserView(HWND hwnd) override { return CreateWebView(hwnd); }
+    void NavigateBrowserView(HWND hwnd, const std::u16string& url) override { NavigateWebView(hwnd, url); }
+    void ReloadBrowserView(HWND hwnd) override { ReloadWebView(hwnd); }
+
+    int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) override
+    {
+        return RunMessageBox(owner, text, caption, type);
+    }
+
+    const DialogTemplate* FindDialogTemplate(UINT id) override
+    {
+        for (int i = 0; i < g_dialogTemplateCount; ++i) {
+            if (g_dialogTemplates[i].id == id) return &g_dialogTemplates[i];
+        }
+        return nullptr;
+    }
+
+    std::u16string ExecutablePath() override
+    {
+        WCHAR path[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, path, MAX_PATH);
+        return path;
+    }
 };
 
 }  // namespace
@@ -553,5 +568,8 @@ void InstallGtkDriver(int* argc, char*** argv)
     SetWindowIdentity();
     static GtkDriver driver;
     core::InstallDriver(&driver);
+    AttachCoreQueue();
     WatchStackingOrder(core::DeliverStackingChanged);
+    WatchConfigureSerials();
+    WatchDesktopEvents();
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/linux/cairo_surface.h"
+
 namespace {
 
 using Runs = std::vector<cairo_rectangle_int_t>;
@@ -30,17 +32,18 @@ void RowRuns(const uint32_t* row, int left, int right, POINT origin, int y, bool
 
 // The source's pixels inside the area that are not fully transparent. A row with the same runs as the row above
 // makes that row's rectangles taller, so that a frame with straight sides is a handful of rectangles.
-RegionPtr OpaqueRegion(const LayeredSource& source, const cairo_rectangle_int_t& area)
+CairoRegionPtr OpaqueRegion(const LayeredSource& source, const cairo_rectangle_int_t& area)
 {
-    if (source.opacity <= 0) return RegionPtr(cairo_region_create());
-    cairo_surface_flush(source.surface);
+    if (source.opacity <= 0) return CairoRegionPtr(cairo_region_create());
+    cairo_surface_t* surface = CairoOf(source.surface);
+    cairo_surface_flush(surface);
     const int left = std::max(area.x + source.origin.x, 0);
-    const int right = std::min(area.x + area.width + source.origin.x, cairo_image_surface_get_width(source.surface));
+    const int right = std::min(area.x + area.width + source.origin.x, cairo_image_surface_get_width(surface));
     const int top = std::max(area.y + source.origin.y, 0);
-    const int bottom = std::min(area.y + area.height + source.origin.y, cairo_image_surface_get_height(source.surface));
-    const int stride = cairo_image_surface_get_stride(source.surface);
-    const unsigned char* data = cairo_image_surface_get_data(source.surface);
-    const bool hasAlpha = cairo_image_surface_get_format(source.surface) == CAIRO_FORMAT_ARGB32;
+    const int bottom = std::min(area.y + area.height + source.origin.y, cairo_image_surface_get_height(surface));
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const bool hasAlpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
     Runs done, growing, row;
     for (int y = top; y < bottom; ++y) {
         RowRuns(reinterpret_cast<const uint32_t*>(data + y * stride), left, right, source.origin, y, hasAlpha, row);
@@ -52,14 +55,14 @@ RegionPtr OpaqueRegion(const LayeredSource& source, const cairo_rectangle_int_t&
         }
     }
     done.insert(done.end(), growing.begin(), growing.end());
-    return RegionPtr(cairo_region_create_rectangles(done.data(), static_cast<int>(done.size())));
+    return CairoRegionPtr(cairo_region_create_rectangles(done.data(), static_cast<int>(done.size())));
 }
 
 }  // namespace
 
 bool LayeredShape::Update(const LayeredSource& source, const cairo_rectangle_int_t& area)
 {
-    RegionPtr next(region_ ? cairo_region_copy(region_.get()) : cairo_region_create());
+    CairoRegionPtr next(region_ ? cairo_region_copy(region_.get()) : cairo_region_create());
     cairo_region_subtract_rectangle(next.get(), &area);
     cairo_region_union(next.get(), OpaqueRegion(source, area).get());
     const bool changed = !region_ || !cairo_region_equal(next.get(), region_.get());

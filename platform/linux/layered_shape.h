@@ -4,14 +4,8 @@
 
 #include <cairo.h>
 
-#include <memory>
-
 #include "platform/core/driver.h"
-
-struct RegionDeleter {
-    void operator()(cairo_region_t* region) const { cairo_region_destroy(region); }
-};
-using RegionPtr = std::unique_ptr<cairo_region_t, RegionDeleter>;
+#include "platform/linux/owned.h"
 
 class LayeredShape {
 public:
@@ -21,5 +15,5 @@ public:
     cairo_region_t* Region() const { return region_.get(); }
 
 private:
-    RegionPtr region_;
+    CairoRegionPtr region_;
 };

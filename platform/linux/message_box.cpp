@@ -1,11 +1,12 @@
 // Message boxes: modal GTK dialogs with the client's Chinese button texts.
+#include "platform/linux/message_box.h"
+
 #include <gtk/gtk.h>
 
-#include "platform/core/window_object.h"
+#include "platform/core/win32/window_object.h"
 #include "platform/linux/utf.h"
-#include "platform/windows.h"
 
-int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
+int RunMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
 {
     const bool yesNo = (type & 0xF) == MB_YESNO;
     GtkWidget* dialog = gtk_dialog_new();

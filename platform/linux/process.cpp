@@ -19,12 +19,3 @@ DWORD GetModuleFileNameW(HMODULE, LPWSTR buffer, DWORD size)
     buffer[copied] = 0;
     return copied;
 }
-
-LPCWSTR PathFindFileNameW(LPCWSTR path)
-{
-    LPCWSTR name = path;
-    for (LPCWSTR p = path; p && *p; ++p) {
-        if (*p == u'/' && p[1]) name = p + 1;
-    }
-    return name;
-}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/registry_file.h"
+#include "platform/linux/owned.h"
 #include "platform/linux/registry_store.h"
 
 struct RegistryKeyObject {
@@ -44,10 +45,9 @@ HKEY NewHandle(std::string path)
 std::optional<std::string> NameOf(LPCWSTR name)
 {
     if (!name) return std::string();
-    gchar* utf8 = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(name), -1, nullptr, nullptr, nullptr);
+    const GCharPtr utf8(g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(name), -1, nullptr, nullptr, nullptr));
     if (!utf8) return std::nullopt;
-    std::string result = utf8;
-    g_free(utf8);
+    std::string result = utf8.get();
     if (!core::IsStorableName(result)) return std::nullopt;
     return result;
 }

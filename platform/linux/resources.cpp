@@ -9,6 +9,7 @@
 
 #include "platform/dialog.h"
 #include "platform/linux/icon_object.h"
+#include "platform/linux/owned.h"
 #include "platform/linux/utf.h"
 
 struct ResourceObject {
@@ -67,17 +68,8 @@ HICON LoadIconW(HMODULE module, LPCWSTR name)
     if (auto it = icons.find(id); it != icons.end()) return &it->second;
     ResourceObject* resource = Find("ICON", id);
     if (!resource) return nullptr;
-    GInputStream* stream = g_memory_input_stream_new_from_bytes(resource->bytes);
-    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_stream(stream, nullptr, nullptr);
-    g_object_unref(stream);
+    const GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(resource->bytes));
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_stream(stream.get(), nullptr, nullptr);
     if (!pixbuf) return nullptr;
     return &icons.emplace(id, IconObject{pixbuf}).first->second;
-}
-
-const DialogTemplate* FindDialogTemplate(UINT id)
-{
-    for (int i = 0; i < g_dialogTemplateCount; ++i) {
-        if (g_dialogTemplates[i].id == id) return &g_dialogTemplates[i];
-    }
-    return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/linux/owned.h"
 #include "platform/linux/web_context.h"
 
 namespace {
@@ -22,11 +23,9 @@ GtkWidget* NewWebView(WebKitUserContentManager* content)
         return GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", g_views.front(), "user-content-manager",
                                        content, nullptr));
     }
-    WebKitWebContext* context = SharedWebContext();
-    GtkWidget* view = GTK_WIDGET(
-        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
-    g_object_unref(context);
-    return view;
+    const GObjectPtr<WebKitWebContext> context(SharedWebContext());
+    return GTK_WIDGET(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "user-content-manager", content, nullptr));
 }
 
 }  // namespace

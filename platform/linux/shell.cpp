@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/linux/owned.h"
 #include "platform/linux/utf.h"
 
 namespace {
@@ -26,9 +27,8 @@ std::intptr_t ShellExecuteW(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR, 
     if (!verb || std::u16string(verb) != u"open" || !file) return kFileNotFound;
     const std::string address = ToUtf8(file);
     // Only web addresses are opened; GIO starts the handler by argument vector, never through a shell.
-    gchar* scheme = g_uri_parse_scheme(address.c_str());
-    const bool web = scheme && (g_str_equal(scheme, "http") || g_str_equal(scheme, "https"));
-    g_free(scheme);
+    const GCharPtr scheme(g_uri_parse_scheme(address.c_str()));
+    const bool web = scheme && (g_str_equal(scheme.get(), "http") || g_str_equal(scheme.get(), "https"));
     if (!web) return kFileNotFound;
     return OpenInDefaultBrowser(address) ? kSuccess : kFileNotFound;
 }

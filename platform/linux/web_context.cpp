@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/linux/owned.h"
 #include "platform/linux/private_folder.h"
 #include "platform/linux/web_extension_copy.h"
 #include "platform/linux/xdg_folders.h"
@@ -50,19 +51,18 @@ WebKitWebContext* g_context = nullptr;
 WebKitWebContext* SharedWebContext()
 {
     if (g_context) return WEBKIT_WEB_CONTEXT(g_object_ref(g_context));
-    WebKitWebsiteDataManager* store = NewStore();
-    g_context = webkit_web_context_new_with_website_data_manager(store);
+    const GObjectPtr<WebKitWebsiteDataManager> store(NewStore());
+    g_context = webkit_web_context_new_with_website_data_manager(store.get());
     g_object_add_weak_pointer(G_OBJECT(g_context), reinterpret_cast<gpointer*>(&g_context));
     // WebKit's network cache writes what it keeps to disk, addresses and all, whatever the pages' headers say. This
     // cache model is the one way to keep it off disk: pages are cached in memory while they are shown, no longer.
     webkit_web_context_set_cache_model(g_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
-    if (!webkit_website_data_manager_is_ephemeral(store)) {
+    if (!webkit_website_data_manager_is_ephemeral(store.get())) {
         const std::string cookies =
-            std::string(webkit_website_data_manager_get_base_data_directory(store)) + "/cookies.sqlite";
+            std::string(webkit_website_data_manager_get_base_data_directory(store.get())) + "/cookies.sqlite";
         webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(g_context), cookies.c_str(),
                                                      WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
     }
-    g_object_unref(store);
     const std::string& extensions = ExtensionsDirectory();
     if (extensions.empty()) {
         g_warning("the web extension could not be written out: pages get no window.external");

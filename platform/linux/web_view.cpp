@@ -1,18 +1,27 @@
 // The browser control's view on WebKitGTK: one web context and data store for every view, the host UI
-// handler's answers, BeforeNavigate2 from the navigation policy, input pre-translation, and the pages'
-// requests for the external object.
+// handler's answers, BeforeNavigate2 from the navigation policy, input pre-translation, and the channels over
+// which pages reach the external object.
+#include "platform/linux/web_view.h"
+
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/linux/keys.h"
-#include "platform/core/browser_view.h"
+#include "platform/core/afx/control_site.h"
 #include "platform/core/driver.h"
-#include "platform/core/input_state.h"
-#include "platform/core/message_queue.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/input_state.h"
+#include "platform/core/win32/message_queue.h"
+#include "platform/core/win32/window_object.h"
+#include "platform/linux/child_widgets.h"
+#include "platform/linux/desktop_events.h"
+#include "platform/linux/external_channel.h"
+#include "platform/linux/keys.h"
+#include "platform/linux/loading_picture.h"
+#include "platform/linux/owned.h"
 #include "platform/linux/page_watch.h"
 #include "platform/linux/shared_web_process.h"
 #include "platform/linux/utf.h"
@@ -51,6 +60,8 @@ struct ViewState {
     guint deliveredButton = 0;
     bool pressTaken = false;
     ApprovedAddresses approved;
+    // One for each page the view has had in a web process: a replaced process gives the view a new page.
+    std::vector<std::unique_ptr<ExternalChannel>> channels;
 };
 
 // Pages show no scroll bars, in every frame; they still scroll by keys and wheel, so nothing a page holds
@@ -101,7 +112,8 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
     const bool reload = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_RELOAD;
     if (reload && state->approved.Contains(address)) return FALSE;
     const char* frame = webkit_navigation_action_get_frame_name(action);
-    g_object_ref(decision);
+    // Held while the host decides: its handler may destroy the view, and the view's decision with it.
+    const GObjectPtr<WebKitPolicyDecision> held(WEBKIT_POLICY_DECISION(g_object_ref(decision)));
     const bool cancel = core::RaiseBeforeNavigate2(state->hwnd, ToUtf16(address), ToUtf16(frame ? frame : ""));
     if (cancel) {
         webkit_policy_decision_ignore(decision);
@@ -109,7 +121,6 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
         state->approved.Add(address);
         webkit_policy_decision_use(decision);
     }
-    g_object_unref(decision);
     return TRUE;
 }
 
@@ -124,13 +135,21 @@ gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent* event, WebK
     return handler->ShowContextMenu(CONTEXT_MENU_DEFAULT, &point, nullptr, nullptr) == S_OK;
 }
 
-// A frame asked for window.external: the host hands out one more reference, which belongs to that frame.
+// A new page of the view opened its channel: its documents get the host's external object through it.
 gboolean OnUserMessage(WebKitWebView*, WebKitUserMessage* message, ViewState* state)
 {
-    if (g_strcmp0(webkit_user_message_get_name(message), kExternalRequestedMessage) != 0) return FALSE;
-    Handler handler(state->hwnd);
-    IDispatch* external = nullptr;
-    if (handler) handler->GetExternal(&external);
+    if (g_strcmp0(webkit_user_message_get_name(message), kExternalChannelMessage) != 0) return FALSE;
+    GUnixFDList* fds = webkit_user_message_get_fd_list(message);
+    const int fd = fds && g_unix_fd_list_get_length(fds) == 1 ? g_unix_fd_list_get(fds, 0, nullptr) : -1;
+    if (fd < 0) return TRUE;
+    std::erase_if(state->channels, [](const auto& channel) { return channel->Closed(); });
+    const HWND hwnd = state->hwnd;
+    state->channels.push_back(std::make_unique<ExternalChannel>(fd, [hwnd]() -> IDispatch* {
+        Handler handler(hwnd);
+        IDispatch* external = nullptr;
+        if (!handler || FAILED(handler->GetExternal(&external))) return nullptr;
+        return external;
+    }));
     return TRUE;
 }
 
@@ -195,6 +214,8 @@ bool IsReloadKey(const core::KeyInput& key)
 // reload keys are the browser's own, as in the system's browser control.
 gboolean OnKey(GtkWidget* view, GdkEventKey* event, ViewState* state)
 {
+    // A key the page left alone comes back from WebKit on its way to the view's parents: it was offered already.
+    if (!CameFromDesktop(reinterpret_cast<GdkEvent*>(event))) return FALSE;
     const core::KeyInput key = KeyInputOf(event);
     if (!key.virtualKey) return FALSE;
     MSG msg = core::KeyMessage(state->hwnd, key);
@@ -208,7 +229,12 @@ gboolean OnKey(GtkWidget* view, GdkEventKey* event, ViewState* state)
     return TRUE;
 }
 
-void OnDestroy(GtkWidget*, ViewState* state) { core::ForgetControl(state->hwnd); }
+// The view's documents go with it, and so do the references the host handed out for them.
+void OnDestroy(GtkWidget*, ViewState* state)
+{
+    state->channels.clear();
+    core::ForgetControl(state->hwnd);
+}
 
 template <typename Callback>
 void Connect(GtkWidget* view, const char* signal, Callback callback, ViewState* state)
@@ -218,23 +244,20 @@ void Connect(GtkWidget* view, const char* signal, Callback callback, ViewState* 
 
 }  // namespace
 
-namespace core {
-
-bool CreateBrowserView(HWND hwnd)
+bool CreateWebView(HWND hwnd)
 {
-    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
     if (Handler handler(hwnd); handler) {
         DOCHOSTUIINFO info;
         if (handler->GetHostInfo(&info) == S_OK && (info.dwFlags & DOCHOSTUIFLAG_SCROLL_NO)) {
-            WebKitUserStyleSheet* sheet = webkit_user_style_sheet_new(
-                kNoScrollBars, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
-            webkit_user_content_manager_add_style_sheet(content, sheet);
-            webkit_user_style_sheet_unref(sheet);
+            const std::unique_ptr<WebKitUserStyleSheet, FreeWith<webkit_user_style_sheet_unref>> sheet(
+                webkit_user_style_sheet_new(kNoScrollBars, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                            WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr));
+            webkit_user_content_manager_add_style_sheet(content.get(), sheet.get());
         }
         // DOCHOSTUIFLAG_NO3DBORDER needs nothing: a WebKit view draws no border of its own.
     }
-    GtkWidget* view = NewWebViewSharingProcess(content);
-    g_object_unref(content);
+    GtkWidget* view = NewWebViewSharingProcess(content.get());
     auto* state = new ViewState(hwnd);
     g_object_set_data_full(G_OBJECT(view), "orvel-view-state", state,
                            [](gpointer data) { delete static_cast<ViewState*>(data); });
@@ -247,32 +270,17 @@ bool CreateBrowserView(HWND hwnd)
     Connect(view, "key-release-event", OnKey, state);
     Connect(view, "destroy", OnDestroy, state);
     WatchPage(WEBKIT_WEB_VIEW(view));
-    TheDriver().AttachChildWidget(hwnd, view);
+    ShowLoadingPictureUntilFirstPage(WEBKIT_WEB_VIEW(view));
+    AttachChildWidget(hwnd, view);
     return true;
 }
 
-void NavigateBrowserView(HWND hwnd, const std::u16string& url)
+void NavigateWebView(HWND hwnd, const std::u16string& url)
 {
     if (WebKitWebView* view = ViewOf(hwnd)) webkit_web_view_load_uri(view, ToUtf8(url.c_str(), url.size()).c_str());
 }
 
-void ReloadBrowserView(HWND hwnd)
+void ReloadWebView(HWND hwnd)
 {
     if (WebKitWebView* view = ViewOf(hwnd)) ReloadPage(view);
 }
-
-// Only browser views take GTK's keyboard focus; focusing any other window takes it away from them, so that
-// keys go to the core's focus window again.
-void FocusChildWidget(HWND hwnd)
-{
-    WindowObject* w = Lookup(hwnd);
-    WindowObject* top = Lookup(TopLevelOf(hwnd));
-    if (!w || !top || !top->driverWindow) return;
-    if (w->childWidget) {
-        gtk_widget_grab_focus(GTK_WIDGET(w->childWidget));
-    } else {
-        gtk_window_set_focus(GTK_WINDOW(top->driverWindow), nullptr);
-    }
-}
-
-}  // namespace core

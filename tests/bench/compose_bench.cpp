@@ -15,7 +15,7 @@
 
 #include "launcher/launcher_dlg.h"
 #include "platform/app.h"
-#include "platform/core/window_object.h"
+#include "platform/core/win32/window_object.h"
 #include "res/resource_ids.h"
 
 namespace {

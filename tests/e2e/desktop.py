@@ -101,7 +101,7 @@ def log_in(account="bob", work_area=(1920, 1040)):
     launcher = client_window(1306, 839)
     x, y = geometry(launcher)[:2]
     opening = (x + 527, y + 279, 625, 355)
-    # The login page paints the opening, which is plain black until it does.
+    # The login page paints the opening, which shows a loading picture of two colours until it does.
     wait_for(lambda: len(set(capture(*opening))) > 8, timeout=30, what="the login page")
     # Into the account field, as a player would click it.
     click(opening[0] + 460, opening[1] + 83)
@@ -140,11 +140,11 @@ def answer_box(title, key):
     raise AssertionError(f"the box {title} did not close")
 
 
-def start_site(log_file):
+def start_site(log_file, *options):
     """The demo site on a free loopback port, recording each request's path and cookies; returns the process and
     its address."""
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "site", "serve.py")
-    process = subprocess.Popen(["python3", root, "0", "--log", log_file], stdout=subprocess.PIPE, text=True)
+    process = subprocess.Popen(["python3", root, "0", "--log", log_file, *options], stdout=subprocess.PIPE, text=True)
     line = process.stdout.readline()
     return process, line.strip().removeprefix("serving on ")
 

@@ -10,7 +10,7 @@ import sys
 import tempfile
 import unittest
 
-from desktop import ClientProcess, answer_box, capture, client_window, log_in, wait_for
+from desktop import ClientProcess, answer_box, capture, client_window, log_in, wait_for, window_property
 
 CLIENT = None
 
@@ -66,7 +66,10 @@ class InstallEndToEnd(unittest.TestCase):
         self.assertEqual(command, [installed])
         os.remove(self.downloaded)
         self.start(command)
-        log_in("bob")
+        game = log_in("bob")
+        # Taskbars that match windows by desktop file find the menu entry that started it.
+        for hint in ("_GTK_APPLICATION_ID", "_KDE_NET_WM_DESKTOP_FILE"):
+            self.assertIn('= "orvel-client-orvel-client"', window_property(game, hint))
         # The game page names the client in its bottom-right corner only when it can read window.external.
         wait_for(lambda: max(capture(1790, 1016, 130, 24)) > 80, timeout=20, what="the page's client line")
         self.client.stop(keep_home=True)

@@ -8,7 +8,7 @@ import tempfile
 import time
 import unittest
 
-from desktop import ClientProcess, capture, client_window, geometry, run, visible_windows, wait_for
+from desktop import ClientProcess, capture, client_window, geometry, run, start_site, visible_windows, wait_for
 
 CLIENT = None
 
@@ -49,6 +49,36 @@ class LauncherEndToEnd(unittest.TestCase):
         box = wait_for(lambda: next(iter(visible_windows(name="登录器")), None), what="the exit question")
         run("xdotool", "windowfocus", "--sync", box, "key", "Return")
         self.assertEqual(self.client.process.wait(timeout=10), 0)
+
+
+class SlowSiteEndToEnd(unittest.TestCase):
+    def test_opening_is_never_black_while_the_login_page_comes(self):
+        requests = tempfile.NamedTemporaryFile(prefix="orvel-site-", suffix=".txt")
+        site, address = start_site(requests.name, "--delay", "60")
+        client = ClientProcess(CLIENT, site=address)
+        try:
+            x, y = geometry(client_window(1306, 839))[:2]
+            # From the frame's first picture until the site has the page's request, and once more after: the page
+            # cannot have painted, as the site holds every answer for a minute.
+            wait_for(lambda: any(capture(x + 1100, y + 200, 40, 40)), what="the frame's first picture")
+            shots = []
+
+            def opening_after_request():
+                shots.append(capture(x + 527, y + 279, 625, 355))
+                return len(shots) > 1 and os.path.getsize(requests.name) > 0
+
+            wait_for(opening_after_request, what="the login page's request")
+            shots.append(capture(x + 527, y + 279, 625, 355))
+            for shot in shots:
+                pixels = {shot[i:i + 3] for i in range(0, len(shot), 3)}
+                self.assertNotIn(b"\0\0\0", pixels)
+                self.assertGreater(len(pixels), 1)
+        finally:
+            client.stop()
+            site.terminate()
+            site.wait()
+            site.stdout.close()
+            requests.close()
 
 
 class UninstallEndToEnd(unittest.TestCase):

@@ -55,7 +55,7 @@ def centre(rect):
 
 
 def page_shown(x, y):
-    """The login page, not black, fills the launcher's opening."""
+    """The login page, not black and not the loading picture, fills the launcher's opening."""
     return len(set(capture(x + OPENING[0], y + OPENING[1], 625, 355))) > 8
 
 
@@ -198,8 +198,9 @@ class DesktopEndToEnd(unittest.TestCase):
         wait_for(lambda: geometry(game) == WORK and capture(WORK[2] - 460, 20, 40, 16) == refresh_button,
                  what="the strip laid out for the maximised window")
         run("wmctrl", "-i", "-r", game, "-b", "remove,maximized_vert,maximized_horz")
-        # Which size it restores is the window manager's choice (xfwm4 keeps the work area's).
-        wait_for(lambda: not is_maximized(game), what="the window manager to restore the game window")
+        # It comes back to its size from before, which the client's own move to the work area must not replace.
+        wait_for(lambda: not is_maximized(game) and geometry(game) == NORMAL,
+                 what="the window manager to restore the game window's size from before")
 
         # The window manager's resize reaches the client, down to 970 x 700 and no less.
         for size, expected in (((width + 100, height + 50), (width + 100, height + 50)), ((300, 200), (970, 700))):

@@ -12,7 +12,7 @@
 #include "app/orvel_app.h"
 #include "platform/app.h"
 #include "platform/core/driver.h"
-#include "platform/core/message_queue.h"
+#include "platform/core/win32/message_queue.h"
 #include "platform/windows.h"
 
 namespace {

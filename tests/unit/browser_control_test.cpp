@@ -14,11 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "browser/custom_control_site.h"
 #include "browser/external_dispatch.h"
 #include "browser/web_explorer.h"
+#include "game/game_dialog.h"
 #include "platform/browser.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/message_log.h"
 #include "tests/support/page_server.h"
 #include "tests/support/web_page.h"
 #include "tests/unit/external_names_table.h"
@@ -77,60 +80,8 @@ LONG ExternalReferences()
     return static_cast<LONG>(g_external.Release());
 }
 
-// The host's answers, as the client's own site gives them.
-class HostSite final : public COleControlSite {
-public:
-    using COleControlSite::COleControlSite;
-
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (!(iid == IID_IDocHostUIHandler)) return COleControlSite::QueryInterface(iid, object);
-        *object = static_cast<IDocHostUIHandler*>(&handler_);
-        handler_.AddRef();
-        return S_OK;
-    }
-
-private:
-    struct Handler final : IDocHostUIHandler {
-        HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
-        ULONG AddRef() override { return 1; }
-        ULONG Release() override { return 1; }
-        HRESULT ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) override { return S_OK; }
-        HRESULT GetHostInfo(DOCHOSTUIINFO* info) override
-        {
-            info->dwFlags = DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
-            info->dwDoubleClick = DOCHOSTUIDBLCLK_DEFAULT;
-            return S_OK;
-        }
-        HRESULT ShowUI(DWORD, IUnknown*, IUnknown*, IUnknown*, IUnknown*) override { return S_OK; }
-        HRESULT HideUI() override { return S_OK; }
-        HRESULT UpdateUI() override { return S_OK; }
-        HRESULT EnableModeless(BOOL) override { return E_NOTIMPL; }
-        HRESULT OnDocWindowActivate(BOOL) override { return E_NOTIMPL; }
-        HRESULT OnFrameWindowActivate(BOOL) override { return E_NOTIMPL; }
-        HRESULT ResizeBorder(const RECT*, IUnknown*, BOOL) override { return E_NOTIMPL; }
-        HRESULT TranslateAccelerator(MSG*, const GUID*, DWORD) override { return S_FALSE; }
-        HRESULT GetOptionKeyPath(LPOLESTR*, DWORD) override { return E_NOTIMPL; }
-        HRESULT GetDropTarget(IUnknown*, IUnknown**) override { return E_NOTIMPL; }
-        HRESULT GetExternal(IDispatch** external) override
-        {
-            *external = &g_external;
-            g_external.AddRef();
-            return S_OK;
-        }
-        HRESULT TranslateUrl(DWORD, LPOLESTR, LPOLESTR*) override { return E_NOTIMPL; }
-        HRESULT FilterDataObject(IUnknown*, IUnknown**) override { return E_NOTIMPL; }
-    } handler_;
-};
-
-class HostManager final : public COccManager {
-public:
-    COleControlSite* CreateSite(COleControlContainer* container) override { return new HostSite(container); }
-};
-
 // A dialog from one of the client's templates, its control 1000 bound to a wrapper. It records BeforeNavigate2
-// and the keys it pre-translates, cancels navigations to one address, and can treat right presses as left ones
-// as the game window does.
+// and the keys it pre-translates, and cancels navigations to one address.
 class BrowserDialog : public CDialog {
 public:
     explicit BrowserDialog(UINT templateId) : CDialog(templateId) {}
@@ -144,10 +95,6 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override
     {
         if (msg->message == WM_KEYDOWN && msg->hwnd == m_browser.m_hWnd) keysDown.push_back(msg->wParam);
-        if (!rightAsLeft) return CDialog::PreTranslateMessage(msg);
-        if (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) return FALSE;
-        if (msg->message == WM_RBUTTONDOWN) msg->message = WM_LBUTTONDOWN;
-        if (msg->message == WM_RBUTTONUP) msg->message = WM_LBUTTONUP;
         return CDialog::PreTranslateMessage(msg);
     }
 
@@ -167,7 +114,6 @@ public:
     std::vector<std::string> addresses;
     std::string cancelAddress;
     std::vector<WPARAM> keysDown;
-    bool rightAsLeft = false;
 
 protected:
     void DoDataExchange() override { DDX_Control(*this, IDC_BROWSER, m_browser); }
@@ -178,6 +124,14 @@ protected:
 BEGIN_EVENTSINK_MAP(BrowserDialog, CDialog)
 ON_EVENT_BEFORENAVIGATE2(IDC_BROWSER, OnBeforeNavigate2)
 END_EVENTSINK_MAP()
+
+// The client's own host, handing out the test's external object.
+CCustomOccManager HostManager()
+{
+    CCustomOccManager manager;
+    manager.m_pExternal = &g_external;
+    return manager;
+}
 
 class BrowserControl : public ::testing::Test {
 protected:
@@ -193,7 +147,7 @@ protected:
     static std::string Address(const char* path) { return Server().Url(path); }
 
 private:
-    HostManager manager_;
+    CCustomOccManager manager_ = HostManager();
     COccManager* previous_ = nullptr;
 };
 
@@ -341,8 +295,8 @@ long MemoryKb(int pid, const std::string& field)
     return 0;
 }
 
-// A page may read window.external under a name of any length. Only the part of it that the external object tells
-// apart is taken out of the page: the web process does not grow by copies of the whole name.
+// A page may read window.external under a name of any length. Only its start is taken out of the page, which is
+// all the external object tells apart: the web process does not grow by copies of the whole name.
 TEST_F(BrowserControl, AHugePropertyNameIsNotCopiedWhole)
 {
     BrowserDialog dialog(IDD_LOGIN_HOST);
@@ -369,14 +323,63 @@ TEST_F(BrowserControl, AHugePropertyNameIsNotCopiedWhole)
     EXPECT_LT(peak - before, nameKb / 2) << "kB more at the peak";
 }
 
-// The host's answer decides whether a right press opens the browser's menu, and the window's pre-translation
+// The real game window, noting what its pre-translation is offered and what it passes on.
+class PreTranslatingGameWindow : public CGameDialog {
+public:
+    explicit PreTranslatingGameWindow(MessageLog& log) : m_log(log) {}
+
+    BOOL PreTranslateMessage(MSG* msg) override
+    {
+        const UINT offered = msg->message;
+        const BOOL taken = CGameDialog::PreTranslateMessage(msg);
+        const bool logged = (offered >= WM_KEYFIRST && offered <= WM_KEYLAST) ||
+                            (offered >= WM_LBUTTONDOWN && offered <= WM_RBUTTONUP && offered != WM_LBUTTONDBLCLK);
+        if (logged && msg->hwnd == m_browser.m_hWnd) {
+            m_log.Note(MessageName(offered) + " " + std::to_string(msg->wParam) + " -> " + (taken ? "taken" : MessageName(msg->message)));
+        }
+        return taken;
+    }
+
+private:
+    MessageLog& m_log;
+};
+
+// A window of either kind showing the input page; the page logs the buttons and keys it sees.
+struct InputWindow {
+    std::unique_ptr<BrowserDialog> login;
+    std::unique_ptr<PreTranslatingGameWindow> game;
+
+    CWebExplorer& Browser() { return login ? login->m_browser : game->m_browser; }
+    WebKitWebView* View() { return BrowserView(Browser().m_hWnd); }
+
+    ~InputWindow()
+    {
+        if (game) game->DestroyWindow();
+    }
+};
+
+bool OpenInputPage(InputWindow& window, bool gameWindow, MessageLog& log)
+{
+    if (gameWindow) {
+        window.game = std::make_unique<PreTranslatingGameWindow>(log);
+        if (!window.game->Create(IDD_GAME, nullptr)) return false;
+        PumpIdle();
+    } else {
+        window.login = std::make_unique<BrowserDialog>(IDD_LOGIN_HOST);
+        if (!window.login->Open()) return false;
+    }
+    window.Browser().Navigate(Wide(Server().Url("/input.html")).c_str(), nullptr, nullptr, nullptr, nullptr);
+    return WaitForPage(window.View(), "input");
+}
+
+// The host's answer decides whether a right press opens the browser's menu, and the game window's pre-translation
 // decides which button the page sees.
 TEST_F(BrowserControl, RightPressesGoThroughTheHostAndThePreTranslation)
 {
     struct Case {
         const char* label;
         bool hostHandler;
-        bool rightAsLeft;
+        bool gameWindow;
         const char* pageLog;
         bool browserMenu;
     };
@@ -384,16 +387,16 @@ TEST_F(BrowserControl, RightPressesGoThroughTheHostAndThePreTranslation)
         // WebKit sends no mouseup after a context menu event.
         {"host handles the menu", true, false, R"(["down2","menu"])", false},
         {"no host handler", false, false, R"(["down2","menu"])", true},
-        {"right press rewritten to left", true, true, R"(["down0","up0"])", false},
+        {"the game window turns a right press into a left one", true, true, R"(["down0","up0"])", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        HostManager manager;
+        CCustomOccManager manager = HostManager();
         AfxEnableControlContainer(c.hostHandler ? &manager : nullptr);
-        BrowserDialog dialog(IDD_LOGIN_HOST);
-        dialog.rightAsLeft = c.rightAsLeft;
-        ASSERT_TRUE(dialog.Open());
-        WebKitWebView* view = dialog.View();
+        MessageLog log{};
+        InputWindow window;
+        ASSERT_TRUE(OpenInputPage(window, c.gameWindow, log));
+        WebKitWebView* view = window.View();
         int menus = 0;
         g_signal_connect(
             view, "context-menu",
@@ -402,16 +405,45 @@ TEST_F(BrowserControl, RightPressesGoThroughTheHostAndThePreTranslation)
                 return TRUE;  // shows no real menu
             }),
             &menus);
-        dialog.m_browser.Navigate(Url("/input.html").c_str(), nullptr, nullptr, nullptr, nullptr);
-        ASSERT_TRUE(WaitForPage(view, "input"));
         RECT rect;
-        GetWindowRect(dialog.m_browser.m_hWnd, &rect);
+        GetWindowRect(window.Browser().m_hWnd, &rect);
         Xdotool({"mousemove", std::to_string(rect.left + 20), std::to_string(rect.top + 40), "click", "3"});
         // The page's log is read by script whose answer comes after the browser's request for a menu.
         EXPECT_TRUE(PumpUntil([&] { return RunScript(view, "return log") == c.pageLog; }, kPageTimeout))
             << RunScript(view, "return log");
         EXPECT_EQ(menus > 0, c.browserMenu);
     }
+}
+
+// What the game window's pre-translation is offered from its page and passes on, in order: right presses as left
+// ones, keys untouched and never taken, so that Enter and Escape reach the page.
+TEST_F(BrowserControl, TheGameWindowsPreTranslationChain)
+{
+    MessageLog log{};
+    InputWindow window;
+    ASSERT_TRUE(OpenInputPage(window, true, log));
+    WebKitWebView* view = window.View();
+    RECT rect;
+    GetWindowRect(window.Browser().m_hWnd, &rect);
+    Xdotool({"mousemove", std::to_string(rect.left + 20), std::to_string(rect.top + 40), "click", "3"});
+    ASSERT_TRUE(PumpUntil([&] { return RunScript(view, "return log") == R"(["down0","up0"])"; }, kPageTimeout));
+    Xdotool({"key", "Return", "Escape"});
+    ASSERT_TRUE(PumpUntil([&] { return RunScript(view, "return log.length") == "3"; }, kPageTimeout))
+        << RunScript(view, "return log");
+    ASSERT_TRUE(PumpUntil([&] { return log.Size() >= 6; }));
+    // The page answers for the keys before it runs a later script: a key it left alone is back by now.
+    RunScript(view, "return 0");
+    PumpIdle();
+    // Each key is offered once, also when the page leaves it alone and the view passes it on.
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{
+                              "WM_RBUTTONDOWN 0 -> WM_LBUTTONDOWN",
+                              "WM_RBUTTONUP 2 -> WM_LBUTTONUP",
+                              "WM_KEYDOWN 13 -> WM_KEYDOWN",
+                              "WM_KEYUP 13 -> WM_KEYUP",
+                              "WM_KEYDOWN 27 -> WM_KEYDOWN",
+                              "WM_KEYUP 27 -> WM_KEYUP",
+                          }));
+    EXPECT_TRUE(IsWindowVisible(window.game->m_hWnd));
 }
 
 // Keys typed into a focused page reach it after the window's pre-translation has seen them, and the host's

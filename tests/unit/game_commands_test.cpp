@@ -7,7 +7,7 @@
 #include "game/game_dialog.h"
 #include "game/game_visibility.h"
 #include "platform/core/driver.h"
-#include "platform/core/message_queue.h"
+#include "platform/core/win32/message_queue.h"
 #include "platform/linux/web_context.h"
 #include "res/resource_ids.h"
 #include "tests/support/browser_recorder.h"

@@ -11,7 +11,7 @@
 #include "launcher/launcher_dlg.h"
 #include "platform/app.h"
 #include "platform/core/driver.h"
-#include "platform/core/message_queue.h"
+#include "platform/core/win32/message_queue.h"
 #include "res/resource_ids.h"
 #include "tests/support/browser_recorder.h"
 #include "tests/support/desktop_fixture.h"
@@ -270,10 +270,10 @@ namespace {
 
 TEST_F(Launcher, TrayClicksToggleTheGameWindowUntilItIsGone)
 {
-    AfxGetApp()->m_pMainWnd = &launcher;
     auto* game = new CGameDialog;
     ASSERT_TRUE(game->Create(IDD_GAME, nullptr));
     launcher.m_pGameDlg = game;
+    game->KeepIn(launcher.m_pGameDlg);
     for (bool shown : {false, true, false}) {
         SendMessageW(launcher.m_hWnd, WM_TRAYNOTIFY, IDR_MAINFRAME, WM_LBUTTONDOWN);
         EXPECT_EQ(IsWindowVisible(game->m_hWnd) != FALSE, shown);
@@ -285,7 +285,6 @@ TEST_F(Launcher, TrayClicksToggleTheGameWindowUntilItIsGone)
     delete game;
     EXPECT_EQ(launcher.m_pGameDlg, nullptr);
     SendMessageW(launcher.m_hWnd, WM_TRAYNOTIFY, IDR_MAINFRAME, WM_LBUTTONDOWN);  // reaches nothing
-    AfxGetApp()->m_pMainWnd = nullptr;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ protected:
 
     void TearDown() override
     {
-        if (CGameDialog* game = launcher.m_pGameDlg) {
+        if (auto* game = static_cast<CGameDialog*>(launcher.m_pGameDlg)) {
             game->DestroyWindow();
             delete game;
         }
@@ -55,7 +55,7 @@ TEST_F(LoginHandOff, ASessionAddressOpensTheGameWindowAndHidesTheLauncher)
     EXPECT_EQ(launcher.m_pGameDlg, nullptr);
 
     EXPECT_TRUE(Navigate(kSession));
-    CGameDialog* game = launcher.m_pGameDlg;
+    auto* game = static_cast<CGameDialog*>(launcher.m_pGameDlg);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(std::u16string(game->m_szSid), u"12");
     EXPECT_EQ(std::u16string(game->m_szAcc), u"bob");
@@ -72,7 +72,7 @@ TEST_F(LoginHandOff, ASessionAddressOpensTheGameWindowAndHidesTheLauncher)
 TEST_F(LoginHandOff, ALaterSessionAddressOnlyFocusesTheGameWindow)
 {
     ASSERT_TRUE(Navigate(kSession));
-    CGameDialog* game = launcher.m_pGameDlg;
+    auto* game = static_cast<CGameDialog*>(launcher.m_pGameDlg);
     SetFocus(launcher.m_browserDlg.m_hWnd);
     EXPECT_TRUE(Navigate(u"http://h/x?uid=8&token=cd&sid=99&acc=eve&isclient=1"));
     EXPECT_EQ(launcher.m_pGameDlg, game);
@@ -94,7 +94,7 @@ TEST_F(LoginHandOff, ValuesTooLongForTheirFieldsAreNotHandedOff)
     EXPECT_TRUE(IsWindowVisible(launcher.m_hWnd));
     EXPECT_TRUE(Navigate(base + std::u16string(99, u'1')));
     ASSERT_NE(launcher.m_pGameDlg, nullptr);
-    EXPECT_EQ(std::u16string(launcher.m_pGameDlg->m_szSid), std::u16string(99, u'1'));
+    EXPECT_EQ(std::u16string(static_cast<CGameDialog*>(launcher.m_pGameDlg)->m_szSid), std::u16string(99, u'1'));
 }
 
 // The login page frames a page of another site; both can be told where to go. The login page counts the loads of
@@ -167,7 +167,7 @@ TEST_F(LoginPageWithForeignFrame, OnlyWebAddressesHandOff)
     RunScript(View(), "frames[0].postMessage(address, '*')", arguments);
     ASSERT_TRUE(log.WaitFor(session));
     ASSERT_NE(launcher.m_pGameDlg, nullptr);
-    EXPECT_EQ(std::u16string(launcher.m_pGameDlg->m_szSid), u"12");
+    EXPECT_EQ(std::u16string(static_cast<CGameDialog*>(launcher.m_pGameDlg)->m_szSid), u"12");
     EXPECT_FALSE(IsWindowVisible(launcher.m_hWnd));
 }
 
@@ -179,7 +179,7 @@ TEST_F(LoginPageWithForeignFrame, AReloadOfAnAddressThePageGaveItselfIsJudged)
               "history.replaceState(null, '', '/Game/play.html?uid=1&token=ab&sid=7&acc=eve&isclient=1');"
               "location.reload()");
     ASSERT_TRUE(PumpUntil([&] { return launcher.m_pGameDlg != nullptr; }, kPageTimeout));
-    EXPECT_EQ(std::u16string(launcher.m_pGameDlg->m_szSid), u"7");
+    EXPECT_EQ(std::u16string(static_cast<CGameDialog*>(launcher.m_pGameDlg)->m_szSid), u"7");
     EXPECT_EQ(RunScript(View(), "return document.title"), "\"login\"");
 }
 

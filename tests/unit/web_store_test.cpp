@@ -82,7 +82,7 @@ TEST(WebStore, KeepsCookiesButNoSessionAddressOnDisk)
         const std::u16string address(session.begin(), session.end());
         launcher.m_browserDlg.m_browser.Navigate(address.c_str(), nullptr, nullptr, nullptr, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return launcher.m_pGameDlg != nullptr; }, kPageTimeout));
-        CGameDialog* game = launcher.m_pGameDlg;
+        auto* game = static_cast<CGameDialog*>(launcher.m_pGameDlg);
         ASSERT_TRUE(WaitForPage(BrowserView(game->m_browser.m_hWnd), "game"));
         EXPECT_NE(RunScript(BrowserView(game->m_browser.m_hWnd), "return document.cookie").find(played),
                   std::string::npos);

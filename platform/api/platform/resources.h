@@ -21,8 +21,6 @@ const void* LockResource(HGLOBAL data);
 HICON LoadIconW(HMODULE module, LPCWSTR name);
 
 struct DialogTemplate;
-const DialogTemplate* FindDialogTemplate(UINT id);
-
 // The executable's dialog templates, defined by its resource data.
 extern const DialogTemplate g_dialogTemplates[];
 extern const int g_dialogTemplateCount;

@@ -1,0 +1,34 @@
+#include "platform/app.h"
+
+#include <string>
+
+#include "platform/core/driver.h"
+#include "platform/core/win32/message_queue.h"
+#include "platform/process.h"
+
+namespace {
+CWinApp* g_app = nullptr;
+}
+
+CWinApp::CWinApp() { g_app = this; }
+CWinApp::~CWinApp()
+{
+    if (g_app == this) g_app = nullptr;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+// The exit code is what the quit message carried.
+int CWinApp::ExitInstance() { return core::QuitCode(); }
+
+CWinApp* AfxGetApp() { return g_app; }
+
+LPCWSTR AfxGetAppName()
+{
+    static const std::u16string title = [] {
+        std::u16string name = PathFindFileNameW(core::TheDriver().ExecutablePath().c_str());
+        const size_t dot = name.rfind(u'.');
+        return dot == std::u16string::npos || dot == 0 ? name : name.substr(0, dot);
+    }();
+    return title.c_str();
+}

@@ -1,0 +1,178 @@
+// Hosted controls: their sites and the site manager, the browser control made from a dialog template, the
+// site's automation calls and the BeforeNavigate2 event.
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/browser.h"
+#include "platform/core/afx/control_site.h"
+#include "platform/core/driver.h"
+#include "platform/core/win32/window_object.h"
+
+namespace {
+
+COccManager* g_manager = nullptr;
+std::unordered_map<HWND, std::unique_ptr<COleControlSite>> g_sites;
+// One container for each window that holds controls; it goes with that window's last site.
+std::unordered_map<HWND, std::unique_ptr<COleControlContainer>> g_containers;
+
+COleControlContainer* ContainerOf(HWND window)
+{
+    auto& container = g_containers[window];
+    if (!container) container = std::make_unique<COleControlContainer>(window);
+    return container.get();
+}
+
+VARIANT ByRef(VARIANT* value)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BYREF | VT_VARIANT;
+    v.pvarVal = value;
+    return v;
+}
+
+VARIANT String(const std::u16string& text)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BSTR;
+    v.bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return v;
+}
+
+// A string argument, given directly or in a variant by reference.
+const VARIANT* StringArgument(const VARIANT& arg)
+{
+    const VARIANT* v = arg.vt == (VT_BYREF | VT_VARIANT) ? arg.pvarVal : &arg;
+    return v && v->vt == VT_BSTR && v->bstrVal ? v : nullptr;
+}
+
+}  // namespace
+
+COleControlSite::COleControlSite(COleControlContainer* container) : m_pCtrlCont(container) {}
+
+COleControlSite::~COleControlSite() = default;
+
+HRESULT COleControlSite::QueryInterface(REFIID, void** object)
+{
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+// Arguments come the COM way, the last one first. Navigate's variants are not used: the client never passes
+// flags, a target frame, post data or headers.
+void COleControlSite::InvokeHelper(DISPID dispid, WORD flags, DISPPARAMS* params)
+{
+    if (!core::Lookup(m_hWnd) || !(flags & DISPATCH_METHOD)) return;
+    switch (dispid) {
+    case DISPID_NAVIGATE:
+        if (params && params->cArgs > 0) {
+            if (const VARIANT* url = StringArgument(params->rgvarg[params->cArgs - 1])) {
+                core::TheDriver().NavigateBrowserView(m_hWnd, std::u16string(url->bstrVal, SysStringLen(url->bstrVal)));
+            }
+        }
+        break;
+    case DISPID_REFRESH: core::TheDriver().ReloadBrowserView(m_hWnd); break;
+    default: break;
+    }
+}
+
+COleControlSite* COccManager::CreateSite(COleControlContainer* container) { return new COleControlSite(container); }
+
+void AfxEnableControlContainer(COccManager* manager) { g_manager = manager; }
+
+COccManager* AfxGetOccManager() { return g_manager; }
+
+HWND AfxCreateControl(HWND dialog, const DialogItemTemplate& item)
+{
+    if (!item.className || std::u16string_view(item.className) != kWebBrowserClassId) return nullptr;
+    HWND hwnd = CreateWindowExW(0, item.className, item.text, (item.style | WS_CHILD) & ~WS_VISIBLE,
+                                DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y),
+                                DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy), dialog, item.id);
+    if (!hwnd) return nullptr;
+    COleControlContainer* container = ContainerOf(dialog);
+    COleControlSite* site = g_manager ? g_manager->CreateSite(container) : new COleControlSite(container);
+    site->m_hWnd = hwnd;
+    g_sites[hwnd].reset(site);
+    if (!core::TheDriver().CreateBrowserView(hwnd)) {
+        core::ForgetControl(hwnd);
+        DestroyWindow(hwnd);
+        return nullptr;
+    }
+    if (item.style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
+    return hwnd;
+}
+
+COleControlSite* AfxGetControlSite(HWND hwnd) { return core::ControlSiteOf(hwnd); }
+
+BeforeNavigate2Args UnpackBeforeNavigate2(DISPPARAMS* params)
+{
+    if (!params || params->cArgs != 7) return {};
+    auto arg = [params](UINT i) -> VARIANT& { return params->rgvarg[params->cArgs - 1 - i]; };
+    auto variant = [&](UINT i) { return arg(i).vt == (VT_BYREF | VT_VARIANT) ? arg(i).pvarVal : &arg(i); };
+    return {arg(0).vt == VT_DISPATCH ? arg(0).pdispVal : nullptr,
+            variant(1),
+            variant(2),
+            variant(3),
+            variant(4),
+            variant(5),
+            arg(6).vt == (VT_BYREF | VT_BOOL) ? arg(6).pboolVal : nullptr};
+}
+
+namespace core {
+
+COleControlSite* ControlSiteOf(HWND hwnd)
+{
+    auto it = g_sites.find(hwnd);
+    return it == g_sites.end() ? nullptr : it->second.get();
+}
+
+// The event goes to the dialog synchronously, so that its answer decides the navigation. There is no frame
+// object to hand over, so the browser argument is null for the page and its frames alike.
+bool RaiseBeforeNavigate2(HWND hwnd, const std::u16string& url, const std::u16string& targetFrame)
+{
+    auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(GetParent(hwnd)));
+    if (!dialog || !ControlSiteOf(hwnd)) return false;
+    VARIANT address = String(url);
+    VARIANT flags;
+    VariantInit(&flags);
+    flags.vt = VT_I4;
+    flags.lVal = 0;
+    VARIANT frame = String(targetFrame);
+    VARIANT postData;
+    VariantInit(&postData);
+    VARIANT headers = String(u"");
+    VARIANT_BOOL cancel = VARIANT_FALSE;
+    VARIANT args[7];
+    VariantInit(&args[6]);
+    args[6].vt = VT_DISPATCH;
+    args[6].pdispVal = nullptr;
+    args[5] = ByRef(&address);
+    args[4] = ByRef(&flags);
+    args[3] = ByRef(&frame);
+    args[2] = ByRef(&postData);
+    args[1] = ByRef(&headers);
+    VariantInit(&args[0]);
+    args[0].vt = VT_BYREF | VT_BOOL;
+    args[0].pboolVal = &cancel;
+    DISPPARAMS params{args, nullptr, 7, 0};
+    dialog->OnControlEvent(GetDlgCtrlID(hwnd), DISPID_BEFORENAVIGATE2, &params);
+    for (VARIANT* v : {&address, &flags, &frame, &postData, &headers}) VariantClear(v);
+    return cancel != VARIANT_FALSE;
+}
+
+void ForgetControl(HWND hwnd)
+{
+    auto it = g_sites.find(hwnd);
+    if (it == g_sites.end()) return;
+    COleControlContainer* container = it->second->m_pCtrlCont;
+    g_sites.erase(it);
+    for (const auto& [other, site] : g_sites) {
+        if (site->m_pCtrlCont == container) return;
+    }
+    std::erase_if(g_containers, [container](const auto& entry) { return entry.second.get() == container; });
+}
+
+}  // namespace core

@@ -1,0 +1,17 @@
+// The sites of hosted controls: what a browser control's view asks of the core.
+#pragma once
+
+#include <string>
+
+#include "platform/browser.h"
+
+namespace core {
+
+// The site of a control window, or null.
+COleControlSite* ControlSiteOf(HWND hwnd);
+// Raises BeforeNavigate2 at the dialog that holds the control; true when the navigation is cancelled.
+bool RaiseBeforeNavigate2(HWND hwnd, const std::u16string& url, const std::u16string& targetFrame);
+// The control window's view is gone; its site goes with it.
+void ForgetControl(HWND hwnd);
+
+}  // namespace core

@@ -1,0 +1,37 @@
+// Layered windows: a picture with per-pixel alpha that the desktop shows as the whole window.
+#include <algorithm>
+
+#include "platform/core/win32/device_context.h"
+#include "platform/core/driver.h"
+#include "platform/gdi.h"
+
+BOOL UpdateLayeredWindow(HWND hwnd, HDC hdcDst, const POINT* pptDst, const SIZE* psize, HDC hdcSrc, const POINT* pptSrc,
+                         COLORREF crKey, const BLENDFUNCTION* blend, DWORD flags)
+{
+    const UPDATELAYEREDWINDOWINFO info{
+        sizeof(UPDATELAYEREDWINDOWINFO), hdcDst, pptDst, psize, hdcSrc, pptSrc, crKey, blend, flags, nullptr};
+    return UpdateLayeredWindowIndirect(hwnd, &info);
+}
+
+BOOL UpdateLayeredWindowIndirect(HWND hwnd, const UPDATELAYEREDWINDOWINFO* info)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w || !(w->exStyle & WS_EX_LAYERED) || !info || !info->hdcSrc || !info->hdcSrc->Target()) return FALSE;
+    const SIZE* size = info->psize;
+    if (!size || size->cx <= 0 || size->cy <= 0) return FALSE;
+    if (!(info->dwFlags & ULW_ALPHA) || !info->pblend || info->pblend->AlphaFormat != AC_SRC_ALPHA) return FALSE;
+    RECT rect;
+    GetWindowRect(hwnd, &rect);
+    const POINT at = info->pptDst ? *info->pptDst : POINT{rect.left, rect.top};
+    SetWindowPos(hwnd, nullptr, at.x, at.y, size->cx, size->cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT changed{0, 0, size->cx, size->cy};
+    if (info->prcDirty) {
+        changed = {std::max(changed.left, info->prcDirty->left), std::max(changed.top, info->prcDirty->top),
+                   std::min(changed.right, info->prcDirty->right), std::min(changed.bottom, info->prcDirty->bottom)};
+    }
+    if (changed.right <= changed.left || changed.bottom <= changed.top) return TRUE;
+    const LayeredSource source{info->hdcSrc->Target(), info->pptSrc ? *info->pptSrc : POINT{0, 0},
+                               info->pblend->SourceConstantAlpha / 255.0};
+    core::TheDriver().ShowLayeredPicture(hwnd, source, changed);
+    return TRUE;
+}

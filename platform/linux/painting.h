@@ -1,0 +1,12 @@
+// Painting on the backend's surfaces with Cairo and Pango: what device contexts draw.
+#pragma once
+
+#include "platform/core/driver.h"
+
+std::unique_ptr<Surface> NewImageSurface(int width, int height);
+void PaintRect(Surface& target, const RECT& rect, COLORREF colour);
+void PaintFrame(Surface& target, const RECT& rect, COLORREF colour);
+std::unique_ptr<FontFace> NewFont(const LOGFONTW& description);
+SIZE PaintText(Surface& target, const TextRun& run);
+SIZE TextSize(Surface& target, std::u16string_view text, const FontFace* font);
+void PaintIcon(Surface& target, POINT at, int size, HICON icon);

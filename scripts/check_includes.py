@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Fails when a source file includes a header of a folder it must not depend on.
+
+The client's folders depend one way only: app, then launcher, game and browser in that order, then skin, setup and
+res, then the platform. Each may include its own headers and those of the folders after it; the three lowest
+folders include only the platform, and the platform includes nothing of the client. Inside the platform, the core
+reaches its backend only through its driver table: it includes nothing of platform/linux and no header of the
+desktop's libraries.
+"""
+import pathlib
+import re
+import sys
+
+MAY_INCLUDE = {
+    "app": {"launcher", "game", "browser", "skin", "setup", "res", "platform"},
+    "launcher": {"game", "browser", "skin", "setup", "res", "platform"},
+    "game": {"browser", "skin", "setup", "res", "platform"},
+    "browser": {"skin", "setup", "res", "platform"},
+    "skin": {"platform"},
+    "setup": {"platform"},
+    "res": {"platform"},
+    "platform": set(),
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.MULTILINE)
+DESKTOP_LIBRARIES = ("glib", "gio/", "gobject/", "cairo", "gtk/", "gdk/", "gdk-pixbuf/", "pango/", "webkit2/", "X11/")
+
+
+def wrong_includes(root):
+    for folder, allowed in MAY_INCLUDE.items():
+        for path in sorted((root / folder).rglob("*")):
+            if path.suffix not in {".h", ".cpp", ".c"}:
+                continue
+            relative = path.relative_to(root).as_posix()
+            for header in INCLUDE.findall(path.read_text(encoding="utf-8")):
+                target = header.split("/", 1)[0]
+                if "/" not in header or target == folder or target not in MAY_INCLUDE:
+                    continue
+                if target not in allowed:
+                    yield relative, header, "against the direction of the folders"
+
+
+def core_includes_of_the_backend(root):
+    for path in sorted((root / "platform/core").rglob("*")):
+        if path.suffix not in {".h", ".cpp"}:
+            continue
+        text = path.read_text(encoding="utf-8")
+        relative = path.relative_to(root).as_posix()
+        for header in INCLUDE.findall(text):
+            if header.startswith("platform/linux/"):
+                yield relative, header, "past the driver table"
+        for header in SYSTEM_INCLUDE.findall(text):
+            if header.startswith(DESKTOP_LIBRARIES):
+                yield relative, header, "past the driver table"
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
+    wrong = list(wrong_includes(root)) + list(core_includes_of_the_backend(root))
+    for source, header, why in wrong:
+        print(f"{source}: includes {header}, {why}")
+    return 1 if wrong else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,33 @@
+#include "tests/core/null_desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "platform/core/win32/message_queue.h"
+#include "platform/dialog.h"
+
+namespace {
+
+const DialogTemplate kTemplates[] = {
+    {kEmptyDialog, WS_POPUP | WS_VISIBLE, 0, 200, 100, u"MS Shell Dlg", 8, nullptr, 0},
+};
+
+NullDriver g_driver;
+
+class NullDesktop : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        g_driver.SetDialogTemplates(kTemplates, static_cast<int>(std::size(kTemplates)));
+        core::InstallDriver(&g_driver);
+    }
+};
+
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new NullDesktop);
+
+}  // namespace
+
+NullDriver& TheNullDriver() { return g_driver; }
+
+void PumpQueue() { core::PumpPending(); }
