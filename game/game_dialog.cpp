@@ -72,6 +72,8 @@ BOOL CGameDialog::OnInitDialog()
     m_hBrush = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     SetWindowLongW(m_hWnd, GWL_EXSTYLE, GetExStyle() | WS_EX_APPWINDOW);
     SetParent(m_hWnd, nullptr);
+    // Before the window shows, so that the stored key works as soon as the player sees the game.
+    RegisterBossKey();
     ShowWindow(SW_SHOWMAXIMIZED);
     m_bMaximized = true;
     GetClientRect(&m_rcClient);
@@ -79,7 +81,6 @@ BOOL CGameDialog::OnInitDialog()
     m_nResizeZone = 0;
     CreateButtons();
     LayoutControls(m_rcClient.right, m_rcClient.bottom);
-    RegisterBossKey();
     m_browser.SetFocus();
     m_zoneTitle.SetBackColor(RGB(0, 0, 0));
     m_zoneTitle.SetTextColor(RGB(255, 255, 255));

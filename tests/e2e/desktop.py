@@ -152,8 +152,18 @@ def click(x, y, button=1):
 
 
 def answer_box(title, key):
-    """Answers the message box with this title by a key: Return for its default button, Escape for No."""
-    box = wait_for(lambda: next(iter(visible_windows(name=title)), None), what=f"the box {title}")
+    """Answers the message box with this title by a key: Return for its default button, Escape for No. The tray
+    icon, a window of the executable's name too, is no box."""
+    def larger_than_an_icon(window):
+        try:
+            return min(geometry(window)[2:]) > 64
+        except subprocess.CalledProcessError:  # gone meanwhile
+            return False
+
+    def box_shown():
+        return next((w for w in visible_windows(name=title) if larger_than_an_icon(w)), None)
+
+    box = wait_for(box_shown, what=f"the box {title}")
     # A box that is mapped but not yet taking keys lets the first one pass: the key is given again until it closes.
     for _ in range(5):
         run("xdotool", "windowfocus", "--sync", box, "key", key)
