@@ -1,4 +1,4 @@
-#include "app/orvel_app.h"
+#include "app/rovid_uzav_evorad_app.h"
 
 namespace {
 CRovidUzavEvoradApp theApp;

@@ -33,7 +33,6 @@ HRESULT Handler::ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) { return 
 HRESULT Handler::GetHostInfo(DOCHOSTUIINFO* info)
 {
     info->dwFlags = DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
-    info->dwDoubleClick = DOCHOSTUIDBLCLK_DEFAULT;
     return S_OK;
 }
 

@@ -5,15 +5,11 @@ namespace {
 // An optional argument: the caller's variant by reference, or the mark of an argument left out.
 VARIANT Optional(VARIANT* value)
 {
+    if (value) return ByRefVariant(value);
     VARIANT v;
     VariantInit(&v);
-    if (value) {
-        v.vt = VT_BYREF | VT_VARIANT;
-        v.pvarVal = value;
-    } else {
-        v.vt = VT_ERROR;
-        v.scode = DISP_E_PARAMNOTFOUND;
-    }
+    v.vt = VT_ERROR;
+    v.scode = DISP_E_PARAMNOTFOUND;
     return v;
 }
 
@@ -24,12 +20,9 @@ void CWebExplorer::Navigate(LPCWSTR url, VARIANT* flags, VARIANT* targetFrameNam
 {
     COleControlSite* site = AfxGetControlSite(m_hWnd);
     if (!site) return;
-    VARIANT address;
-    VariantInit(&address);
-    address.vt = VT_BSTR;
-    address.bstrVal = SysAllocString(url ? url : u"");
+    VARIANT address = BstrVariant(url ? url : u"");
     VARIANT args[] = {Optional(headers), Optional(postData), Optional(targetFrameName), Optional(flags), address};
-    DISPPARAMS params{args, nullptr, 5, 0};
+    DISPPARAMS params{args, 5};
     site->InvokeHelper(DISPID_NAVIGATE, DISPATCH_METHOD, &params);
     VariantClear(&address);
 }
@@ -38,6 +31,6 @@ void CWebExplorer::Refresh()
 {
     COleControlSite* site = AfxGetControlSite(m_hWnd);
     if (!site) return;
-    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    DISPPARAMS none{nullptr, 0};
     site->InvokeHelper(DISPID_REFRESH, DISPATCH_METHOD, &none);
 }

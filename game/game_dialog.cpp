@@ -10,7 +10,6 @@
 BEGIN_MESSAGE_MAP(CGameDialog, CDialogEx)
 ON_MESSAGE(WM_SIZE, OnSize)
 ON_MESSAGE(WM_CTLCOLORDLG, OnCtlColorDlg)
-ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
 ON_MESSAGE(WM_GETMINMAXINFO, OnGetMinMaxInfo)
 ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
 ON_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDblClk)
@@ -80,6 +79,8 @@ BOOL CGameDialog::OnInitDialog()
     m_hBrush = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     SetWindowLongW(m_hWnd, GWL_EXSTYLE, GetExStyle() | WS_EX_APPWINDOW);
     SetParent(m_hWnd, nullptr);
+    // Before the window shows, so that the stored key works as soon as the player sees the game.
+    RegisterBossKey();
     ShowWindow(SW_SHOWMAXIMIZED);
     m_bMaximized = true;
     GetClientRect(&m_rcClient);
@@ -87,7 +88,6 @@ BOOL CGameDialog::OnInitDialog()
     m_nResizeZone = 0;
     CreateButtons();
     LayoutControls(m_rcClient.right, m_rcClient.bottom);
-    RegisterBossKey();
     m_browser.SetFocus();
     m_zoneTitle.SetBackColor(RGB(0, 0, 0));
     m_zoneTitle.SetTextColor(RGB(255, 255, 255));
@@ -158,8 +158,6 @@ LRESULT CGameDialog::OnSize(WPARAM type, LPARAM lParam)
 
 // The dialog itself is black: the strip and the border. Controls' queries go to the controls themselves.
 LRESULT CGameDialog::OnCtlColorDlg(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_hBrush); }
-
-LRESULT CGameDialog::OnEraseBkgnd(WPARAM, LPARAM) { return Default(); }
 
 // Right presses act as left presses everywhere in the window, the game page included; keys go straight to
 // their target without dialog navigation.

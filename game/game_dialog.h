@@ -10,7 +10,7 @@
 #include "platform/dialog.h"
 #include "platform/hotkey.h"
 #include "skin/image_button.h"
-#include "skin/text_label.h"
+#include "skin/s_text.h"
 
 class CGameDialog : public CDialogEx, public IGameWindow {
 public:
@@ -71,7 +71,6 @@ private:
 
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnCtlColorDlg(WPARAM wParam, LPARAM lParam);
-    LRESULT OnEraseBkgnd(WPARAM wParam, LPARAM lParam);
     LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
     LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);

@@ -10,7 +10,6 @@ namespace {
 
 // The web browser control's class id, as the templates name it.
 constexpr WCHAR kWebBrowserClass[] = u"{8856F961-340A-11D0-A96B-00C04FD705A2}";
-constexpr WCHAR kShellDlg[] = u"MS Shell Dlg";
 
 const DialogItemTemplate kLoginHostItems[] = {
     {kWebBrowserClass, u"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 40, 39, 302, 152, 1000},
@@ -18,7 +17,7 @@ const DialogItemTemplate kLoginHostItems[] = {
 
 const DialogItemTemplate kGameItems[] = {
     {kWebBrowserClass, u"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 37, 53, 290, 120, 1000},
-    {WC_STATIC, u"Static", WS_CHILD | WS_VISIBLE | WS_GROUP, 44, 2, 50, 20, 1005},
+    {WC_STATIC, u"Static", WS_CHILD | WS_VISIBLE, 44, 2, 50, 20, 1005},
 };
 
 const DialogItemTemplate kBossKeyItems[] = {
@@ -29,11 +28,9 @@ const DialogItemTemplate kBossKeyItems[] = {
 }  // namespace
 
 const DialogTemplate g_dialogTemplates[] = {
-    {IDD_LAUNCHER, WS_POPUP | WS_VISIBLE | DS_SETFONT | DS_FIXEDSYS, WS_EX_APPWINDOW, 444, 289, kShellDlg, 9, nullptr,
-     0},
-    {IDD_LOGIN_HOST, WS_POPUP | WS_SYSMENU | DS_SETFONT | DS_FIXEDSYS, 0, 413, 239, kShellDlg, 8, kLoginHostItems, 1},
-    {IDD_GAME, WS_POPUP | WS_SYSMENU | DS_SETFONT | DS_FIXEDSYS, 0, 865, 433, kShellDlg, 8, kGameItems, 2},
-    {IDD_BOSS_KEY, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS, 0, 217, 68, kShellDlg,
-     8, kBossKeyItems, 2, u"设置老板键"},
+    {IDD_LAUNCHER, WS_POPUP | WS_VISIBLE, WS_EX_APPWINDOW, 444, 289, nullptr, 0},
+    {IDD_LOGIN_HOST, WS_POPUP, 0, 413, 239, kLoginHostItems, 1},
+    {IDD_GAME, WS_POPUP, 0, 865, 433, kGameItems, 2},
+    {IDD_BOSS_KEY, WS_POPUP | WS_CAPTION, 0, 217, 68, kBossKeyItems, 2, u"设置老板键"},
 };
 const int g_dialogTemplateCount = static_cast<int>(std::size(g_dialogTemplates));

@@ -1,21 +1,16 @@
 #include "setup/exe_name.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "platform/process.h"
+
+std::u16string ExeFileName(size_t maxUnits)
+{
+    WCHAR path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return std::u16string(PathFindFileNameW(path)).substr(0, maxUnits);
+}
 
 LPCWSTR GetExeName()
 {
-    static WCHAR name[50] = {};
-    static bool read = false;
-    if (!read) {
-        WCHAR path[MAX_PATH] = {};
-        GetModuleFileNameW(nullptr, path, MAX_PATH);
-        LPCWSTR file = PathFindFileNameW(path);
-        const auto length = std::min<std::ptrdiff_t>(std::char_traits<WCHAR>::length(file), std::size(name) - 1);
-        std::copy_n(file, length, name);
-        read = true;
-    }
-    return name;
+    static const std::u16string name = ExeFileName(49);
+    return name.c_str();
 }

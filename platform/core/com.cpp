@@ -55,3 +55,21 @@ HRESULT VariantClear(VARIANT* v)
     v->vt = VT_EMPTY;
     return S_OK;
 }
+
+VARIANT BstrVariant(std::u16string_view text)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BSTR;
+    v.bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return v;
+}
+
+VARIANT ByRefVariant(VARIANT* value)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BYREF | VT_VARIANT;
+    v.pvarVal = value;
+    return v;
+}

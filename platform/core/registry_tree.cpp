@@ -36,15 +36,21 @@ RegistryKey* RegistryTree::Find(std::string_view path)
     return const_cast<RegistryKey*>(std::as_const(*this).Find(path));
 }
 
+// Parents first, so that the file lists them before their subkeys. A new key takes the spelling of the keys above it
+// that are there already, so that every path names a key one way and the file reads back to the same keys.
 bool RegistryTree::Create(std::string_view path)
 {
     if (Find(path)) return false;
-    // Parents first, so that the file lists them before their subkeys.
-    for (size_t end = path.find('\\'); end != std::string_view::npos; end = path.find('\\', end + 1)) {
-        if (!Find(path.substr(0, end))) keys_.push_back({std::string(path.substr(0, end)), {}});
+    std::string spelled;
+    for (size_t done = 0, end = path.find('\\');; done = end, end = path.find('\\', end + 1)) {
+        spelled += path.substr(done, end - done);
+        if (const RegistryKey* existing = Find(spelled)) {
+            spelled = existing->path;
+        } else {
+            keys_.push_back({spelled, {}});
+        }
+        if (end == std::string_view::npos) return true;
     }
-    keys_.push_back({std::string(path), {}});
-    return true;
 }
 
 bool RegistryTree::HasSubkeys(std::string_view path) const

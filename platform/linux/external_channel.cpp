@@ -24,7 +24,7 @@ std::optional<std::string> ReadMember(IDispatch& external, const std::string& na
     }
     VARIANT result;
     VariantInit(&result);
-    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    DISPPARAMS none{nullptr, 0};
     const HRESULT hr =
         external.Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr);
     std::optional<std::string> text;
@@ -37,8 +37,7 @@ std::optional<std::string> ReadMember(IDispatch& external, const std::string& na
 
 }  // namespace
 
-ExternalChannel::ExternalChannel(int fd, std::function<IDispatch*()> askHost)
-    : fd_(fd), askHost_(std::move(askHost))
+ExternalChannel::ExternalChannel(int fd, std::function<IDispatch*()> askHost) : fd_(fd), askHost_(std::move(askHost))
 {
     source_ = g_unix_fd_add(fd_, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), OnReadable, this);
 }

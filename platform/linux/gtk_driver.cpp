@@ -15,6 +15,8 @@
 #include "platform/linux/app_identity.h"
 #include "platform/linux/cairo_surface.h"
 #include "platform/linux/child_widgets.h"
+#include "platform/linux/configure_serials.h"
+#include "platform/linux/desktop_events.h"
 #include "platform/linux/double_click.h"
 #include "platform/linux/fonts.h"
 #include "platform/linux/frame_tracking.h"
@@ -137,20 +139,15 @@ gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer data)
     return key.virtualKey != 0;
 }
 
-// The client owns its windows' geometry. A configure event that answers one of the client's own requests is not
-// reported back, and neither are the stale answers to requests made before it; any other is the desktop's doing (a
-// drag, a resize, a maximise, or a request it changed) and reaches the client.
+// The client owns its windows' geometry. A configure event the server made before it had handled all of the client's
+// latest request answers that request or an older one, and is not reported back. Any later one that differs from what
+// the client asked for is the desktop's doing (a drag, a resize, a maximise, or a request it changed) and reaches the
+// client.
 struct Geometry {
-    std::vector<RECT> pending;  // requests not answered yet, oldest first
-    RECT configured;            // the latest geometry the desktop reported
-    bool restoring = false;     // the window manager is taking the window out of its maximised state
+    unsigned long lastRequest = 0;  // the X request number that ended the latest request
+    bool restoring = false;         // the window manager is taking the window out of its maximised state
 };
 std::unordered_map<HWND, Geometry> g_geometry;
-
-bool SameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 // X has no empty windows: one without area is kept at 1 x 1, unmapped.
 RECT DesktopRect(const RECT& rect)
@@ -174,7 +171,6 @@ void RequestGeometry(HWND hwnd, const RECT& rect)
     // A maximised window's place is the window manager's, which gives it no other; and xfwm4 takes a request made
     // meanwhile as the size to restore, so that the window would not come back to its size from before.
     if (mapped && IsMaximized(GTK_WIDGET(window))) return;
-    if (mapped && !SameRect(shown, geometry.configured)) geometry.pending.push_back(shown);
     const int width = shown.right - shown.left;
     const int height = shown.bottom - shown.top;
     gtk_window_move(window, shown.left, shown.top);
@@ -184,29 +180,23 @@ void RequestGeometry(HWND hwnd, const RECT& rect)
         // GTK would send the request at its next frame; sent now, a window moved along with another in the same
         // event keeps pace with it.
         gdk_window_move_resize(gtk_widget_get_window(GTK_WIDGET(window)), shown.left, shown.top, width, height);
-        gdk_display_flush(gdk_display_get_default());
+        geometry.lastRequest = EndRequests();
     }
 }
 
-void ReportGeometry(HWND hwnd, const RECT& rect)
+// serial is the X request number the desktop's report carried, 0 where it is not known.
+void ReportGeometry(HWND hwnd, const RECT& rect, unsigned long serial)
 {
-    Geometry& geometry = g_geometry[hwnd];
-    geometry.configured = rect;
+    const Geometry& geometry = g_geometry[hwnd];
     // The window manager's own restored geometry is not the client's; the client's follows once it is done.
-    if (geometry.restoring) return;
-    auto& pending = geometry.pending;
-    const auto answer = std::find_if(pending.begin(), pending.end(), [&](const RECT& r) { return SameRect(r, rect); });
-    if (answer != pending.end()) {
-        pending.erase(pending.begin(), answer + 1);
-        return;
-    }
-    pending.clear();
+    if (geometry.restoring || (serial && serial <= geometry.lastRequest)) return;
     core::DeliverConfigure(hwnd, rect);
 }
 
 gboolean OnConfigure(GtkWidget*, GdkEventConfigure* event, gpointer data)
 {
-    ReportGeometry(HandleOf(data), {event->x, event->y, event->x + event->width, event->y + event->height});
+    const unsigned long serial = TakeConfigureSerial(event->window, *event);
+    ReportGeometry(HandleOf(data), {event->x, event->y, event->x + event->width, event->y + event->height}, serial);
     return FALSE;
 }
 
@@ -218,7 +208,8 @@ void OnFrameMoved(void* data)
     if (!gdkWindow) return;
     gint x = 0, y = 0;
     gdk_window_get_origin(gdkWindow, &x, &y);
-    ReportGeometry(HandleOf(data), {x, y, x + gdk_window_get_width(gdkWindow), y + gdk_window_get_height(gdkWindow)});
+    ReportGeometry(HandleOf(data), {x, y, x + gdk_window_get_width(gdkWindow), y + gdk_window_get_height(gdkWindow)},
+                   0);
 }
 
 gboolean OnMap(GtkWidget* widget, GdkEvent*, gpointer data)
@@ -589,4 +580,6 @@ void InstallGtkDriver(int* argc, char*** argv)
     core::InstallDriver(&driver);
     AttachCoreQueue();
     WatchStackingOrder(core::DeliverStackingChanged);
+    WatchConfigureSerials();
+    WatchDesktopEvents();
 }

@@ -17,6 +17,7 @@
 #include "platform/core/win32/message_queue.h"
 #include "platform/core/win32/window_object.h"
 #include "platform/linux/child_widgets.h"
+#include "platform/linux/desktop_events.h"
 #include "platform/linux/external_channel.h"
 #include "platform/linux/keys.h"
 #include "platform/linux/loading_picture.h"
@@ -213,6 +214,8 @@ bool IsReloadKey(const core::KeyInput& key)
 // reload keys are the browser's own, as in the system's browser control.
 gboolean OnKey(GtkWidget* view, GdkEventKey* event, ViewState* state)
 {
+    // A key the page left alone comes back from WebKit on its way to the view's parents: it was offered already.
+    if (!CameFromDesktop(reinterpret_cast<GdkEvent*>(event))) return FALSE;
     const core::KeyInput key = KeyInputOf(event);
     if (!key.virtualKey) return FALSE;
     MSG msg = core::KeyMessage(state->hwnd, key);

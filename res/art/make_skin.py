@@ -4,13 +4,12 @@
 Run from the repository root:  /usr/bin/python3 res/art/make_skin.py
 
 Writes res/png/<id>.png and res/icons/128.png. The output depends only on
-this script, pycairo and the installed fonts (see README.md); any
-randomness uses fixed seeds, so repeated runs give identical files.
+this script, pycairo and the installed fonts (see README.md): it uses no
+clock and no randomness, so repeated runs give identical files.
 """
 
 import math
 import os
-import random
 import struct
 import sys
 import zlib
@@ -1531,107 +1530,12 @@ def draw_launcher(ctx):
 
 
 # ---------------------------------------------------------------------------
-# Title artwork: the lettering between two spread dragon wings (152, 183),
-# a miniature for the game window (150) and the application's emblem.
+# Title artwork: a miniature for the game window (150) and the application's emblem.
 
 def logo_wing(ctx, k=1.0):
     """One wing spread to the right from its root at 0,0; about 240 x 170."""
     _wing(ctx, (0, 0), (62, -40), (118, -108),
           [(238, -74), (232, -10), (196, 38), (136, 58), (70, 50)], k, 1.0)
-
-
-def draw_winged_title(ctx, cx, top, size, wing_scale, wing_y):
-    for side in (-1, 1):
-        ctx.save()
-        ctx.translate(cx + side * size * 0.45, wing_y)
-        ctx.scale(side * wing_scale, wing_scale)
-        logo_wing(ctx)
-        ctx.restore()
-    return draw_title(ctx, cx, top, size)
-
-
-def chain(ctx, x0, y0, x1, y1, sag, link):
-    """A hanging chain of alternating flat and edge-on links along a sagging curve."""
-    pts = []
-    n = 200
-    for i in range(n + 1):
-        t = i / n
-        x = x0 + (x1 - x0) * t
-        y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t)
-        pts.append((x, y))
-    # Walk the curve, dropping a link every `link` pixels.
-    acc = 0.0
-    flat = True
-    prev = pts[0]
-    links = []
-    for p in pts[1:]:
-        acc += math.hypot(p[0] - prev[0], p[1] - prev[1])
-        if acc >= link:
-            links.append((prev, p, flat))
-            flat = not flat
-            acc = 0.0
-        prev = p
-    for a, b, is_flat in links:
-        ang = math.atan2(b[1] - a[1], b[0] - a[0])
-        ctx.save()
-        ctx.translate(a[0], a[1])
-        ctx.rotate(ang)
-        L = link * 1.35
-        if is_flat:
-            ctx.save()
-            ctx.scale(L / 2, link * 0.42)
-            ctx.arc(0, 0, 1, 0, 2 * math.pi)
-            ctx.restore()
-            ctx.set_line_width(link * 0.22)
-            ctx.set_source(gradient(0, -link * 0.5, 0, link * 0.5, [
-                (0, (0.62, 0.60, 0.58)), (0.4, (0.30, 0.29, 0.30)), (1, (0.10, 0.10, 0.12))]))
-            ctx.stroke()
-        else:
-            rounded_rect(ctx, -L / 2, -link * 0.12, L, link * 0.24, link * 0.12)
-            ctx.set_source(gradient(0, -link * 0.15, 0, link * 0.15, [
-                (0, (0.70, 0.68, 0.66)), (1, (0.14, 0.14, 0.16))]))
-            ctx.fill()
-        ctx.restore()
-
-
-def smoke(ctx, x0, y0, x1, y1, count, seed, colour=(0.22, 0.20, 0.24), alpha=0.18):
-    """Drifting smoke: soft translucent wisps, placed by a seeded generator."""
-    rnd = random.Random(seed)
-    for _ in range(count):
-        x = rnd.uniform(x0, x1)
-        y = rnd.uniform(y0, y1)
-        r = rnd.uniform(16, 48)
-        stretch = rnd.uniform(1.6, 3.2)
-        a = alpha * rnd.uniform(0.4, 1.0)
-        ctx.save()
-        ctx.translate(x, y)
-        ctx.rotate(rnd.uniform(-0.35, 0.35))
-        ctx.scale(stretch, 1)
-        ctx.arc(0, 0, r, 0, 2 * math.pi)
-        ctx.set_source(radial(0, 0, 0, r, [(0, colour + (a,)), (0.5, colour + (a * 0.55,)), (1, colour + (0,))]))
-        ctx.fill()
-        ctx.restore()
-
-
-def make_152():
-    s, ctx = surface(128, 128)
-    ctx.scale(128 / 560, 128 / 560)
-    draw_winged_title(ctx, 280, 250, 150, 1.0, 250)
-    return s
-
-
-def make_183():
-    s, ctx = surface(953, 498)
-    cx = 953 / 2
-    # Smoke rising behind, chains hanging from the top corners.
-    smoke(ctx, 60, 200, 893, 480, 160, 183, (0.20, 0.18, 0.22), 0.20)
-    chain(ctx, 24, 16, 929, 16, 330, 26)
-    chain(ctx, 90, 0, 520, 0, 170, 22)
-    chain(ctx, 433, 0, 863, 0, 170, 22)
-    draw_winged_title(ctx, cx, 120, 170, 1.30, 210)
-    # Wisps drifting in front of the lower edge of the lettering.
-    smoke(ctx, 120, 360, 833, 490, 70, 184, (0.42, 0.38, 0.42), 0.16)
-    return s
 
 
 def make_150():
@@ -1723,8 +1627,6 @@ def main():
     out[179] = (hide_arrow("normal"), True)
     out[180] = (hide_arrow("hover"), True)
     out[150] = (make_150(), True)
-    out[152] = (make_152(), True)
-    out[183] = (make_183(), True)
     s, ctx = surface(W153, H153)
     draw_launcher(ctx)
     out[153] = (s, True)

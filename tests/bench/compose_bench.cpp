@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/launcher_dlg.h"
+#include "launcher/rovid_uzav_evorad_dlg.h"
 #include "platform/app.h"
 #include "platform/core/win32/window_object.h"
 #include "res/resource_ids.h"

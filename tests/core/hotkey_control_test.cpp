@@ -6,36 +6,15 @@
 #include "platform/core/driver.h"
 #include "tests/core/null_desktop.h"
 #include "tests/support/hotkey_windows.h"
+#include "tests/support/typed_keys.h"
 
 namespace {
 
 constexpr WPARAM VK_F5 = VK_F1 + 4;
 
-BYTE ModifierOf(WPARAM vk)
-{
-    if (vk == VK_SHIFT) return core::kShiftDown;
-    if (vk == VK_CONTROL) return core::kControlDown;
-    return vk == VK_MENU ? core::kAltDown : 0;
-}
-
-struct Stroke {
-    WPARAM vk;
-    bool extended = false;
-};
-
-// Presses the keys in order and releases them in reverse, each reported with the modifiers held before it, as
-// the desktop reports keys.
 void Type(HWND topLevel, const std::vector<Stroke>& keys)
 {
-    BYTE held = 0;
-    for (const Stroke& k : keys) {
-        core::DeliverKey(topLevel, {WM_KEYDOWN, k.vk, held, k.extended});
-        held |= ModifierOf(k.vk);
-    }
-    for (auto k = keys.rbegin(); k != keys.rend(); ++k) {
-        core::DeliverKey(topLevel, {WM_KEYUP, k->vk, held, k->extended});
-        held &= ~ModifierOf(k->vk);
-    }
+    TypeKeys(topLevel, keys);
     PumpQueue();
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 const DialogTemplate kTemplates[] = {
-    {kEmptyDialog, WS_POPUP | WS_VISIBLE, 0, 200, 100, u"MS Shell Dlg", 8, nullptr, 0},
+    {kEmptyDialog, WS_POPUP | WS_VISIBLE, 0, 200, 100, nullptr, 0},
 };
 
 NullDriver g_driver;

@@ -8,8 +8,8 @@ import tempfile
 import unittest
 
 from desktop import (CONTROL_MASK, MOD1_MASK, ClientProcess, KeyGrabber, answer_box, click, files_containing,
-                     geometry, install_recording_browser, is_visible, log_in, run, start_site, visible_windows,
-                     wait_for)
+                     geometry, install_recording_browser, is_visible, log_in, run, start_site, tray_icon,
+                     visible_windows, wait_for)
 
 CLIENT = None
 
@@ -33,17 +33,6 @@ def lines(path):
             return f.read().splitlines()
     except FileNotFoundError:
         return []
-
-
-def tray_icon():
-    """Where the client's icon sits in the tray."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "orvel-client"],
-                           capture_output=True, text=True).stdout.split()
-    for window in found:
-        x, y, width, height = geometry(window)
-        if width <= 64 and height <= 64 and y < 40:
-            return x + width // 2, y + height // 2
-    return None
 
 
 class CommandsEndToEnd(unittest.TestCase):

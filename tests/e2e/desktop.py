@@ -33,9 +33,33 @@ def visible_windows(**query):
     return result.stdout.split()
 
 
+class WindowGone(Exception):
+    """The window was destroyed before it could be measured."""
+
+
 def geometry(window):
-    values = dict(line.split("=", 1) for line in run("xdotool", "getwindowgeometry", "--shell", window).split())
+    measured = subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(window)], capture_output=True, text=True)
+    if measured.returncode != 0:
+        # Only a window that no longer exists is a race worth retrying; any other failure is the test's error.
+        if "BadWindow" in measured.stderr or subprocess.run(["xwininfo", "-id", str(window)],
+                                                             capture_output=True).returncode != 0:
+            raise WindowGone(window)
+        measured.check_returncode()
+    values = dict(line.split("=", 1) for line in measured.stdout.split())
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def measured_windows(**query):
+    """The visible windows matching the query, each with its geometry, all measured from one listing. A window
+    that goes between being listed and being measured makes the whole listing be taken again, so the answer never
+    leaves out a window that was there, nor keeps one that went."""
+    def snapshot():
+        try:
+            # In a tuple, so that an empty listing still counts as taken.
+            return ([(window, geometry(window)) for window in visible_windows(**query)],)
+        except WindowGone:
+            return None
+    return wait_for(snapshot, what="a listing whose windows last until measured")[0]
 
 
 def capture(x, y, width, height):
@@ -91,9 +115,17 @@ def group_alive(group):
 
 def client_window(width, height, timeout=15.0):
     """The visible client window of a given size."""
-    return wait_for(lambda: next((w for w in visible_windows(classname="orvel-client")
-                                  if geometry(w)[2:] == (width, height)), None),
+    return wait_for(lambda: next((w for w, (_, _, w_width, w_height) in measured_windows(classname="orvel-client")
+                                  if (w_width, w_height) == (width, height)), None),
                     timeout=timeout, what=f"a {width} x {height} client window")
+
+
+def tray_icon():
+    """The centre of the client's icon in the XEmbed tray, or None when it has none there."""
+    for _, (x, y, width, height) in measured_windows(classname="orvel-client"):
+        if width <= 64 and height <= 64 and y < 40:
+            return x + width // 2, y + height // 2
+    return None
 
 
 def log_in(account="bob", work_area=(1920, 1040)):
@@ -120,8 +152,18 @@ def click(x, y, button=1):
 
 
 def answer_box(title, key):
-    """Answers the message box with this title by a key: Return for its default button, Escape for No."""
-    box = wait_for(lambda: next(iter(visible_windows(name=title)), None), what=f"the box {title}")
+    """Answers the message box with this title by a key: Return for its default button, Escape for No. The tray
+    icon, a window of the executable's name too, is no box."""
+    def larger_than_an_icon(window):
+        try:
+            return min(geometry(window)[2:]) > 64
+        except subprocess.CalledProcessError:  # gone meanwhile
+            return False
+
+    def box_shown():
+        return next((w for w in visible_windows(name=title) if larger_than_an_icon(w)), None)
+
+    box = wait_for(box_shown, what=f"the box {title}")
     # A box that is mapped but not yet taking keys lets the first one pass: the key is given again until it closes.
     for _ in range(5):
         run("xdotool", "windowfocus", "--sync", box, "key", key)

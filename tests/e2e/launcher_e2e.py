@@ -45,8 +45,16 @@ class LauncherEndToEnd(unittest.TestCase):
         x, y = moved
 
         # Close, answered Yes with Enter, ends the run with exit code 0.
+        # On a busy machine the drag's own pointer grab may still be ending and take the first click: click again
+        # while no question shows (the question disables the launcher, so a late second click does nothing).
+        def exit_question():
+            box = wait_for(lambda: next(iter(visible_windows(name="登录器")), None), timeout=3, fail=False)
+            if not box:
+                run("xdotool", "mousemove", str(x + 1186), str(y + 252), "click", "1")
+            return box
+
         run("xdotool", "mousemove", str(x + 1186), str(y + 252), "click", "1")
-        box = wait_for(lambda: next(iter(visible_windows(name="登录器")), None), what="the exit question")
+        box = wait_for(exit_question, what="the exit question")
         run("xdotool", "windowfocus", "--sync", box, "key", "Return")
         self.assertEqual(self.client.process.wait(timeout=10), 0)
 

@@ -8,8 +8,7 @@ import unittest
 
 from gi.repository import GdkPixbuf
 
-from commands_e2e import tray_icon
-from desktop import ClientProcess, is_visible, log_in, wait_for
+from desktop import ClientProcess, is_visible, log_in, tray_icon, wait_for
 from status_notifier_panel import Panel, PrivateSessionBus
 
 CLIENT = None

@@ -7,9 +7,8 @@ import subprocess
 import sys
 import unittest
 
-from commands_e2e import tray_icon
 from desktop import (ClientProcess, WindowManager, capture, click, client_window, geometry, mapped, run,
-                     visible_windows, wait_for, window_property)
+                     tray_icon, visible_windows, wait_for, window_property)
 
 CLIENT = None
 LAUNCHER = (307, 100, 1306, 839)

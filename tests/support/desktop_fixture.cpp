@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/orvel_app.h"
+#include "app/rovid_uzav_evorad_app.h"
 #include "platform/app.h"
 #include "platform/core/driver.h"
 #include "platform/core/win32/message_queue.h"

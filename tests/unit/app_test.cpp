@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/orvel_app.h"
+#include "app/rovid_uzav_evorad_app.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "setup/settings_store.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/message_box_answer.h"
+#include "tests/support/typed_keys.h"
 #include "tests/support/x_clients.h"
 
 namespace {
@@ -44,16 +45,10 @@ void InDialog(std::function<void(HWND dialog, HWND field)> act)
 }
 
 // Puts the focus in the key field, types a combination as the desktop reports keys, and confirms with Enter.
-void TypeAndConfirm(HWND dialog, HWND field, std::vector<WPARAM> keys)
+void TypeAndConfirm(HWND dialog, HWND field, const std::vector<Stroke>& keys)
 {
     SetFocus(field);
-    BYTE held = 0;
-    for (WPARAM key : keys) {
-        core::DeliverKey(dialog, {WM_KEYDOWN, key, held, false});
-        if (key == VK_CONTROL) held |= core::kControlDown;
-        if (key == VK_MENU) held |= core::kAltDown;
-    }
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) core::DeliverKey(dialog, {WM_KEYUP, *key, held, false});
+    TypeKeys(dialog, keys);
     core::DeliverKey(dialog, {WM_KEYDOWN, VK_RETURN, 0, false});
 }
 
@@ -148,7 +143,7 @@ TEST_F(BossKey, ANewKeyIsStoredAndRegisteredAndTheOldOneReleased)
     Open();
     InDialog([](HWND dialog, HWND field) {
         EXPECT_EQ(TextOf(field), u"Ctrl + Alt + Z");
-        TypeAndConfirm(dialog, field, {VK_CONTROL, VK_MENU, 'X'});
+        TypeAndConfirm(dialog, field, {{VK_CONTROL}, {VK_MENU}, {'X'}});
     });
     ClickBossKeyButton();
     EXPECT_EQ(ReadHotkey(), kCtrlAltX);
@@ -163,7 +158,7 @@ TEST_F(BossKey, ClearingTheFieldStoresZeroAndLeavesNoBossKey)
     ASSERT_TRUE(CreateSettingsKey());
     ASSERT_TRUE(WriteHotkey(kCtrlAltZ));
     Open();
-    InDialog([](HWND dialog, HWND field) { TypeAndConfirm(dialog, field, {VK_BACK}); });
+    InDialog([](HWND dialog, HWND field) { TypeAndConfirm(dialog, field, {{VK_BACK}}); });
     ClickBossKeyButton();
     SettingsKey key;
     ASSERT_TRUE(key.Open(kSettingsKeyPath));
@@ -184,7 +179,7 @@ TEST_F(BossKey, AKeyAnotherProgramHoldsIsStoredAndThePlayerIsTold)
     ShownMessageBox box;
     InDialog([&](HWND dialog, HWND field) {
         AnswerMessageBox(GDK_KEY_Return, &box);
-        TypeAndConfirm(dialog, field, {VK_CONTROL, VK_MENU, 'X'});
+        TypeAndConfirm(dialog, field, {{VK_CONTROL}, {VK_MENU}, {'X'}});
     });
     ClickBossKeyButton();
     EXPECT_NE(box.text.find("占用"), std::string::npos) << box.text;
@@ -199,7 +194,7 @@ TEST_F(BossKey, AKeyThatCannotBeStoredWorksForThisRunAndThePlayerIsTold)
     ShownMessageBox box;
     InDialog([&](HWND dialog, HWND field) {
         AnswerMessageBox(GDK_KEY_Return, &box);
-        TypeAndConfirm(dialog, field, {VK_CONTROL, VK_MENU, 'X'});
+        TypeAndConfirm(dialog, field, {{VK_CONTROL}, {VK_MENU}, {'X'}});
     });
     ClickBossKeyButton();
     EXPECT_NE(box.text.find("无法保存"), std::string::npos) << box.text;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "browser/custom_control_site.h"
-#include "browser/external_dispatch.h"
+#include "browser/imp_idispatch.h"
 #include "browser/web_explorer.h"
 #include "game/game_dialog.h"
 #include "platform/browser.h"
@@ -335,7 +335,8 @@ public:
         const bool logged = (offered >= WM_KEYFIRST && offered <= WM_KEYLAST) ||
                             (offered >= WM_LBUTTONDOWN && offered <= WM_RBUTTONUP && offered != WM_LBUTTONDBLCLK);
         if (logged && msg->hwnd == m_browser.m_hWnd) {
-            m_log.Note(MessageName(offered) + " " + std::to_string(msg->wParam) + " -> " + (taken ? "taken" : MessageName(msg->message)));
+            m_log.Note(MessageName(offered) + " " + std::to_string(msg->wParam) + " -> " +
+                       (taken ? "taken" : MessageName(msg->message)));
         }
         return taken;
     }
@@ -431,17 +432,18 @@ TEST_F(BrowserControl, TheGameWindowsPreTranslationChain)
     ASSERT_TRUE(PumpUntil([&] { return RunScript(view, "return log.length") == "3"; }, kPageTimeout))
         << RunScript(view, "return log");
     ASSERT_TRUE(PumpUntil([&] { return log.Size() >= 6; }));
-    const std::vector<std::string> offered = log.Take();
-    // A key the page leaves alone is offered once more on its way to the dialog, and is passed on again.
-    for (const std::string& line : offered) EXPECT_EQ(line.find("taken"), std::string::npos) << line;
-    EXPECT_EQ(std::vector<std::string>(offered.begin(), offered.begin() + 6), (std::vector<std::string>{
-                                                                                  "WM_RBUTTONDOWN 0 -> WM_LBUTTONDOWN",
-                                                                                  "WM_RBUTTONUP 2 -> WM_LBUTTONUP",
-                                                                                  "WM_KEYDOWN 13 -> WM_KEYDOWN",
-                                                                                  "WM_KEYUP 13 -> WM_KEYUP",
-                                                                                  "WM_KEYDOWN 27 -> WM_KEYDOWN",
-                                                                                  "WM_KEYUP 27 -> WM_KEYUP",
-                                                                              }));
+    // The page answers for the keys before it runs a later script: a key it left alone is back by now.
+    RunScript(view, "return 0");
+    PumpIdle();
+    // Each key is offered once, also when the page leaves it alone and the view passes it on.
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{
+                              "WM_RBUTTONDOWN 0 -> WM_LBUTTONDOWN",
+                              "WM_RBUTTONUP 2 -> WM_LBUTTONUP",
+                              "WM_KEYDOWN 13 -> WM_KEYDOWN",
+                              "WM_KEYUP 13 -> WM_KEYUP",
+                              "WM_KEYDOWN 27 -> WM_KEYDOWN",
+                              "WM_KEYUP 27 -> WM_KEYUP",
+                          }));
     EXPECT_TRUE(IsWindowVisible(window.game->m_hWnd));
 }
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/orvel_app.h"
+#include "app/rovid_uzav_evorad_app.h"
 #include "browser/custom_control_site.h"
 #include "browser/web_explorer.h"
 #include "platform/strings.h"
@@ -134,9 +134,7 @@ public:
     {
         VariantInit(result);
         if (id == 1) {
-            const std::u16string text = u"read " + std::u16string(1, u'0' + ++reads_) + u" 读";
-            result->vt = VT_BSTR;
-            result->bstrVal = SysAllocString(text.c_str());
+            *result = BstrVariant(u"read " + std::u16string(1, u'0' + ++reads_) + u" 读");
         } else if (id == 2) {
             result->vt = VT_I4;
             result->lVal = 7;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/orvel_app.h"
+#include "app/rovid_uzav_evorad_app.h"
 #include "setup/install.h"
 #include "setup/install_paths.h"
 #include "setup/settings_store.h"

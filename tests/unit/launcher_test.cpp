@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/game_dialog.h"
-#include "launcher/launcher_dlg.h"
+#include "launcher/rovid_uzav_evorad_dlg.h"
 #include "platform/app.h"
 #include "platform/core/driver.h"
 #include "platform/core/win32/message_queue.h"

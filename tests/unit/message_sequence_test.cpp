@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game_dialog.h"
-#include "launcher/launcher_dlg.h"
+#include "launcher/rovid_uzav_evorad_dlg.h"
 #include "platform/core/driver.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
@@ -33,7 +33,7 @@ protected:
         game.m_name = "game";
         ASSERT_TRUE(game.Create(IDD_GAME, nullptr));
         Settle(log);
-        ASSERT_FALSE(log.Take().empty());
+        ASSERT_EQ(log.Take(), Lines{"game WM_SIZE maximized 1920x1040"}) << "created";
     }
     void TearDown() override { game.DestroyWindow(); }
 
@@ -47,9 +47,8 @@ protected:
     Logged<CGameDialog> game;
 };
 
-// Each change of state is reported by one WM_SIZE of its type and size before anything else, and the window is
-// left at that size. Without a window manager the desktop still answers a change with the stale size of the one
-// before and then with the new one again, so only the first line and the last are compared.
+// Each change of state is reported by one WM_SIZE of its type and size, and nothing after it: the desktop's answers
+// to the window's own requests are no changes.
 TEST_F(GameWindowSizes, OneSizeMessagePerChangeOfState)
 {
     const struct {
@@ -70,10 +69,7 @@ TEST_F(GameWindowSizes, OneSizeMessagePerChangeOfState)
     for (const auto& step : steps) {
         step.act(game);
         Settle(log);
-        const Lines lines = log.Take();
-        ASSERT_FALSE(lines.empty()) << step.action;
-        EXPECT_EQ(lines.front(), step.expected) << step.action;
-        EXPECT_EQ(lines.back(), step.expected) << step.action;
+        EXPECT_EQ(log.Take(), Lines{step.expected}) << step.action;
     }
 }
 
@@ -120,10 +116,7 @@ TEST(LoginHandOffOrder, TheGameWindowIsReadyBeforeTheLauncherGoes)
     launcher.m_pLog = &log;
     launcher.m_name = "launcher";
 
-    VARIANT url;
-    VariantInit(&url);
-    url.vt = VT_BSTR;
-    url.bstrVal = SysAllocString(u"http://127.0.0.1:9/Game/play.html?uid=7&token=ab&sid=12&acc=bob&isclient=1");
+    VARIANT url = BstrVariant(u"http://127.0.0.1:9/Game/play.html?uid=7&token=ab&sid=12&acc=bob&isclient=1");
     VARIANT_BOOL cancel = VARIANT_FALSE;
     launcher.m_browserDlg.OnBeforeNavigate2(nullptr, &url, nullptr, nullptr, nullptr, nullptr, &cancel);
     VariantClear(&url);

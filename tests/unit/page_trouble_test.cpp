@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/game_dialog.h"
-#include "launcher/launcher_dlg.h"
+#include "launcher/rovid_uzav_evorad_dlg.h"
 #include "platform/linux/page_watch.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"

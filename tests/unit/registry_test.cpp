@@ -350,6 +350,24 @@ TEST_F(Registry, CreatesOpensAndDeletesKeys)
     EXPECT_EQ(Query(recreated, u"Value").status, ERROR_FILE_NOT_FOUND);
 }
 
+// A key keeps the spelling it was created with wherever a path names it, its subkeys' sections included, so that
+// the file reads back to the same keys: a parent spelled otherwise in a subkey's path is still spelled its own way.
+TEST_F(Registry, AKeyIsSpelledOneWayInEveryPathThatNamesIt)
+{
+    Key game, sub;
+    ASSERT_EQ(Create(HKEY_CURRENT_USER, u"Software\\OrvelMicroClient\\Game", game), ERROR_SUCCESS);
+    ASSERT_EQ(Create(HKEY_CURRENT_USER, u"SOFTWARE\\orvelmicroclient\\GAME\\Sub", sub), ERROR_SUCCESS);
+    ASSERT_EQ(Set(sub, u"Value", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
+    const std::string text =
+        Crlf("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\OrvelMicroClient\\Game\\Sub]\n\"Value\"=dword:00000001\n\n");
+    EXPECT_EQ(ReadAll(File()), text);
+
+    const auto read =
+        core::ParseRegistryFile(Crlf("REGEDIT4\n\n[HKEY_CURRENT_USER\\a]\n\n[HKEY_CURRENT_USER\\A\\b]\n\n"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(core::FormatRegistryFile(*read), Crlf("REGEDIT4\n\n[HKEY_CURRENT_USER\\a\\b]\n\n"));
+}
+
 TEST_F(Registry, EveryCallSeesTheLatestWriteOfAnyCopy)
 {
     Key first, second;

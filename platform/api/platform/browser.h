@@ -16,15 +16,10 @@ constexpr DISPID DISPID_BEFORENAVIGATE2 = 250;
 // What the host tells the browser about how pages look inside it.
 constexpr DWORD DOCHOSTUIFLAG_NO3DBORDER = 0x4;
 constexpr DWORD DOCHOSTUIFLAG_SCROLL_NO = 0x8;
-constexpr DWORD DOCHOSTUIDBLCLK_DEFAULT = 0;
 // The kind of context menu ShowContextMenu is asked about: the page's own.
 constexpr DWORD CONTEXT_MENU_DEFAULT = 0;
 struct DOCHOSTUIINFO {
-    ULONG cbSize = sizeof(DOCHOSTUIINFO);
     DWORD dwFlags = 0;
-    DWORD dwDoubleClick = 0;
-    OLECHAR* pchHostCss = nullptr;
-    OLECHAR* pchHostNS = nullptr;
 };
 
 inline constexpr IID IID_IDocHostUIHandler = {

@@ -1,6 +1,8 @@
 // A minimal component object model: result codes, interface ids, BSTR, VARIANT, IUnknown and IDispatch.
 #pragma once
 
+#include <string_view>
+
 #include "platform/strings.h"
 #include "platform/types.h"
 
@@ -37,7 +39,6 @@ constexpr bool operator==(const GUID& a, const GUID& b)
 
 using IID = GUID;
 using REFIID = const IID&;
-using REFGUID = const GUID&;
 
 inline constexpr IID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 inline constexpr IID IID_IDispatch = {0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
@@ -66,7 +67,6 @@ UINT SysStringLen(BSTR text);
 
 using VARTYPE = unsigned short;
 constexpr VARTYPE VT_EMPTY = 0;
-constexpr VARTYPE VT_NULL = 1;
 constexpr VARTYPE VT_I4 = 3;
 constexpr VARTYPE VT_BSTR = 8;
 constexpr VARTYPE VT_DISPATCH = 9;
@@ -84,9 +84,6 @@ struct IDispatch;
 
 struct VARIANT {
     VARTYPE vt;
-    WORD wReserved1;
-    WORD wReserved2;
-    WORD wReserved3;
     union {
         LONG lVal;
         VARIANT_BOOL boolVal;
@@ -103,20 +100,17 @@ void VariantInit(VARIANT* v);
 // Frees what the variant holds (a BSTR, a reference to an object) and marks it empty.
 // Returns E_INVALIDARG for null.
 HRESULT VariantClear(VARIANT* v);
+// A variant holding a new BSTR copy of text; VariantClear frees it.
+VARIANT BstrVariant(std::u16string_view text);
+// A variant that refers to value, which stays the caller's: VariantClear leaves value alone.
+VARIANT ByRefVariant(VARIANT* value);
 
 struct DISPPARAMS {
     VARIANT* rgvarg;
-    DISPID* rgdispidNamedArgs;
     UINT cArgs;
-    UINT cNamedArgs;
 };
 
-struct EXCEPINFO {
-    WORD wCode;
-    BSTR bstrSource;
-    BSTR bstrDescription;
-    HRESULT scode;
-};
+struct EXCEPINFO;
 
 // Kinds of Invoke call; a script's property read may carry both DISPATCH_METHOD and DISPATCH_PROPERTYGET.
 constexpr WORD DISPATCH_METHOD = 1;

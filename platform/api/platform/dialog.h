@@ -4,10 +4,6 @@
 #include "platform/com.h"
 #include "platform/wnd.h"
 
-constexpr DWORD DS_FIXEDSYS = 0x0008;
-constexpr DWORD DS_SETFONT = 0x0040;
-constexpr DWORD DS_MODALFRAME = 0x0080;
-
 // One control of a dialog template; position and size in dialog units.
 struct DialogItemTemplate {
     LPCWSTR className;  // "Button", "Static", or a control's class id in braces
@@ -23,8 +19,6 @@ struct DialogTemplate {
     DWORD style;
     DWORD exStyle;
     short cx, cy;  // dialog units
-    LPCWSTR fontName;
-    WORD pointSize;
     const DialogItemTemplate* items;
     int itemCount;
     LPCWSTR caption = u"";  // the title bar's text, for dialogs that have one

@@ -9,11 +9,8 @@ struct PAINTSTRUCT {
     RECT rcPaint;
 };
 
-constexpr BYTE AC_SRC_OVER = 0x00;
 constexpr BYTE AC_SRC_ALPHA = 0x01;
 struct BLENDFUNCTION {
-    BYTE BlendOp = AC_SRC_OVER;
-    BYTE BlendFlags = 0;
     BYTE SourceConstantAlpha = 255;
     BYTE AlphaFormat = 0;
 };
@@ -76,23 +73,16 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 BOOL DrawIcon(HDC hdc, int x, int y, HICON icon);
 
-// Shows a premultiplied ARGB picture as the whole window, with per-pixel alpha.
-BOOL UpdateLayeredWindow(HWND hwnd, HDC hdcDst, const POINT* pptDst, const SIZE* psize, HDC hdcSrc, const POINT* pptSrc,
-                         COLORREF crKey, const BLENDFUNCTION* blend, DWORD flags);
-
 struct UPDATELAYEREDWINDOWINFO {
-    DWORD cbSize = sizeof(UPDATELAYEREDWINDOWINFO);
-    HDC hdcDst = nullptr;
     const POINT* pptDst = nullptr;
     const SIZE* psize = nullptr;
     HDC hdcSrc = nullptr;
     const POINT* pptSrc = nullptr;
-    COLORREF crKey = 0;
     const BLENDFUNCTION* pblend = nullptr;
     DWORD dwFlags = 0;
     const RECT* prcDirty = nullptr;  // in window coordinates; null: the whole picture
 };
 
-// UpdateLayeredWindow that takes from the source only the pixels inside the dirty rectangle; the window keeps the
-// rest of its picture.
+// Shows a premultiplied ARGB picture as the window, with per-pixel alpha. Only the pixels inside the dirty rectangle
+// are taken from the source; the window keeps the rest of its picture.
 BOOL UpdateLayeredWindowIndirect(HWND hwnd, const UPDATELAYEREDWINDOWINFO* info);

@@ -13,7 +13,6 @@ constexpr UINT NIF_ICON = 0x2;
 constexpr UINT NIF_TIP = 0x4;
 
 struct NOTIFYICONDATAW {
-    DWORD cbSize = 0;
     HWND hWnd = nullptr;
     UINT uID = 0;
     UINT uFlags = 0;

@@ -5,9 +5,7 @@
 
 using LCID = DWORD;
 
-constexpr LCID LOCALE_INVARIANT = 0x007F;
 constexpr LCID LOCALE_USER_DEFAULT = 0x0400;
-constexpr LCID LOCALE_SYSTEM_DEFAULT = 0x0800;
 
 // Comparison flags.
 constexpr DWORD NORM_IGNOREWIDTH = 0x00020000;

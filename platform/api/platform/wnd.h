@@ -54,13 +54,6 @@ protected:                                        \
          return 0;                                                \
      }},
 
-// A handler void fn(UINT id) for a range of command ids.
-#define ON_COMMAND_RANGE(first, last, fn)                                 \
-    {WM_COMMAND, first, last, [](CWnd& w, WPARAM wp, LPARAM) -> LRESULT { \
-         static_cast<ThisClass&>(w).fn(LOWORD(wp));                       \
-         return 0;                                                        \
-     }},
-
 class CWnd {
 public:
     CWnd() = default;

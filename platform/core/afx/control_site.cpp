@@ -23,24 +23,6 @@ COleControlContainer* ContainerOf(HWND window)
     return container.get();
 }
 
-VARIANT ByRef(VARIANT* value)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BYREF | VT_VARIANT;
-    v.pvarVal = value;
-    return v;
-}
-
-VARIANT String(const std::u16string& text)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BSTR;
-    v.bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    return v;
-}
-
 // A string argument, given directly or in a variant by reference.
 const VARIANT* StringArgument(const VARIANT& arg)
 {
@@ -135,29 +117,29 @@ bool RaiseBeforeNavigate2(HWND hwnd, const std::u16string& url, const std::u16st
 {
     auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(GetParent(hwnd)));
     if (!dialog || !ControlSiteOf(hwnd)) return false;
-    VARIANT address = String(url);
+    VARIANT address = BstrVariant(url);
     VARIANT flags;
     VariantInit(&flags);
     flags.vt = VT_I4;
     flags.lVal = 0;
-    VARIANT frame = String(targetFrame);
+    VARIANT frame = BstrVariant(targetFrame);
     VARIANT postData;
     VariantInit(&postData);
-    VARIANT headers = String(u"");
+    VARIANT headers = BstrVariant(u"");
     VARIANT_BOOL cancel = VARIANT_FALSE;
     VARIANT args[7];
     VariantInit(&args[6]);
     args[6].vt = VT_DISPATCH;
     args[6].pdispVal = nullptr;
-    args[5] = ByRef(&address);
-    args[4] = ByRef(&flags);
-    args[3] = ByRef(&frame);
-    args[2] = ByRef(&postData);
-    args[1] = ByRef(&headers);
+    args[5] = ByRefVariant(&address);
+    args[4] = ByRefVariant(&flags);
+    args[3] = ByRefVariant(&frame);
+    args[2] = ByRefVariant(&postData);
+    args[1] = ByRefVariant(&headers);
     VariantInit(&args[0]);
     args[0].vt = VT_BYREF | VT_BOOL;
     args[0].pboolVal = &cancel;
-    DISPPARAMS params{args, nullptr, 7, 0};
+    DISPPARAMS params{args, 7};
     dialog->OnControlEvent(GetDlgCtrlID(hwnd), DISPID_BEFORENAVIGATE2, &params);
     for (VARIANT* v : {&address, &flags, &frame, &postData, &headers}) VariantClear(v);
     return cancel != VARIANT_FALSE;

@@ -9,20 +9,10 @@ namespace {
 
 BYTE g_held = 0;  // Shift, Ctrl and Alt as the latest key the desktop reported left them
 
-BYTE ModifierBit(WPARAM virtualKey)
-{
-    switch (virtualKey) {
-    case VK_SHIFT: return core::kShiftDown;
-    case VK_CONTROL: return core::kControlDown;
-    case VK_MENU: return core::kAltDown;
-    default: return 0;
-    }
-}
-
 // The desktop reports the modifiers held before a key; a modifier's own press or release counts at its message.
 BYTE HeldAfter(const core::KeyInput& key)
 {
-    const BYTE own = ModifierBit(key.virtualKey);
+    const BYTE own = core::ModifierBit(key.virtualKey);
     return key.message == WM_KEYUP ? key.held & ~own : key.held | own;
 }
 
@@ -37,6 +27,16 @@ LPARAM KeyLParam(const core::KeyInput& key)
 }  // namespace
 
 namespace core {
+
+BYTE ModifierBit(WPARAM virtualKey)
+{
+    switch (virtualKey) {
+    case VK_SHIFT: return kShiftDown;
+    case VK_CONTROL: return kControlDown;
+    case VK_MENU: return kAltDown;
+    default: return 0;
+    }
+}
 
 BYTE HeldModifiers() { return g_held; }
 
@@ -66,6 +66,6 @@ void DeliverKey(HWND topLevel, UINT message, WPARAM virtualKey) { DeliverKey(top
 
 SHORT GetKeyState(int virtualKey)
 {
-    const BYTE bit = ModifierBit(static_cast<WPARAM>(virtualKey));
+    const BYTE bit = core::ModifierBit(static_cast<WPARAM>(virtualKey));
     return (core::CurrentMessage().keyState & bit) ? static_cast<SHORT>(0x8000) : 0;
 }

@@ -5,14 +5,6 @@
 #include "platform/core/driver.h"
 #include "platform/gdi.h"
 
-BOOL UpdateLayeredWindow(HWND hwnd, HDC hdcDst, const POINT* pptDst, const SIZE* psize, HDC hdcSrc, const POINT* pptSrc,
-                         COLORREF crKey, const BLENDFUNCTION* blend, DWORD flags)
-{
-    const UPDATELAYEREDWINDOWINFO info{
-        sizeof(UPDATELAYEREDWINDOWINFO), hdcDst, pptDst, psize, hdcSrc, pptSrc, crKey, blend, flags, nullptr};
-    return UpdateLayeredWindowIndirect(hwnd, &info);
-}
-
 BOOL UpdateLayeredWindowIndirect(HWND hwnd, const UPDATELAYEREDWINDOWINFO* info)
 {
     WindowObject* w = core::Lookup(hwnd);

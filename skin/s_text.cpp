@@ -1,4 +1,4 @@
-#include "skin/text_label.h"
+#include "skin/s_text.h"
 
 BEGIN_MESSAGE_MAP(CSText, CStatic)
 ON_MESSAGE(WM_REFLECT_BASE + WM_CTLCOLORSTATIC, CtlColor)
@@ -10,11 +10,6 @@ CSText::~CSText()
 {
     if (m_hFont) DeleteObject(m_hFont);
     DeleteObject(m_hBackBrush);
-}
-
-BOOL CSText::Create(LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id)
-{
-    return CStatic::Create(text, style | SS_NOTIFY, rect, parent, id);
 }
 
 void CSText::SetTextColor(COLORREF colour)

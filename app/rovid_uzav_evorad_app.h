@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/external_dispatch.h"
+#include "browser/imp_idispatch.h"
 #include "platform/app.h"
 
 class CRovidUzavEvoradApp : public CWinApp {

@@ -10,8 +10,6 @@ public:
     CSText();
     ~CSText() override;
 
-    // Creates the static window with SS_NOTIFY added, so that it reports clicks to its parent.
-    BOOL Create(LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id) override;
     virtual void SetTextColor(COLORREF colour);
     virtual void SetBackColor(COLORREF colour);
     virtual void SetTextFont(const LOGFONTW& description);

@@ -1,8 +1,8 @@
-#include "app/orvel_app.h"
+#include "app/rovid_uzav_evorad_app.h"
 
 #include "browser/custom_control_site.h"
-#include "launcher/launcher_dlg.h"
-#include "platform/process.h"
+#include "launcher/rovid_uzav_evorad_dlg.h"
+#include "setup/exe_name.h"
 #include "setup/uninstall.h"
 
 namespace {
@@ -40,10 +40,8 @@ BOOL CRovidUzavEvoradApp::InitInstance()
 // The executable goes last, once the player has read the notice.
 void CRovidUzavEvoradApp::RunUninstall()
 {
-    WCHAR path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
     const std::vector<std::u16string> left = UninstallClient();
-    const std::u16string notice = UninstallNotice(PathFindFileNameW(path), left);
+    const std::u16string notice = UninstallNotice(ExeFileName(), left);
     MessageBoxW(nullptr, notice.c_str(), nullptr, MB_OK);
     DeleteSelf();
 }

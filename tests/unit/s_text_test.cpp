@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "skin/text_label.h"
+#include "skin/s_text.h"
 #include "tests/support/desktop_fixture.h"
 
 namespace {

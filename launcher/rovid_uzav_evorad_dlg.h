@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "browser/game_window.h"
-#include "browser/login_host.h"
+#include "browser/browser_dlg.h"
 #include "launcher/layered_button.h"
 #include "launcher/render_listener.h"
 #include "platform/dialog.h"
@@ -45,9 +45,7 @@ private:
     void AddTrayIcon();
 
     LRESULT OnPaint(WPARAM wParam, LPARAM lParam);
-    LRESULT OnQueryDragIcon(WPARAM wParam, LPARAM lParam);
     LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
-    LRESULT OnDefaultOnly(WPARAM wParam, LPARAM lParam);
     LRESULT OnEraseBkgnd(WPARAM wParam, LPARAM lParam);
     LRESULT OnMove(WPARAM wParam, LPARAM lParam);
     void ShowLoginHost(int x, int y);
@@ -60,13 +58,8 @@ private:
     HICON m_hIcon;
     Gdiplus::Image* m_pFrameImage = nullptr;
     NOTIFYICONDATAW m_nid{};
+    // The layered buttons in creation order, owned: drawing and tear-down follow it.
     std::vector<CLayeredButton*> m_buttons;
-    CLayeredButton* m_btnSite = nullptr;
-    CLayeredButton* m_btnPay = nullptr;
-    CLayeredButton* m_btnForum = nullptr;
-    CLayeredButton* m_btnService = nullptr;
-    CLayeredButton* m_btnMin = nullptr;
-    CLayeredButton* m_btnClose = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,4 +1,4 @@
-#include "launcher/launcher_dlg.h"
+#include "launcher/rovid_uzav_evorad_dlg.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@
 namespace {
 
 std::uintptr_t g_gdiplusToken = 0;
-const BLENDFUNCTION g_blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+const BLENDFUNCTION g_blend{255, AC_SRC_ALPHA};
 
 // The opening in the frame where the login page shows.
 constexpr POINT kLoginOffset{527, 279};
@@ -23,7 +23,6 @@ constexpr SIZE kLoginSize{625, 355};
 
 struct ButtonLayout {
     UINT command;
-    CLayeredButton* CRovidUzavEvoradDlg::*field;
     RECT rect;
     LayeredButtonImages images;
 };
@@ -32,11 +31,7 @@ struct ButtonLayout {
 
 BEGIN_MESSAGE_MAP(CRovidUzavEvoradDlg, CDialogEx)
 ON_MESSAGE(WM_PAINT, OnPaint)
-ON_MESSAGE(WM_QUERYDRAGICON, OnQueryDragIcon)
 ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
-ON_MESSAGE(WM_LBUTTONUP, OnDefaultOnly)
-ON_MESSAGE(WM_RBUTTONUP, OnDefaultOnly)
-ON_MESSAGE(WM_MOUSEMOVE, OnDefaultOnly)
 ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
 ON_MESSAGE(WM_MOVE, OnMove)
 ON_COMMAND(2001, OnSite)
@@ -99,16 +94,15 @@ void CRovidUzavEvoradDlg::CenterOnWorkArea()
 void CRovidUzavEvoradDlg::CreateLayeredButtons()
 {
     static const ButtonLayout layouts[] = {
-        {2001, &CRovidUzavEvoradDlg::m_btnSite, {621, 254, 692, 278}, {133, 132, 134, 132, 0}},
-        {2002, &CRovidUzavEvoradDlg::m_btnPay, {751, 254, 822, 278}, {136, 135, 137, 135, 0}},
-        {2003, &CRovidUzavEvoradDlg::m_btnService, {880, 254, 951, 278}, {142, 141, 143, 141, 0}},
-        {2004, &CRovidUzavEvoradDlg::m_btnForum, {1010, 254, 1081, 278}, {139, 138, 140, 138, 0}},
-        {2005, &CRovidUzavEvoradDlg::m_btnMin, {1139, 227, 1164, 252}, {145, 144, 146, 144, 0}},
-        {2006, &CRovidUzavEvoradDlg::m_btnClose, {1167, 233, 1205, 272}, {148, 147, 149, 147, 0}},
+        {2001, {621, 254, 692, 278}, {133, 132, 134, 132, 0}},    // official site
+        {2002, {751, 254, 822, 278}, {136, 135, 137, 135, 0}},    // pay
+        {2003, {880, 254, 951, 278}, {142, 141, 143, 141, 0}},    // service
+        {2004, {1010, 254, 1081, 278}, {139, 138, 140, 138, 0}},  // forum
+        {2005, {1139, 227, 1164, 252}, {145, 144, 146, 144, 0}},  // minimise
+        {2006, {1167, 233, 1205, 272}, {148, 147, 149, 147, 0}},  // exit
     };
     for (const ButtonLayout& layout : layouts) {
         auto* button = new CLayeredButton;
-        this->*layout.field = button;
         button->Create(nullptr, WS_CHILD | WS_VISIBLE, layout.rect, this, layout.command);
         button->SetImages(layout.images);
         AddLayeredButton(button);
@@ -124,7 +118,6 @@ void CRovidUzavEvoradDlg::AddLayeredButton(CLayeredButton* button)
 
 void CRovidUzavEvoradDlg::AddTrayIcon()
 {
-    m_nid.cbSize = 956;
     m_nid.hWnd = m_hWnd;
     m_nid.uID = IDR_MAINFRAME;
     m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
@@ -176,7 +169,6 @@ bool CRovidUzavEvoradDlg::ComposeLayered(const RECT& area)
         const SIZE size{w, h};
         const POINT source{-area.left, -area.top};
         UPDATELAYEREDWINDOWINFO info;
-        info.hdcDst = screen;
         info.pptDst = &destination;
         info.psize = &size;
         info.hdcSrc = memory;
@@ -215,8 +207,6 @@ LRESULT CRovidUzavEvoradDlg::OnPaint(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CRovidUzavEvoradDlg::OnQueryDragIcon(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_hIcon); }
-
 // A press on the frame itself, not on a button, drags the window.
 LRESULT CRovidUzavEvoradDlg::OnLButtonDown(WPARAM, LPARAM)
 {
@@ -224,8 +214,6 @@ LRESULT CRovidUzavEvoradDlg::OnLButtonDown(WPARAM, LPARAM)
     SendMessage(WM_SYSCOMMAND, SC_MOVE + HTCAPTION, 0);
     return Default();
 }
-
-LRESULT CRovidUzavEvoradDlg::OnDefaultOnly(WPARAM, LPARAM) { return Default(); }
 
 LRESULT CRovidUzavEvoradDlg::OnEraseBkgnd(WPARAM, LPARAM) { return TRUE; }
 

@@ -1,4 +1,4 @@
-#include "browser/external_dispatch.h"
+#include "browser/imp_idispatch.h"
 
 namespace {
 
@@ -49,10 +49,7 @@ HRESULT CImpIDispatch::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID l
 HRESULT CImpIDispatch::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*, VARIANT* result, EXCEPINFO*, UINT*)
 {
     if (id == kPropertyId && (flags & DISPATCH_PROPERTYGET) && result) {
-        BSTR value = SysAllocString(u"Wibble");
-        VariantInit(result);
-        result->vt = VT_BSTR;
-        result->bstrVal = value;
+        *result = BstrVariant(u"Wibble");
     }
     return S_OK;
 }

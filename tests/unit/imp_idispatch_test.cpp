@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/external_dispatch.h"
+#include "browser/imp_idispatch.h"
 #include "platform/strings.h"
 #include "tests/unit/external_names_table.h"
 
@@ -110,7 +110,7 @@ TEST(ExternalInvoke, OnlyAPropertyReadGivesTheText)
     };
     CImpIDispatch object;
     IDispatch& dispatch = object;
-    DISPPARAMS params = {nullptr, nullptr, 0, 0};
+    DISPPARAMS params = {nullptr, 0};
     for (const Case& c : cases) {
         VARIANT result = Sentinel();
         EXPECT_EQ(dispatch.Invoke(c.id, IID_NULL, LOCALE_USER_DEFAULT, c.flags, &params, &result, nullptr, nullptr),

@@ -1,4 +1,4 @@
-#include "browser/login_host.h"
+#include "browser/browser_dlg.h"
 
 #include "browser/session_address.h"
 #include "platform/gdi.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_dialog.h"
-#include "launcher/launcher_dlg.h"
+#include "launcher/rovid_uzav_evorad_dlg.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/page_server.h"
@@ -28,15 +28,10 @@ protected:
     // navigation was cancelled.
     bool Navigate(const std::u16string& address, const char16_t* frame = nullptr)
     {
-        VARIANT url, target;
-        VariantInit(&url);
+        VARIANT url = BstrVariant(address);
+        VARIANT target;
         VariantInit(&target);
-        url.vt = VT_BSTR;
-        url.bstrVal = SysAllocString(address.c_str());
-        if (frame) {
-            target.vt = VT_BSTR;
-            target.bstrVal = SysAllocString(frame);
-        }
+        if (frame) target = BstrVariant(frame);
         VARIANT_BOOL cancel = VARIANT_TRUE;
         launcher.m_browserDlg.OnBeforeNavigate2(nullptr, &url, nullptr, &target, nullptr, nullptr, &cancel);
         VariantClear(&url);
