@@ -68,14 +68,11 @@ void CBrowserDlg::HandOff(const std::u16string& address, const SessionParameters
 {
     IGameWindow* game = m_pMainDlg->NewGameWindow();
     // Without a game window the player stays on the login page: the launcher is not hidden.
-    if (!game->Open(parameters, this)) {
+    if (!game->Open(parameters, address, this)) {
         delete game;
         return;
     }
     game->Window().ShowWindow(SW_SHOW);
-    VARIANT empty;
-    VariantInit(&empty);
-    game->Browser().Navigate(address.c_str(), &empty, &empty, &empty, &empty);
     game->Browser().SetFocus();
     SetWindowPos(nullptr, -1000, 0, 0, 0, SWP_NOZORDER);
     m_pMainDlg->m_pGameDlg = game;

@@ -13,11 +13,12 @@ public:
     virtual ~IGameWindow() = default;
 
     // Takes the session parameters and creates the window, owned by parent: the values are in place before the
-    // window initialises from them. False when no window could be made.
-    virtual bool Open(const SessionParameters& session, CWnd* parent) = 0;
+    // window initialises from them, and the first page starts loading before the window maximises. False when no
+    // window could be made.
+    virtual bool Open(const SessionParameters& session, const std::u16string& firstPage, CWnd* parent) = 0;
     // The window itself, shown and focused by the hand-off.
     virtual CWnd& Window() = 0;
-    // Its browser, which the hand-off navigates to the session's address.
+    // Its browser, which the hand-off focuses.
     virtual CWebExplorer& Browser() = 0;
     // Hides the window, or shows it again: the same toggle as the boss key's and the hide button's.
     virtual void ToggleShown() = 0;

@@ -51,10 +51,11 @@ CGameDialog::CGameDialog() : CDialogEx(IDD_GAME) {}
 
 CGameDialog::~CGameDialog() = default;
 
-bool CGameDialog::Open(const SessionParameters& session, CWnd* parent)
+bool CGameDialog::Open(const SessionParameters& session, const std::u16string& firstPage, CWnd* parent)
 {
     CopySessionValue(session.sid, m_szSid);
     CopySessionValue(session.acc, m_szAcc);
+    m_firstPage = firstPage;
     return Create(IDD_GAME, parent) != FALSE;
 }
 
@@ -69,6 +70,12 @@ void CGameDialog::DoDataExchange()
 BOOL CGameDialog::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
+    // The page starts loading first: the web process works on it while the window maximises and builds its strip.
+    if (!m_firstPage.empty()) {
+        VARIANT empty;
+        VariantInit(&empty);
+        m_browser.Navigate(m_firstPage.c_str(), &empty, &empty, &empty, &empty);
+    }
     m_hBrush = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     SetWindowLongW(m_hWnd, GWL_EXSTYLE, GetExStyle() | WS_EX_APPWINDOW);
     SetParent(m_hWnd, nullptr);

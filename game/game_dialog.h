@@ -2,6 +2,8 @@
 // the zone title and two rows of image buttons.
 #pragma once
 
+#include <string>
+
 #include "browser/game_window.h"
 #include "browser/web_explorer.h"
 #include "platform/browser.h"
@@ -15,7 +17,7 @@ public:
     CGameDialog();
     ~CGameDialog() override;
 
-    bool Open(const SessionParameters& session, CWnd* parent) override;
+    bool Open(const SessionParameters& session, const std::u16string& firstPage, CWnd* parent) override;
     CWnd& Window() override { return *this; }
     CWebExplorer& Browser() override { return m_browser; }
     void ToggleShown() override;
@@ -31,6 +33,8 @@ public:
     // Session parameters, filled by the login hand-off before the window is created.
     WCHAR m_szSid[kSessionUnits] = {};
     WCHAR m_szAcc[kSessionUnits] = {};
+    // The page the window opens first, set by the hand-off before the window is created; none when empty.
+    std::u16string m_firstPage;
 
     CWebExplorer m_browser;
     CSText m_zoneTitle;

@@ -29,6 +29,7 @@
 #include "platform/linux/message_box.h"
 #include "platform/linux/owned.h"
 #include "platform/linux/painting.h"
+#include "platform/linux/picture_tiles.h"
 #include "platform/linux/stacking.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/web_view.h"
@@ -250,16 +251,21 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
     return TRUE;
 }
 
-// The shape a layered window keeps from one picture to the next; it goes with the window.
-LayeredShape& ShapeOf(GtkWidget* window)
+// What a layered window keeps from one picture to the next; it goes with the window.
+struct LayeredMemory {
+    LayeredShape shape;
+    PictureTiles tiles;
+};
+
+LayeredMemory& LayeredMemoryOf(GtkWidget* window)
 {
-    auto* shape = static_cast<LayeredShape*>(g_object_get_data(G_OBJECT(window), "orvel-layered-shape"));
-    if (!shape) {
-        shape = new LayeredShape;
-        g_object_set_data_full(G_OBJECT(window), "orvel-layered-shape", shape,
-                               [](gpointer data) { delete static_cast<LayeredShape*>(data); });
+    auto* memory = static_cast<LayeredMemory*>(g_object_get_data(G_OBJECT(window), "orvel-layered-memory"));
+    if (!memory) {
+        memory = new LayeredMemory;
+        g_object_set_data_full(G_OBJECT(window), "orvel-layered-memory", memory,
+                               [](gpointer data) { delete static_cast<LayeredMemory*>(data); });
     }
-    return *shape;
+    return *memory;
 }
 
 // The X server keeps the window's picture, as a desktop compositor would: a change sends it only the changed pixels,
@@ -440,10 +446,14 @@ public:
     void ShowLayeredPicture(HWND hwnd, const LayeredSource& source, const RECT& changed) override
     {
         GtkWidget* window = GTK_WIDGET(WindowOf(hwnd));
-        cairo_rectangle_int_t area{changed.left, changed.top, changed.right - changed.left,
-                                   changed.bottom - changed.top};
-        SendLayeredPicture(window, core::Lookup(hwnd), source, area);
-        LayeredShape& shape = ShapeOf(window);
+        WindowObject* w = core::Lookup(hwnd);
+        LayeredMemory& memory = LayeredMemoryOf(window);
+        cairo_rectangle_int_t area = memory.tiles.Changed(
+            source, {changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top}, w->Width(),
+            w->Height());
+        if (area.width <= 0 || area.height <= 0) return;
+        SendLayeredPicture(window, w, source, area);
+        LayeredShape& shape = memory.shape;
         if (shape.Update(source, area)) {
             cairo_region_t* region = shape.Region();
             gtk_widget_input_shape_combine_region(window, region);

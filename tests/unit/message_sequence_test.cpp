@@ -76,10 +76,11 @@ TEST_F(GameWindowSizes, OneSizeMessagePerChangeOfState)
 // The game window the hand-off makes, which notes each call the hand-off makes on it.
 class NotedGameWindow : public Logged<CGameDialog> {
 public:
-    bool Open(const SessionParameters& session, CWnd* parent) override
+    bool Open(const SessionParameters& session, const std::u16string& firstPage, CWnd* parent) override
     {
-        m_pLog->Note("hand-off opens the game window for sid " + std::string(session.sid.begin(), session.sid.end()));
-        return CGameDialog::Open(session, parent);
+        m_pLog->Note("hand-off opens the game window for sid " + std::string(session.sid.begin(), session.sid.end()) +
+                     " at " + std::string(firstPage.begin(), firstPage.end()));
+        return CGameDialog::Open(session, firstPage, parent);
     }
     CWnd& Window() override
     {
@@ -104,8 +105,8 @@ public:
     }
 };
 
-// The game window is made from the session, initialised and maximised before the hand-off shows it, loads the
-// address and focuses its browser; only then does the launcher leave the screen.
+// The game window is made from the session and the address it loads first, initialised and maximised before the
+// hand-off shows it and focuses its browser; only then does the launcher leave the screen.
 TEST(LoginHandOffOrder, TheGameWindowIsReadyBeforeTheLauncherGoes)
 {
     MessageLog log{WM_INITDIALOG, WM_SIZE, WM_MOVE};
@@ -120,12 +121,12 @@ TEST(LoginHandOffOrder, TheGameWindowIsReadyBeforeTheLauncherGoes)
     launcher.m_browserDlg.OnBeforeNavigate2(nullptr, &url, nullptr, nullptr, nullptr, nullptr, &cancel);
     VariantClear(&url);
     EXPECT_EQ(log.Take(), (Lines{
-                              "hand-off opens the game window for sid 12",
+                              "hand-off opens the game window for sid 12 at "
+                              "http://127.0.0.1:9/Game/play.html?uid=7&token=ab&sid=12&acc=bob&isclient=1",
                               "game WM_INITDIALOG",
                               "game WM_MOVE 0,0",
                               "game WM_SIZE maximized 1920x1040",
                               "hand-off uses the game window",            // to show it
-                              "hand-off uses the game window's browser",  // to load the address
                               "hand-off uses the game window's browser",  // to focus it
                               "launcher WM_MOVE -1000,0",
                               "launcher WM_SIZE restored 0x0",
