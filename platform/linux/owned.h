@@ -23,6 +23,8 @@ using GObjectPtr = std::unique_ptr<T, FreeWith<g_object_unref>>;
 
 using GCharPtr = std::unique_ptr<gchar, FreeWith<g_free>>;
 using GBytesPtr = std::unique_ptr<GBytes, FreeWith<g_bytes_unref>>;
+using GVariantPtr = std::unique_ptr<GVariant, FreeWith<g_variant_unref>>;
+using GErrorPtr = std::unique_ptr<GError, FreeWith<g_error_free>>;
 using CairoSurfacePtr = std::unique_ptr<cairo_surface_t, FreeWith<cairo_surface_destroy>>;
 using CairoContextPtr = std::unique_ptr<cairo_t, FreeWith<cairo_destroy>>;
 using CairoRegionPtr = std::unique_ptr<cairo_region_t, FreeWith<cairo_region_destroy>>;

@@ -83,13 +83,11 @@ GVariant* Pixmaps(GdkPixbuf* icon)
     GVariantBuilder pixmaps;
     g_variant_builder_init(&pixmaps, G_VARIANT_TYPE("a(iiay)"));
     if (icon) {
-        GdkPixbuf* rgba = gdk_pixbuf_get_has_alpha(icon) ? GDK_PIXBUF(g_object_ref(icon))
-                                                         : gdk_pixbuf_add_alpha(icon, FALSE, 0, 0, 0);
-        GBytes* argb = ArgbPixels(rgba);
-        g_variant_builder_add(&pixmaps, "(ii@ay)", gdk_pixbuf_get_width(rgba), gdk_pixbuf_get_height(rgba),
-                              g_variant_new_from_bytes(G_VARIANT_TYPE_BYTESTRING, argb, TRUE));
-        g_bytes_unref(argb);
-        g_object_unref(rgba);
+        const GObjectPtr<GdkPixbuf> rgba(gdk_pixbuf_get_has_alpha(icon) ? GDK_PIXBUF(g_object_ref(icon))
+                                                                        : gdk_pixbuf_add_alpha(icon, FALSE, 0, 0, 0));
+        const GBytesPtr argb(ArgbPixels(rgba.get()));
+        g_variant_builder_add(&pixmaps, "(ii@ay)", gdk_pixbuf_get_width(rgba.get()), gdk_pixbuf_get_height(rgba.get()),
+                              g_variant_new_from_bytes(G_VARIANT_TYPE_BYTESTRING, argb.get(), TRUE));
     }
     return g_variant_ref_sink(g_variant_builder_end(&pixmaps));
 }
@@ -101,27 +99,23 @@ GVariant* EmptyPixmaps() { return g_variant_new_array(G_VARIANT_TYPE("(iiay)"), 
 StatusNotifierItem::StatusNotifierItem(GdkPixbuf* icon, const std::string& tip, Handlers handlers)
     : handlers_(std::move(handlers)), busName_(NewBusName()), tip_(tip), pixmaps_(Pixmaps(icon))
 {
-    connection_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    connection_.reset(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
     if (!connection_) return;
     static const GDBusInterfaceVTable vtable{OnMethodCall, OnGetProperty, nullptr, {}};
-    objectId_ =
-        g_dbus_connection_register_object(connection_, kItemPath, ItemInterface(), &vtable, this, nullptr, nullptr);
-    cancellable_ = g_cancellable_new();
-    ownerId_ = g_bus_own_name_on_connection(connection_, busName_.c_str(), G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
+    objectId_ = g_dbus_connection_register_object(connection_.get(), kItemPath, ItemInterface(), &vtable, this, nullptr,
+                                                  nullptr);
+    cancellable_.reset(g_cancellable_new());
+    ownerId_ = g_bus_own_name_on_connection(connection_.get(), busName_.c_str(), G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
                                             OnNameAcquired, OnNameLost, this, nullptr);
 }
 
 StatusNotifierItem::~StatusNotifierItem()
 {
-    if (connection_) {
-        g_cancellable_cancel(cancellable_);
-        g_object_unref(cancellable_);
-        if (watchId_) g_bus_unwatch_name(watchId_);
-        g_bus_unown_name(ownerId_);
-        if (objectId_) g_dbus_connection_unregister_object(connection_, objectId_);
-        g_object_unref(connection_);
-    }
-    g_variant_unref(pixmaps_);
+    if (!connection_) return;
+    g_cancellable_cancel(cancellable_.get());
+    if (watchId_) g_bus_unwatch_name(watchId_);
+    g_bus_unown_name(ownerId_);
+    if (objectId_) g_dbus_connection_unregister_object(connection_.get(), objectId_);
 }
 
 // Only with its name can the item be registered; from then on it follows the watcher as it comes and goes.
@@ -144,7 +138,7 @@ void StatusNotifierItem::OnWatcherAppeared(GDBusConnection* connection, const gc
     auto* item = static_cast<StatusNotifierItem*>(self);
     g_dbus_connection_call(connection, kWatcherName, "/StatusNotifierWatcher", kWatcherName,
                            "RegisterStatusNotifierItem", g_variant_new("(s)", item->busName_.c_str()), nullptr,
-                           G_DBUS_CALL_FLAGS_NONE, -1, item->cancellable_, OnRegistered, self);
+                           G_DBUS_CALL_FLAGS_NONE, -1, item->cancellable_.get(), OnRegistered, self);
 }
 
 void StatusNotifierItem::OnWatcherVanished(GDBusConnection*, const gchar*, gpointer self)
@@ -154,16 +148,12 @@ void StatusNotifierItem::OnWatcherVanished(GDBusConnection*, const gchar*, gpoin
 
 void StatusNotifierItem::OnRegistered(GObject* connection, GAsyncResult* result, gpointer self)
 {
-    GError* error = nullptr;
-    GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(connection), result, &error);
+    GError* failure = nullptr;
+    const GVariantPtr reply(g_dbus_connection_call_finish(G_DBUS_CONNECTION(connection), result, &failure));
+    const GErrorPtr error(failure);
     // Cancelled: the item is gone, and so is self.
-    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
-        g_error_free(error);
-        return;
-    }
+    if (g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) return;
     static_cast<StatusNotifierItem*>(self)->handlers_.shown(reply != nullptr);
-    if (reply) g_variant_unref(reply);
-    if (error) g_error_free(error);
 }
 
 void StatusNotifierItem::OnMethodCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,
@@ -187,7 +177,7 @@ GVariant* StatusNotifierItem::OnGetProperty(GDBusConnection*, const gchar*, cons
     if (property == "Id" || property == "Title") return g_variant_new_string(item->tip_.c_str());
     if (property == "Status") return g_variant_new_string("Active");
     if (property == "WindowId") return g_variant_new_int32(0);
-    if (property == "IconPixmap") return g_variant_ref(item->pixmaps_);
+    if (property == "IconPixmap") return g_variant_ref(item->pixmaps_.get());
     if (property == "OverlayIconPixmap" || property == "AttentionIconPixmap") return EmptyPixmaps();
     if (property == "ToolTip") return g_variant_new("(s@a(iiay)ss)", "", EmptyPixmaps(), item->tip_.c_str(), "");
     if (property == "ItemIsMenu") return g_variant_new_boolean(FALSE);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/linux/double_click.h"
+#include "platform/linux/owned.h"
 
 class StatusNotifierItem {
 public:
@@ -45,9 +46,9 @@ private:
     Handlers handlers_;
     std::string busName_;
     std::string tip_;
-    GVariant* pixmaps_ = nullptr;
-    GDBusConnection* connection_ = nullptr;
-    GCancellable* cancellable_ = nullptr;
+    GVariantPtr pixmaps_;
+    GObjectPtr<GDBusConnection> connection_;
+    GObjectPtr<GCancellable> cancellable_;
     guint objectId_ = 0;
     guint ownerId_ = 0;
     guint watchId_ = 0;

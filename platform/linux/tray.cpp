@@ -9,6 +9,7 @@
 
 #include "platform/linux/double_click.h"
 #include "platform/linux/icon_object.h"
+#include "platform/linux/owned.h"
 #include "platform/linux/status_notifier_item.h"
 #include "platform/linux/utf.h"
 #include "platform/shell.h"
@@ -20,7 +21,7 @@ G_GNUC_BEGIN_IGNORE_DEPRECATIONS
 namespace {
 
 struct TrayIcon {
-    GtkStatusIcon* icon;
+    GObjectPtr<GtkStatusIcon> status;
     HWND window;
     UINT id;
     UINT callbackMessage;
@@ -54,10 +55,10 @@ void AddNotifierItem(TrayIcon& tray, GdkPixbuf* icon, const std::string& tip)
     tray.notifierItem = std::make_unique<StatusNotifierItem>(
         icon, tip,
         StatusNotifierItem::Handlers{
-            [&tray](bool shown) { gtk_status_icon_set_visible(tray.icon, !shown); },
+            [&tray](bool shown) { gtk_status_icon_set_visible(tray.status.get(), !shown); },
             [&tray](bool doubleClick) { PostLeftPress(tray, doubleClick); },
         });
-    if (!tray.notifierItem->OnBus()) gtk_status_icon_set_visible(tray.icon, TRUE);
+    if (!tray.notifierItem->OnBus()) gtk_status_icon_set_visible(tray.status.get(), TRUE);
 }
 
 BOOL Add(const NOTIFYICONDATAW& data)
@@ -65,16 +66,18 @@ BOOL Add(const NOTIFYICONDATAW& data)
     const auto key = std::make_pair(data.hWnd, data.uID);
     if (g_icons.contains(key) || !IsWindow(data.hWnd)) return FALSE;
     TrayIcon& tray = g_icons[key];
-    auto* statusIcon = GTK_STATUS_ICON(g_object_new(GTK_TYPE_STATUS_ICON, "visible", FALSE, nullptr));
-    tray = {statusIcon, data.hWnd, data.uID, (data.uFlags & NIF_MESSAGE) ? data.uCallbackMessage : 0, {}, {}};
+    GObjectPtr<GtkStatusIcon> statusIcon(
+        GTK_STATUS_ICON(g_object_new(GTK_TYPE_STATUS_ICON, "visible", FALSE, nullptr)));
+    tray = {
+        std::move(statusIcon), data.hWnd, data.uID, (data.uFlags & NIF_MESSAGE) ? data.uCallbackMessage : 0, {}, {}};
     GdkPixbuf* icon = (data.uFlags & NIF_ICON) && data.hIcon ? data.hIcon->pixbuf : nullptr;
-    if (icon) gtk_status_icon_set_from_pixbuf(tray.icon, icon);
+    if (icon) gtk_status_icon_set_from_pixbuf(tray.status.get(), icon);
     const std::string tip = (data.uFlags & NIF_TIP) ? ToUtf8(data.szTip) : std::string();
     if (!tip.empty()) {
-        gtk_status_icon_set_tooltip_text(tray.icon, tip.c_str());
-        gtk_status_icon_set_title(tray.icon, tip.c_str());
+        gtk_status_icon_set_tooltip_text(tray.status.get(), tip.c_str());
+        gtk_status_icon_set_title(tray.status.get(), tip.c_str());
     }
-    if (tray.callbackMessage) g_signal_connect(tray.icon, "button-press-event", G_CALLBACK(OnPress), &tray);
+    if (tray.callbackMessage) g_signal_connect(tray.status.get(), "button-press-event", G_CALLBACK(OnPress), &tray);
     AddNotifierItem(tray, icon, tip);
     return TRUE;
 }
@@ -84,8 +87,7 @@ BOOL Delete(const NOTIFYICONDATAW& data)
     auto it = g_icons.find(std::make_pair(data.hWnd, data.uID));
     if (it == g_icons.end()) return FALSE;
     it->second.notifierItem.reset();
-    gtk_status_icon_set_visible(it->second.icon, FALSE);
-    g_object_unref(it->second.icon);
+    gtk_status_icon_set_visible(it->second.status.get(), FALSE);
     g_icons.erase(it);
     return TRUE;
 }
