@@ -14,13 +14,6 @@
 
 namespace {
 
-std::u16string ExecutablePath()
-{
-    WCHAR path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return path;
-}
-
 // The running executable's file name: the installed copy keeps it, and its desktop entries' StartupWMClass is it.
 std::string ExecutableName() { return ToUtf8(PathFindFileNameW(ExecutablePath().c_str())); }
 
@@ -82,6 +75,13 @@ void OnMapped(GtkWidget* window, gpointer)
 }
 
 }  // namespace
+
+std::u16string ExecutablePath()
+{
+    WCHAR path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return path;
+}
 
 void SetProgramIdentity() { g_set_prgname(ExecutableName().c_str()); }
 

@@ -4,6 +4,10 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
+
+// The running executable's full path.
+std::u16string ExecutablePath();
 // Before GTK starts: the program name, which becomes the instance part of every window's class.
 void SetProgramIdentity();
 // Once GTK runs: the class part, the application's name and the default icon of every window.

@@ -552,12 +552,7 @@ public:
         return nullptr;
     }
 
-    std::u16string ExecutablePath() override
-    {
-        WCHAR path[MAX_PATH] = {};
-        GetModuleFileNameW(nullptr, path, MAX_PATH);
-        return path;
-    }
+    std::u16string ExecutablePath() override { return ::ExecutablePath(); }
 };
 
 }  // namespace

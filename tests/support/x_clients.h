@@ -10,14 +10,21 @@
 
 #include <vector>
 
-// The desktop's keyboard: keys pressed through the X server as a person presses them, on a connection of its own.
-class Keyboard {
+// A connection of its own to the test display, as another program on the desktop has.
+class XConnection {
 public:
-    Keyboard() : display_(XOpenDisplay(nullptr)) {}
-    ~Keyboard() { XCloseDisplay(display_); }
-    Keyboard(const Keyboard&) = delete;
-    Keyboard& operator=(const Keyboard&) = delete;
+    XConnection() : display_(XOpenDisplay(nullptr)) {}
+    ~XConnection() { XCloseDisplay(display_); }
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
 
+protected:
+    Display* display_;
+};
+
+// The desktop's keyboard: keys pressed through the X server as a person presses them, on a connection of its own.
+class Keyboard : public XConnection {
+public:
     // Presses the keys in order and releases them in reverse.
     void Press(const std::vector<KeySym>& keys)
     {
@@ -36,19 +43,11 @@ public:
         XkbGetState(display_, XkbUseCoreKbd, &state);
         return state.locked_mods & MaskOf(lock);
     }
-
-private:
-    Display* display_;
 };
 
 // The desktop's pointer: moved and clicked through the X server as a person does it, on a connection of its own.
-class Pointer {
+class Pointer : public XConnection {
 public:
-    Pointer() : display_(XOpenDisplay(nullptr)) {}
-    ~Pointer() { XCloseDisplay(display_); }
-    Pointer(const Pointer&) = delete;
-    Pointer& operator=(const Pointer&) = delete;
-
     void Move(int x, int y)
     {
         XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
@@ -62,19 +61,11 @@ public:
         XTestFakeButtonEvent(display_, button, False, CurrentTime);
         XSync(display_, False);
     }
-
-private:
-    Display* display_;
 };
 
 // Another program on the same desktop: an X connection of its own that grabs keys on the root window.
-class OtherClient {
+class OtherClient : public XConnection {
 public:
-    OtherClient() : display_(XOpenDisplay(nullptr)) {}
-    ~OtherClient() { XCloseDisplay(display_); }
-    OtherClient(const OtherClient&) = delete;
-    OtherClient& operator=(const OtherClient&) = delete;
-
     // False when the X server refuses the grab because a client holds it already.
     bool Grab(KeySym key, unsigned modifiers)
     {
@@ -104,5 +95,4 @@ private:
     }
 
     static inline bool s_refused = false;
-    Display* display_;
 };
