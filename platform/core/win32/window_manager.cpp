@@ -25,6 +25,11 @@ WindowKind KindFromClassName(LPCWSTR className)
     return WindowKind::Generic;
 }
 
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 bool SameSize(const RECT& a, const RECT& b)
 {
     return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
@@ -88,7 +93,8 @@ bool ApplyRect(HWND hwnd, const RECT& rect, bool toDriver)
     const RECT old = w->rect;
     w->rect = rect;
     if (w->IsTopLevel() && !w->maximized && !w->minimized) w->normalRect = rect;
-    if (w->IsTopLevel() && toDriver) core::TheDriver().MoveTopLevel(hwnd, rect);
+    // The desktop hears only of a change: a layered window is placed again with every picture.
+    if (w->IsTopLevel() && toDriver && !SameRect(old, rect)) core::TheDriver().MoveTopLevel(hwnd, rect);
     if (w->IsTopLevel() && IsEmpty(old) != IsEmpty(rect)) ShowOnDesktop(hwnd);
     const bool moved = old.left != rect.left || old.top != rect.top;
     const bool resized = !SameSize(old, rect);
@@ -527,8 +533,7 @@ void DeliverConfigure(HWND topLevel, const RECT& rect)
 {
     WindowObject* w = Lookup(topLevel);
     if (!w || DesktopState(*w) == ShowState::Hidden || w->minimized) return;
-    const RECT& known = w->rect;
-    if (known.left == rect.left && known.top == rect.top && SameSize(known, rect)) return;
+    if (SameRect(w->rect, rect)) return;
     ApplyRect(topLevel, rect, false);
 }
 
