@@ -97,25 +97,45 @@ GVariant* EmptyPixmaps() { return g_variant_new_array(G_VARIANT_TYPE("(iiay)"), 
 }  // namespace
 
 StatusNotifierItem::StatusNotifierItem(GdkPixbuf* icon, const std::string& tip, Handlers handlers)
-    : handlers_(std::move(handlers)), busName_(NewBusName()), tip_(tip), pixmaps_(Pixmaps(icon))
+    : handlers_(std::move(handlers)),
+      busName_(NewBusName()),
+      tip_(tip),
+      pixmaps_(Pixmaps(icon)),
+      cancellable_(g_cancellable_new())
 {
-    connection_.reset(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
-    if (!connection_) return;
-    static const GDBusInterfaceVTable vtable{OnMethodCall, OnGetProperty, nullptr, {}};
-    objectId_ = g_dbus_connection_register_object(connection_.get(), kItemPath, ItemInterface(), &vtable, this, nullptr,
-                                                  nullptr);
-    cancellable_.reset(g_cancellable_new());
-    ownerId_ = g_bus_own_name_on_connection(connection_.get(), busName_.c_str(), G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
-                                            OnNameAcquired, OnNameLost, this, nullptr);
+    // Finding the bus may mean starting one: that happens off the main loop, which goes on with the start.
+    g_bus_get(G_BUS_TYPE_SESSION, cancellable_.get(), OnBusReady, this);
 }
 
 StatusNotifierItem::~StatusNotifierItem()
 {
-    if (!connection_) return;
     g_cancellable_cancel(cancellable_.get());
+    if (!connection_) return;
     if (watchId_) g_bus_unwatch_name(watchId_);
     g_bus_unown_name(ownerId_);
     if (objectId_) g_dbus_connection_unregister_object(connection_.get(), objectId_);
+}
+
+void StatusNotifierItem::OnBusReady(GObject*, GAsyncResult* result, gpointer self)
+{
+    GError* failure = nullptr;
+    GObjectPtr<GDBusConnection> connection(g_bus_get_finish(result, &failure));
+    const GErrorPtr error(failure);
+    // Cancelled: the item is gone, and so is self.
+    if (g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) return;
+    auto* item = static_cast<StatusNotifierItem*>(self);
+    if (!connection) return item->handlers_.shown(false);
+    item->connection_ = std::move(connection);
+    item->PutOnBus();
+}
+
+void StatusNotifierItem::PutOnBus()
+{
+    static const GDBusInterfaceVTable vtable{OnMethodCall, OnGetProperty, nullptr, {}};
+    objectId_ = g_dbus_connection_register_object(connection_.get(), kItemPath, ItemInterface(), &vtable, this, nullptr,
+                                                  nullptr);
+    ownerId_ = g_bus_own_name_on_connection(connection_.get(), busName_.c_str(), G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
+                                            OnNameAcquired, OnNameLost, this, nullptr);
 }
 
 // Only with its name can the item be registered; from then on it follows the watcher as it comes and goes.

@@ -20,17 +20,15 @@ public:
         std::function<void(bool doubleClick)> activate;
     };
 
-    // Puts the item on the bus; the handlers are told from the main loop. Without a session bus nothing happens:
-    // the item is never shown.
+    // Puts the item on the bus; the handlers are told from the main loop. Without a session bus the item is never
+    // shown, which the shown handler hears once that is known.
     StatusNotifierItem(GdkPixbuf* icon, const std::string& tip, Handlers handlers);
     ~StatusNotifierItem();
     StatusNotifierItem(const StatusNotifierItem&) = delete;
     StatusNotifierItem& operator=(const StatusNotifierItem&) = delete;
 
-    // False when there is no session bus to put the item on.
-    bool OnBus() const { return connection_ != nullptr; }
-
 private:
+    static void OnBusReady(GObject*, GAsyncResult* result, gpointer self);
     static void OnNameAcquired(GDBusConnection*, const gchar*, gpointer self);
     static void OnNameLost(GDBusConnection*, const gchar*, gpointer self);
     static void OnWatcherAppeared(GDBusConnection*, const gchar*, const gchar*, gpointer self);
@@ -41,6 +39,7 @@ private:
     static GVariant* OnGetProperty(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* name,
                                    GError**, gpointer self);
 
+    void PutOnBus();
     void Activate(int x, int y);
 
     Handlers handlers_;

@@ -49,7 +49,7 @@ gboolean OnPress(GtkStatusIcon*, GdkEventButton* event, gpointer data)
 }
 
 // The XEmbed icon waits hidden until it is known whether a watcher takes the item; without a session bus it shows
-// at once.
+// as soon as the bus is found missing.
 void AddNotifierItem(TrayIcon& tray, GdkPixbuf* icon, const std::string& tip)
 {
     tray.notifierItem = std::make_unique<StatusNotifierItem>(
@@ -58,7 +58,6 @@ void AddNotifierItem(TrayIcon& tray, GdkPixbuf* icon, const std::string& tip)
             [&tray](bool shown) { gtk_status_icon_set_visible(tray.status.get(), !shown); },
             [&tray](bool doubleClick) { PostLeftPress(tray, doubleClick); },
         });
-    if (!tray.notifierItem->OnBus()) gtk_status_icon_set_visible(tray.status.get(), TRUE);
 }
 
 BOOL Add(const NOTIFYICONDATAW& data)
