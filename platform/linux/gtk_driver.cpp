@@ -25,6 +25,7 @@
 #include "platform/linux/icon_object.h"
 #include "platform/linux/keys.h"
 #include "platform/linux/layered_shape.h"
+#include "platform/linux/paint_now.h"
 #include "platform/linux/main_loop.h"
 #include "platform/linux/message_box.h"
 #include "platform/linux/owned.h"
@@ -461,7 +462,9 @@ public:
             gtk_widget_shape_combine_region(window,
                                             gdk_screen_is_composited(gtk_widget_get_screen(window)) ? nullptr : region);
         }
-        gtk_widget_queue_draw_area(window, area.x, area.y, area.width, area.height);
+        if (!PaintNow(window, CairoOf(w->layeredPicture.get()), area)) {
+            gtk_widget_queue_draw_area(window, area.x, area.y, area.width, area.height);
+        }
     }
 
     void BeginMoveDrag(HWND hwnd, POINT screenPoint) override

@@ -77,32 +77,24 @@ long long ProcessRunTime()
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-// Runs the main loop until the window has drawn again, then waits for the X server to have done what it was asked.
-void UntilDrawn(GtkWidget* window, int& draws)
-{
-    const int before = draws;
-    while (draws == before) g_main_context_iteration(nullptr, TRUE);
-    gdk_display_sync(gtk_widget_get_display(window));
-}
-
 void BM_HoverAndLeaveShown(benchmark::State& state)
 {
     CRovidUzavEvoradDlg launcher;
     launcher.Create(IDD_LAUNCHER);
     HWND button = GetDlgItem(launcher.m_hWnd, kPayButton);
     auto* window = static_cast<GtkWidget*>(core::Lookup(launcher.m_hWnd)->driverWindow);
-    int draws = 0;
-    g_signal_connect_after(window, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, int* count) {
-                               ++*count;
-                               return FALSE;
-                           }),
-                           &draws);
-    while (draws == 0) g_main_context_iteration(nullptr, TRUE);
+    while (!gtk_widget_get_mapped(window)) g_main_context_iteration(nullptr, TRUE);
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+    GdkDisplay* display = gtk_widget_get_display(window);
     for (auto _ : state) {
         const long long client = ProcessRunTime(), server = XServerRunTime();
         for (UINT message : {WM_MOUSEHOVER, WM_MOUSELEAVE}) {
             SendMessageW(button, message, 0, 0);
-            UntilDrawn(window, draws);
+            // Whatever the change left for the main loop is done, and the X server has done what it was asked.
+            while (g_main_context_iteration(nullptr, FALSE)) {
+            }
+            gdk_display_sync(display);
         }
         state.SetIterationTime(double(ProcessRunTime() - client + XServerRunTime() - server) / 1e9);
     }
