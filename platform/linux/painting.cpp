@@ -4,7 +4,6 @@
 #include <pango/pangocairo.h>
 
 #include <cstdlib>
-#include <map>
 #include <string>
 
 #include "platform/linux/cairo_surface.h"
@@ -21,21 +20,6 @@ void SetSourceColour(cairo_t* cr, COLORREF colour)
 
 CairoContextPtr ContextOn(Surface& target) { return CairoContextPtr(cairo_create(CairoOf(&target))); }
 
-// The height of a font's cell, ascent plus descent, in Pango units. Fonts are asked for again and again with the same
-// face and size (each button makes its own), and finding the face's metrics costs a font lookup each time.
-int CellHeight(const PangoFontDescription* description)
-{
-    static std::map<std::string, int> known;
-    const GCharPtr key(pango_font_description_to_string(description));
-    const auto found = known.find(key.get());
-    if (found != known.end()) return found->second;
-    GObjectPtr<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
-    PangoFontMetricsPtr metrics(pango_context_get_metrics(context.get(), description, nullptr));
-    const int cell = pango_font_metrics_get_ascent(metrics.get()) + pango_font_metrics_get_descent(metrics.get());
-    known.emplace(key.get(), cell);
-    return cell;
-}
-
 // Pango sizes fonts by their em; GDI's positive heights are the whole cell, ascent plus descent.
 PangoFontDescription* DescribeFont(int height, int weight, bool italic, LPCWSTR faceName)
 {
@@ -46,7 +30,9 @@ PangoFontDescription* DescribeFont(int height, int weight, bool italic, LPCWSTR 
     const int pixels = height == 0 ? 12 : std::abs(height);
     pango_font_description_set_absolute_size(description, pixels * PANGO_SCALE);
     if (height > 0) {
-        const int cell = CellHeight(description);
+        GObjectPtr<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+        PangoFontMetricsPtr metrics(pango_context_get_metrics(context.get(), description, nullptr));
+        const int cell = pango_font_metrics_get_ascent(metrics.get()) + pango_font_metrics_get_descent(metrics.get());
         if (cell > 0) {
             pango_font_description_set_absolute_size(description,
                                                      double(pixels) * pixels * PANGO_SCALE * PANGO_SCALE / cell);
