@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "browser/game_window.h"
 #include "browser/browser_dlg.h"
+#include "browser/game_window.h"
 #include "launcher/layered_button.h"
 #include "launcher/render_listener.h"
 #include "platform/dialog.h"
