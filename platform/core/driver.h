@@ -69,6 +69,8 @@ public:
     // A dialog running modally over its owner: the desktop keeps it above and gives the other windows no input.
     virtual void SetModal(HWND hwnd, bool modal) = 0;
     virtual void SetTaskbarButton(HWND hwnd, bool shown) = 0;
+    // A layered window shows a picture with an alpha channel; any other window is opaque.
+    virtual void SetLayered(HWND hwnd, bool layered) = 0;
     virtual void BeginMoveDrag(HWND hwnd, POINT screenPoint) = 0;
     virtual void Activate(HWND hwnd) = 0;
     // Shows a named cursor (a freedesktop cursor name) over a top-level window.

@@ -28,6 +28,7 @@ public:
     void SetTitle(HWND) override {}
     void SetModal(HWND, bool) override {}
     void SetTaskbarButton(HWND, bool) override {}
+    void SetLayered(HWND, bool) override {}
     void BeginMoveDrag(HWND, POINT) override {}
     void Activate(HWND) override {}
     void SetCursor(HWND, const char*) override {}

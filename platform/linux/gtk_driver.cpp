@@ -301,6 +301,24 @@ guint DragButtonHeld()
     return (mask & GDK_BUTTON3_MASK) ? 3 : 0;
 }
 
+// Only a layered window has an alpha channel. Any other window on an alpha visual would have the X server, or the
+// desktop's compositor, blend all of it over what lies below at every change, for pixels that are all opaque.
+void UseVisualFor(GtkWidget* window, bool layered)
+{
+    GdkScreen* screen = gtk_widget_get_screen(window);
+    GdkVisual* rgba = layered ? gdk_screen_get_rgba_visual(screen) : nullptr;
+    GdkVisual* wanted = rgba ? rgba : gdk_screen_get_system_visual(screen);
+    if (gtk_widget_get_visual(window) == wanted) return;
+    // An X window keeps the visual it was made with: the window is made again on the next.
+    const bool shown = gtk_widget_get_visible(window);
+    if (gtk_widget_get_realized(window)) {
+        gtk_widget_hide(window);
+        gtk_widget_unrealize(window);
+    }
+    gtk_widget_set_visual(window, wanted);
+    if (shown) gtk_widget_show(window);
+}
+
 class GtkDriver final : public Driver {
 public:
     void CreateTopLevel(HWND hwnd) override
@@ -310,9 +328,7 @@ public:
         const bool captioned = (core::Lookup(hwnd)->style & WS_CAPTION) == WS_CAPTION;
         gtk_window_set_decorated(GTK_WINDOW(window), captioned);
         gtk_widget_set_app_paintable(window, TRUE);
-        if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window))) {
-            gtk_widget_set_visual(window, rgba);
-        }
+        UseVisualFor(window, core::Lookup(hwnd)->exStyle & WS_EX_LAYERED);
         GtkWidget* fixed = FreeFixedNew();
         gtk_widget_show(fixed);
         gtk_container_add(GTK_CONTAINER(window), fixed);
@@ -425,6 +441,8 @@ public:
     }
 
     void SetTaskbarButton(HWND hwnd, bool shown) override { gtk_window_set_skip_taskbar_hint(WindowOf(hwnd), !shown); }
+
+    void SetLayered(HWND hwnd, bool layered) override { UseVisualFor(GTK_WIDGET(WindowOf(hwnd)), layered); }
 
     void Redraw(HWND hwnd) override
     {

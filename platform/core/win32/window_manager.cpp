@@ -484,7 +484,10 @@ LONG SetWindowLongW(HWND hwnd, int index, LONG value)
     if (index == GWL_STYLE) w->style = static_cast<DWORD>(value);
     if (index == GWL_EXSTYLE) {
         w->exStyle = static_cast<DWORD>(value);
-        if (w->IsTopLevel()) core::TheDriver().SetTaskbarButton(hwnd, (w->exStyle & WS_EX_APPWINDOW) || !w->owner);
+        if (w->IsTopLevel()) {
+            core::TheDriver().SetTaskbarButton(hwnd, (w->exStyle & WS_EX_APPWINDOW) || !w->owner);
+            if ((old ^ value) & WS_EX_LAYERED) core::TheDriver().SetLayered(hwnd, w->exStyle & WS_EX_LAYERED);
+        }
     }
     return old;
 }
