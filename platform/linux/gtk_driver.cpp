@@ -28,6 +28,7 @@
 #include "platform/linux/main_loop.h"
 #include "platform/linux/message_box.h"
 #include "platform/linux/owned.h"
+#include "platform/linux/page_painting.h"
 #include "platform/linux/paint_now.h"
 #include "platform/linux/painting.h"
 #include "platform/linux/picture_tiles.h"
@@ -580,6 +581,7 @@ public:
 
 void InstallGtkDriver(int* argc, char*** argv)
 {
+    ChoosePagePainting();
     InstallFontAliases();
     SetProgramIdentity();
     // The platform speaks X11 itself (key grabs, stacking, the tray): under Wayland it needs XWayland.

@@ -1,4 +1,5 @@
-// The floor the client is measured against: a GTK window with one WebKitGTK view on a page, and nothing else.
+// The floor the client is measured against: a GTK window with one WebKitGTK view on a page, and nothing else but
+// the client's choice of where pages are painted, so that the two paint alike.
 // usage: bare_view URL [--second related|unrelated]
 // With --second, an address the page navigates to that carries "isclient" opens in a second, screen-sized window
 // instead, as the client's hand-off does: its view related to the first (one web process) or not (a process of its
@@ -7,6 +8,8 @@
 #include <webkit2/webkit2.h>
 
 #include <cstring>
+
+#include "platform/linux/page_painting.h"
 
 namespace {
 
@@ -43,6 +46,7 @@ gboolean OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, Web
 
 int main(int argc, char** argv)
 {
+    ChoosePagePainting();
     gtk_init(&argc, &argv);
     if (argc < 2) {
         g_printerr("usage: bare_view URL [--second related|unrelated]\n");

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +20,7 @@
 #include "browser/web_explorer.h"
 #include "game/game_dialog.h"
 #include "platform/browser.h"
+#include "platform/linux/page_painting.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/message_log.h"
@@ -321,6 +323,26 @@ TEST_F(BrowserControl, AHugePropertyNameIsNotCopiedWhole)
     long peak = 0;
     for (int pid : processes) peak += MemoryKb(pid, "VmHWM");
     EXPECT_LT(peak - before, nameKb / 2) << "kB more at the peak";
+}
+
+// Where GL would run on the CPU, the web process paints pages on the CPU itself: GL's shaders would hold back a
+// page's first picture for seconds.
+TEST_F(BrowserControl, WithoutAGpuTheWebProcessPaintsOnTheCpu)
+{
+    if (!GlRunsOnCpu("/dev/dri")) GTEST_SKIP() << "this machine paints on its GPU";
+    BrowserDialog dialog(IDD_LOGIN_HOST);
+    ASSERT_TRUE(dialog.Open());
+    dialog.m_browser.Navigate(Url("/other.html").c_str(), nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(WaitForPage(dialog.View(), "other"));
+    const std::vector<int> processes = WebKitHelpers("WebKitWebProces");
+    ASSERT_FALSE(processes.empty());
+    for (int pid : processes) {
+        std::ifstream file("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+        std::vector<std::string> environment;
+        for (std::string entry; std::getline(file, entry, '\0');) environment.push_back(entry);
+        EXPECT_NE(std::find(environment.begin(), environment.end(), "WEBKIT_SKIA_ENABLE_CPU_RENDERING=1"),
+                  environment.end());
+    }
 }
 
 // The real game window, noting what its pre-translation is offered and what it passes on.
