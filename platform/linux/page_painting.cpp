@@ -24,12 +24,12 @@ bool HasRenderNode(const std::string& deviceFolder)
 bool GlRunsOnCpu(const std::string& deviceFolder)
 {
     const char* software = g_getenv("LIBGL_ALWAYS_SOFTWARE");
-    if (software && g_strcmp0(software, "0") != 0 && *software) return true;
+    if (software && *software && g_strcmp0(software, "0") != 0) return true;
     return !HasRenderNode(deviceFolder);
 }
 
-// With GL on the CPU (Mesa's llvmpipe), painting on the "GPU" compiles shaders for seconds before a page's first
-// picture, and the opening stays blank meanwhile; WebKit's own CPU painting shows the page at once.
+// With GL on the CPU (Mesa's llvmpipe), WebKit's GPU painting compiles shaders for seconds before a page's first
+// picture, and the view stays blank meanwhile; its CPU painting shows the page at once.
 void ChoosePagePainting()
 {
     if (GlRunsOnCpu("/dev/dri")) g_setenv(kCpuPainting, "1", FALSE);
