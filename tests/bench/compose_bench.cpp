@@ -77,6 +77,13 @@ long long ProcessRunTime()
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
+// Runs whatever the main loop has pending, and returns once nothing is.
+void RunPending()
+{
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+}
+
 void BM_HoverAndLeaveShown(benchmark::State& state)
 {
     CRovidUzavEvoradDlg launcher;
@@ -84,16 +91,14 @@ void BM_HoverAndLeaveShown(benchmark::State& state)
     HWND button = GetDlgItem(launcher.m_hWnd, kPayButton);
     auto* window = static_cast<GtkWidget*>(core::Lookup(launcher.m_hWnd)->driverWindow);
     while (!gtk_widget_get_mapped(window)) g_main_context_iteration(nullptr, TRUE);
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
+    RunPending();
     GdkDisplay* display = gtk_widget_get_display(window);
     for (auto _ : state) {
         const long long client = ProcessRunTime(), server = XServerRunTime();
         for (UINT message : {WM_MOUSEHOVER, WM_MOUSELEAVE}) {
             SendMessageW(button, message, 0, 0);
             // Whatever the change left for the main loop is done, and the X server has done what it was asked.
-            while (g_main_context_iteration(nullptr, FALSE)) {
-            }
+            RunPending();
             gdk_display_sync(display);
         }
         state.SetIterationTime(double(ProcessRunTime() - client + XServerRunTime() - server) / 1e9);
