@@ -24,10 +24,11 @@ struct Watch {
 
     WebKitWebView* view;
     PageRecovery recovery;
-    std::string address;   // the last page the view committed to; WebKit forgets it when the process dies
-    guint retry = 0;       // the next attempt, while the error page shows
-    guint answer = 0;      // the end of the wait for a site's answer
-    bool ownLoad = false;  // the next load to start is the error page
+    std::string address;    // the last page the view committed to; WebKit forgets it when the process dies
+    std::string requested;  // the last page the view set out to load
+    guint retry = 0;        // the next attempt, while the error page shows
+    guint answer = 0;       // the end of the wait for a site's answer
+    bool ownLoad = false;   // the next load to start is the error page
     bool showsError = false;
     bool failed = false;  // the load now under way failed
 };
@@ -38,10 +39,15 @@ void Cancel(guint& source)
     source = 0;
 }
 
+// Until a page has been committed there is nothing to reload, so the page asked for is loaded again.
 void TryAgain(Watch* watch)
 {
     Cancel(watch->retry);
-    webkit_web_view_reload(watch->view);
+    if (watch->address.empty() && !watch->requested.empty()) {
+        webkit_web_view_load_uri(watch->view, watch->requested.c_str());
+    } else {
+        webkit_web_view_reload(watch->view);
+    }
 }
 
 // Shows the error page in place of address, and tries again once the wait is over.
@@ -84,6 +90,7 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, Watch* watch)
             break;
         }
         // A load of the page itself, by the timer, by the player or by the page, ends the wait.
+        if (const char* uri = webkit_web_view_get_uri(view)) watch->requested = uri;
         Cancel(watch->retry);
         Cancel(watch->answer);
         watch->answer = g_timeout_add_seconds(static_cast<guint>(kAnswerTimeout.count()), OnNoAnswer, watch);
@@ -118,8 +125,9 @@ void OnWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, W
     Cancel(watch->answer);
     Cancel(watch->retry);
     const std::optional<std::chrono::seconds> wait = watch->recovery.Crashed(Clock::now());
-    if (wait && !watch->address.empty()) {
-        ShowTrouble(watch, PageTrouble::kCrashed, watch->address, *wait);
+    const std::string lost = watch->address.empty() ? watch->requested : watch->address;
+    if (wait && !lost.empty()) {
+        ShowTrouble(watch, PageTrouble::kCrashed, lost, *wait);
     } else {
         TryAgain(watch);
     }

@@ -18,6 +18,7 @@ struct PageServer::Site {
     std::mutex mutex;
     std::map<std::string, Page> pages;
     Mode mode = Mode::kServe;
+    int requests = 0;
     std::vector<GSocketConnection*> held;
 };
 
@@ -65,6 +66,7 @@ PageServer::PageServer() : site_(std::make_shared<Site>())
         std::string response;
         {
             std::lock_guard lock(site.mutex);
+            ++site.requests;
             if (site.mode == Mode::kSilent) {
                 site.held.push_back(G_SOCKET_CONNECTION(g_object_ref(connection)));
                 return TRUE;
@@ -107,6 +109,12 @@ void PageServer::SetMode(Mode mode)
 {
     std::lock_guard lock(site_->mutex);
     site_->mode = mode;
+}
+
+int PageServer::Requests() const
+{
+    std::lock_guard lock(site_->mutex);
+    return site_->requests;
 }
 
 std::string PageServer::Url(const std::string& path) const

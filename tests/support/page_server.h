@@ -25,6 +25,8 @@ public:
     void Add(const std::string& path, const std::string& body,
              const std::string& headers = "Cache-Control: no-store\r\n");
     void SetMode(Mode mode);
+    // How many requests have come in, whatever the answer.
+    int Requests() const;
 
     std::string Url(const std::string& path) const;
 

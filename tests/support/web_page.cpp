@@ -40,11 +40,18 @@ std::string RunScript(WebKitWebView* view, const char* body, GVariant* arguments
     return outcome->json;
 }
 
-bool WaitForPage(WebKitWebView* view, const char* title)
+::testing::AssertionResult WaitForPage(WebKitWebView* view, const char* title)
 {
-    return PumpUntil(
-        [&] { return g_strcmp0(webkit_web_view_get_title(view), title) == 0 && !webkit_web_view_is_loading(view); },
-        kPageTimeout);
+    if (PumpUntil(
+            [&] { return g_strcmp0(webkit_web_view_get_title(view), title) == 0 && !webkit_web_view_is_loading(view); },
+            kPageTimeout)) {
+        return ::testing::AssertionSuccess();
+    }
+    const char* shown = webkit_web_view_get_title(view);
+    const char* address = webkit_web_view_get_uri(view);
+    return ::testing::AssertionFailure() << "the view shows \"" << (shown ? shown : "") << "\" at "
+                                         << (address ? address : "no address")
+                                         << (webkit_web_view_is_loading(view) ? ", still loading" : "");
 }
 
 NavigationLog::NavigationLog()

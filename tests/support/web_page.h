@@ -1,6 +1,7 @@
 // Looking into the page a browser control shows, as its script sees it.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <webkit2/webkit2.h>
 
 #include <chrono>
@@ -17,7 +18,7 @@ WebKitWebView* BrowserView(HWND control);
 // result as JSON, "undefined", or "error: " and the error.
 std::string RunScript(WebKitWebView* view, const char* body, GVariant* arguments = nullptr);
 // Waits until the page with this title has finished loading, its frames included.
-bool WaitForPage(WebKitWebView* view, const char* title);
+::testing::AssertionResult WaitForPage(WebKitWebView* view, const char* title);
 
 // Every navigation any browser view decides while the log exists, seen before the view's own handlers.
 class NavigationLog {

@@ -381,15 +381,15 @@ struct InputWindow {
     }
 };
 
-bool OpenInputPage(InputWindow& window, bool gameWindow, MessageLog& log)
+::testing::AssertionResult OpenInputPage(InputWindow& window, bool gameWindow, MessageLog& log)
 {
     if (gameWindow) {
         window.game = std::make_unique<PreTranslatingGameWindow>(log);
-        if (!window.game->Create(IDD_GAME, nullptr)) return false;
+        if (!window.game->Create(IDD_GAME, nullptr)) return ::testing::AssertionFailure() << "no game window";
         PumpIdle();
     } else {
         window.login = std::make_unique<BrowserDialog>(IDD_LOGIN_HOST);
-        if (!window.login->Open()) return false;
+        if (!window.login->Open()) return ::testing::AssertionFailure() << "no login host";
     }
     window.Browser().Navigate(Wide(Server().Url("/input.html")).c_str(), nullptr, nullptr, nullptr, nullptr);
     return WaitForPage(window.View(), "input");

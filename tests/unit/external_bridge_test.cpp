@@ -34,9 +34,9 @@ class PageDialog : public CDialog {
 public:
     PageDialog() : CDialog(IDD_LOGIN_HOST) {}
 
-    bool Open(const std::string& path)
+    ::testing::AssertionResult Open(const std::string& path)
     {
-        if (!Create(m_templateId)) return false;
+        if (!Create(m_templateId)) return ::testing::AssertionFailure() << "no dialog";
         ShowWindow(SW_SHOW);
         const std::string address = Server().Url(path);
         const std::u16string wide(address.begin(), address.end());

@@ -119,6 +119,19 @@ TEST_F(PageTrouble, ADeadWebProcessIsReplacedAndThePageLoadedAgain)
     }
 }
 
+// A process that dies while the first page is still on its way leaves nothing to reload: that page is asked for
+// again, and shows once the site answers.
+TEST_F(PageTrouble, AWebProcessThatDiesBeforeTheFirstPageLoadsItAgain)
+{
+    site.SetMode(PageServer::Mode::kSilent);
+    GameWindow window;
+    window.Navigate(site.Url("/page.html"));
+    ASSERT_TRUE(PumpUntil([&] { return site.Requests() == 1 && webkit_web_view_is_loading(window.View()); }));
+    site.SetMode(PageServer::Mode::kServe);
+    webkit_web_view_terminate_web_process(window.View());
+    EXPECT_TRUE(WaitForPage(window.View(), "page"));
+}
+
 // A site that is down gives way to the client's own page, which says so in Chinese on the client's dark
 // background; the view tries again by itself and shows the site once it is back.
 TEST_F(PageTrouble, ASiteThatIsDownIsShownSoAndTriedAgainByItself)
