@@ -90,7 +90,6 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, Watch* watch)
             break;
         }
         // A load of the page itself, by the timer, by the player or by the page, ends the wait.
-        if (const char* uri = webkit_web_view_get_uri(view)) watch->requested = uri;
         Cancel(watch->retry);
         Cancel(watch->answer);
         watch->answer = g_timeout_add_seconds(static_cast<guint>(kAnswerTimeout.count()), OnNoAnswer, watch);
@@ -104,6 +103,13 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, Watch* watch)
         break;
     default: break;
     }
+}
+
+// The address changes as soon as a page is asked for, before its web process has heard of it.
+void OnAddressChanged(WebKitWebView* view, GParamSpec*, Watch* watch)
+{
+    const char* uri = webkit_web_view_get_uri(view);
+    if (uri && *uri) watch->requested = uri;
 }
 
 // Cancellations and the host's refusals are nobody's trouble; an address no handler knows stays unvisited.
@@ -140,6 +146,7 @@ void WatchPage(WebKitWebView* view)
     auto* watch = new Watch(view);
     g_object_set_data_full(G_OBJECT(view), "orvel-page-watch", watch,
                            [](gpointer data) { delete static_cast<Watch*>(data); });
+    g_signal_connect(view, "notify::uri", G_CALLBACK(OnAddressChanged), watch);
     g_signal_connect(view, "load-changed", G_CALLBACK(OnLoadChanged), watch);
     g_signal_connect(view, "load-failed", G_CALLBACK(OnLoadFailed), watch);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), watch);

@@ -58,6 +58,13 @@ private:
     CGameDialog game_;
 };
 
+// Kills the web process of the view whose navigation is being decided, once.
+gboolean KillWebProcess(GSignalInvocationHint*, guint, const GValue* values, gpointer)
+{
+    webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(g_value_get_object(&values[0])));
+    return FALSE;
+}
+
 using WindowMaker = std::function<std::unique_ptr<ClientWindow>()>;
 
 const struct {
@@ -120,16 +127,28 @@ TEST_F(PageTrouble, ADeadWebProcessIsReplacedAndThePageLoadedAgain)
 }
 
 // A process that dies while the first page is still on its way leaves nothing to reload: that page is asked for
-// again, and shows once the site answers.
+// again, and shows once the site answers. It may die as the navigation is decided, before any load has started,
+// or while the site holds the request.
 TEST_F(PageTrouble, AWebProcessThatDiesBeforeTheFirstPageLoadsItAgain)
 {
-    site.SetMode(PageServer::Mode::kSilent);
-    GameWindow window;
-    window.Navigate(site.Url("/page.html"));
-    ASSERT_TRUE(PumpUntil([&] { return site.Requests() == 1 && webkit_web_view_is_loading(window.View()); }));
-    site.SetMode(PageServer::Mode::kServe);
-    webkit_web_view_terminate_web_process(window.View());
-    EXPECT_TRUE(WaitForPage(window.View(), "page"));
+    for (const bool asDecided : {true, false}) {
+        SCOPED_TRACE(asDecided ? "died as the navigation was decided" : "died while the site held the request");
+        PageServer held;
+        held.Add("/page.html", "<!doctype html><title>page</title>the page");
+        held.SetMode(PageServer::Mode::kSilent);
+        GameWindow window;
+        const guint decidePolicy = g_signal_lookup("decide-policy", WEBKIT_TYPE_WEB_VIEW);
+        const gulong hook =
+            asDecided ? g_signal_add_emission_hook(decidePolicy, 0, KillWebProcess, nullptr, nullptr) : 0;
+        window.Navigate(held.Url("/page.html"));
+        if (!asDecided) {
+            ASSERT_TRUE(PumpUntil([&] { return held.Requests() == 1 && webkit_web_view_is_loading(window.View()); }));
+            webkit_web_view_terminate_web_process(window.View());
+        }
+        held.SetMode(PageServer::Mode::kServe);
+        EXPECT_TRUE(WaitForPage(window.View(), "page"));
+        if (hook) g_signal_remove_emission_hook(decidePolicy, hook);
+    }
 }
 
 // A site that is down gives way to the client's own page, which says so in Chinese on the client's dark
