@@ -18,6 +18,7 @@ namespace {
 
 constexpr char kUnreachable[] = "无法连接到游戏平台";
 constexpr char kCrashed[] = "页面意外停止运行";
+constexpr char kPage[] = "<!doctype html><title>page</title>the page";
 
 // One of the client's two windows with a browser: the launcher with its login host, or the game window.
 class ClientWindow {
@@ -77,7 +78,7 @@ const struct {
 
 class PageTrouble : public ::testing::Test {
 protected:
-    void SetUp() override { site.Add("/page.html", "<!doctype html><title>page</title>the page"); }
+    void SetUp() override { site.Add("/page.html", kPage); }
 
     // Loads the page and marks it, so that a load of it afresh shows.
     void OpenMarkedPage(ClientWindow& window)
@@ -134,7 +135,7 @@ TEST_F(PageTrouble, AWebProcessThatDiesBeforeTheFirstPageLoadsItAgain)
     for (const bool asDecided : {true, false}) {
         SCOPED_TRACE(asDecided ? "died as the navigation was decided" : "died while the site held the request");
         PageServer held;
-        held.Add("/page.html", "<!doctype html><title>page</title>the page");
+        held.Add("/page.html", kPage);
         held.SetMode(PageServer::Mode::kSilent);
         GameWindow window;
         const guint decidePolicy = g_signal_lookup("decide-policy", WEBKIT_TYPE_WEB_VIEW);
