@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/linux/download_refusal.h"
 #include "platform/linux/owned.h"
 #include "platform/linux/private_folder.h"
 #include "platform/linux/web_extension_copy.h"
@@ -57,6 +58,7 @@ WebKitWebContext* SharedWebContext()
     // WebKit's network cache writes what it keeps to disk, addresses and all, whatever the pages' headers say. This
     // cache model is the one way to keep it off disk: pages are cached in memory while they are shown, no longer.
     webkit_web_context_set_cache_model(g_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    RefuseDownloads(g_context);
     if (!webkit_website_data_manager_is_ephemeral(store.get())) {
         const std::string cookies =
             std::string(webkit_website_data_manager_get_base_data_directory(store.get())) + "/cookies.sqlite";

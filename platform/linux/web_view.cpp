@@ -18,6 +18,7 @@
 #include "platform/core/win32/window_object.h"
 #include "platform/linux/child_widgets.h"
 #include "platform/linux/desktop_events.h"
+#include "platform/linux/download_refusal.h"
 #include "platform/linux/external_channel.h"
 #include "platform/linux/keys.h"
 #include "platform/linux/loading_picture.h"
@@ -261,6 +262,7 @@ bool CreateWebView(HWND hwnd)
     auto* state = new ViewState(hwnd);
     g_object_set_data_full(G_OBJECT(view), "orvel-view-state", state,
                            [](gpointer data) { delete static_cast<ViewState*>(data); });
+    RefuseDownloads(WEBKIT_WEB_VIEW(view));
     Connect(view, "decide-policy", OnDecidePolicy, state);
     Connect(view, "context-menu", OnContextMenu, state);
     Connect(view, "user-message-received", OnUserMessage, state);

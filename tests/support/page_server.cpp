@@ -75,8 +75,11 @@ PageServer::PageServer() : site_(std::make_shared<Site>())
             if (site.mode == Mode::kServe) {
                 const bool found = page != site.pages.end();
                 const std::string body = found ? page->second.body : "not found";
-                response = std::string(found ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
-                           "\r\nContent-Type: text/html; charset=utf-8\r\n" + (found ? page->second.headers : "") +
+                const std::string headers = found ? page->second.headers : "";
+                // Pages are HTML unless their headers say otherwise.
+                const bool typed = headers.find("Content-Type:") != std::string::npos;
+                response = std::string(found ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") + "\r\n" +
+                           (typed ? "" : "Content-Type: text/html; charset=utf-8\r\n") + headers +
                            "Connection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
             }
         }

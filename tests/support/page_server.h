@@ -21,7 +21,8 @@ public:
     PageServer(const PageServer&) = delete;
     PageServer& operator=(const PageServer&) = delete;
 
-    // Serves body at path with the given header lines (each ending in CRLF) besides the content type.
+    // Serves body at path with the given header lines (each ending in CRLF); the content type is HTML unless they
+    // give one.
     void Add(const std::string& path, const std::string& body,
              const std::string& headers = "Cache-Control: no-store\r\n");
     void SetMode(Mode mode);

@@ -2,14 +2,11 @@
 // answers, and the player's reload keys.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "game/game_dialog.h"
-#include "launcher/rovid_uzav_evorad_dlg.h"
 #include "platform/linux/page_watch.h"
-#include "res/resource_ids.h"
+#include "tests/support/client_windows.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/page_server.h"
 #include "tests/support/web_page.h"
@@ -20,61 +17,12 @@ constexpr char kUnreachable[] = "无法连接到游戏平台";
 constexpr char kCrashed[] = "页面意外停止运行";
 constexpr char kPage[] = "<!doctype html><title>page</title>the page";
 
-// One of the client's two windows with a browser: the launcher with its login host, or the game window.
-class ClientWindow {
-public:
-    virtual ~ClientWindow() = default;
-    virtual HWND Browser() const = 0;
-    virtual void Navigate(const std::string& address) = 0;
-    WebKitWebView* View() const { return BrowserView(Browser()); }
-};
-
-class LoginWindow final : public ClientWindow {
-public:
-    LoginWindow() { EXPECT_TRUE(launcher_.Create(IDD_LAUNCHER)); }
-    ~LoginWindow() override { launcher_.DestroyWindow(); }
-    HWND Browser() const override { return launcher_.m_browserDlg.m_browser.m_hWnd; }
-    void Navigate(const std::string& address) override
-    {
-        const std::u16string wide(address.begin(), address.end());
-        launcher_.m_browserDlg.m_browser.Navigate(wide.c_str(), nullptr, nullptr, nullptr, nullptr);
-    }
-
-private:
-    CRovidUzavEvoradDlg launcher_;
-};
-
-class GameWindow final : public ClientWindow {
-public:
-    GameWindow() { EXPECT_TRUE(game_.Create(IDD_GAME, nullptr)); }
-    ~GameWindow() override { game_.DestroyWindow(); }
-    HWND Browser() const override { return game_.m_browser.m_hWnd; }
-    void Navigate(const std::string& address) override
-    {
-        const std::u16string wide(address.begin(), address.end());
-        game_.m_browser.Navigate(wide.c_str(), nullptr, nullptr, nullptr, nullptr);
-    }
-
-private:
-    CGameDialog game_;
-};
-
 // Kills the web process of the view whose navigation is being decided, once.
 gboolean KillWebProcess(GSignalInvocationHint*, guint, const GValue* values, gpointer)
 {
     webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(g_value_get_object(&values[0])));
     return FALSE;
 }
-
-using WindowMaker = std::function<std::unique_ptr<ClientWindow>()>;
-
-const struct {
-    const char* name;
-    WindowMaker make;
-} kWindows[] = {
-    {"login host", [] { return std::make_unique<LoginWindow>(); }},
-    {"game window", [] { return std::make_unique<GameWindow>(); }},
-};
 
 class PageTrouble : public ::testing::Test {
 protected:
@@ -113,7 +61,7 @@ protected:
 // the view shows why instead of reloading in a loop, and loads it again by itself a little later.
 TEST_F(PageTrouble, ADeadWebProcessIsReplacedAndThePageLoadedAgain)
 {
-    for (const auto& kind : kWindows) {
+    for (const auto& kind : kClientWindows) {
         SCOPED_TRACE(kind.name);
         std::unique_ptr<ClientWindow> window = kind.make();
         OpenMarkedPage(*window);
@@ -223,7 +171,7 @@ TEST_F(PageTrouble, ASiteThatNeverAnswersIsShownAsUnreachable)
 
 TEST_F(PageTrouble, F5AndCtrlRReloadThePageInBothWindows)
 {
-    for (const auto& kind : kWindows) {
+    for (const auto& kind : kClientWindows) {
         SCOPED_TRACE(kind.name);
         std::unique_ptr<ClientWindow> window = kind.make();
         for (const char* keys : {"F5", "ctrl+r"}) {
