@@ -188,7 +188,13 @@ bool CRovidUzavEvoradDlg::ComposeLayered(const RECT& area)
 LRESULT CRovidUzavEvoradDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_TRAYNOTIFY) return CDialogEx::WindowProc(message, wParam, lParam);
-    if (lParam == WM_LBUTTONDOWN && m_pGameDlg) m_pGameDlg->ToggleShown();
+    if (lParam != WM_LBUTTONDOWN) return 0;
+    if (m_pGameDlg) {
+        m_pGameDlg->ToggleShown();
+    } else if (IsIconic()) {
+        // Before the game, the icon brings back a minimised launcher: a desktop may have no taskbar to do it.
+        ShowWindow(SW_RESTORE);
+    }
     return 0;
 }
 

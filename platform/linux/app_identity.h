@@ -6,6 +6,10 @@
 
 #include <string>
 
+// The name the desktop lists a window without text by: Windows shows such a window by its icon alone, task
+// switchers and taskbars here need a name.
+inline constexpr char kProductName[] = "奥维尔";
+
 // The running executable's full path.
 std::u16string ExecutablePath();
 // Before GTK starts: the program name, which becomes the instance part of every window's class.

@@ -384,10 +384,16 @@ public:
         GtkWindow* window = WindowOf(hwnd);
         GtkWidget* widget = GTK_WIDGET(window);
         const bool wasMapped = gtk_widget_get_mapped(widget);
-        // Without a window manager nobody keeps an iconified window: minimised, it leaves the screen.
-        if (state == ShowState::Hidden || (state == ShowState::Minimized && !HasWindowManager(widget))) {
+        // Without a window manager nobody keeps an iconified window: minimised, it leaves the screen, and the next
+        // request to show it brings it back as it was, since nothing else ever could.
+        const bool iconifiable = state != ShowState::Minimized || HasWindowManager(widget);
+        if (state == ShowState::Hidden || (!iconifiable && wasMapped)) {
             gtk_widget_hide(widget);
             return;
+        }
+        if (!iconifiable) {
+            state = core::Lookup(hwnd)->maximized ? ShowState::Maximized : ShowState::Normal;
+            core::DeliverShowState(hwnd, state);
         }
         gtk_widget_show(widget);
         if (state == ShowState::Minimized) {
@@ -430,8 +436,10 @@ public:
 
     void SetTitle(HWND hwnd) override
     {
-        if (GtkWindow* window = WindowOf(hwnd))
-            gtk_window_set_title(window, ToUtf8(core::Lookup(hwnd)->text.c_str()).c_str());
+        GtkWindow* window = WindowOf(hwnd);
+        if (!window) return;
+        const std::u16string& text = core::Lookup(hwnd)->text;
+        gtk_window_set_title(window, text.empty() ? kProductName : ToUtf8(text.c_str()).c_str());
     }
 
     void SetModal(HWND hwnd, bool modal) override

@@ -151,6 +151,7 @@ constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOW = 5;
 constexpr int SW_MINIMIZE = 6;
+constexpr int SW_RESTORE = 9;
 
 // SetWindowPos flags.
 constexpr UINT SWP_NOSIZE = 0x0001;

@@ -305,6 +305,20 @@ BOOL ShowWindow(HWND hwnd, int cmd)
         if (wasMaximized) ApplyRect(hwnd, w->normalRect, true);
         break;
     }
+    case SW_RESTORE:
+        SetVisibleBit(*w, true);
+        // A minimised window comes back as it was before; only a window shown maximised becomes normal.
+        if (wasMinimized) {
+            w->minimized = false;
+            ShowOnDesktop(hwnd);
+            SendMessageW(hwnd, WM_SIZE, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                         MAKELPARAM(w->Width(), w->Height()));
+        } else {
+            const bool wasMaximized = std::exchange(w->maximized, false);
+            ShowOnDesktop(hwnd);
+            if (wasMaximized) ApplyRect(hwnd, w->normalRect, true);
+        }
+        break;
     default:  // SW_SHOW keeps the show state
         SetVisibleBit(*w, true);
         ShowOnDesktop(hwnd);

@@ -1,0 +1,110 @@
+// How the client's windows meet the desktop: the names task switchers list them by, and, with no window manager
+// on the test display, a minimised window that still comes back.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/game_dialog.h"
+#include "game/game_visibility.h"
+#include "launcher/rovid_uzav_evorad_dlg.h"
+#include "platform/core/win32/window_object.h"
+#include "res/resource_ids.h"
+#include "tests/support/desktop_fixture.h"
+
+namespace {
+
+GdkWindow* XWindowOf(HWND hwnd)
+{
+    return gtk_widget_get_window(static_cast<GtkWidget*>(core::Lookup(hwnd)->driverWindow));
+}
+
+bool ShownOnScreen(HWND hwnd) { return XWindowOf(hwnd) && gdk_window_is_viewable(XWindowOf(hwnd)); }
+
+// The name the desktop lists the window by, as the X server has it.
+std::string DesktopName(HWND hwnd)
+{
+    guchar* data = nullptr;
+    gint length = 0;
+    if (!gdk_property_get(XWindowOf(hwnd), gdk_atom_intern("_NET_WM_NAME", FALSE),
+                          gdk_atom_intern("UTF8_STRING", FALSE), 0, 1024, FALSE, nullptr, nullptr, &length, &data)) {
+        return "";
+    }
+    std::string name(reinterpret_cast<char*>(data), length);
+    g_free(data);
+    return name;
+}
+
+class DesktopPresence : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("ORVEL_SITE", "http://127.0.0.1:8079", 1);
+        ASSERT_TRUE(launcher.Create(IDD_LAUNCHER));
+        ASSERT_TRUE(game.Create(IDD_GAME, nullptr));
+        PumpIdle();
+    }
+
+    void TearDown() override
+    {
+        game.DestroyWindow();
+        launcher.DestroyWindow();
+    }
+
+    CRovidUzavEvoradDlg launcher;
+    CGameDialog game;
+};
+
+// Windows lists a window without text by its icon; a desktop here needs a name, and the product's is the one a
+// player knows. What the client reads back as the text stays empty, and a window with text keeps it.
+TEST_F(DesktopPresence, WindowsWithoutTextAreListedByTheProductsName)
+{
+    HWND titled = CreateWindowExW(0, WC_DIALOG, u"设置老板键", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 300,
+                                  100, nullptr, 0);
+    const struct {
+        const char* label;
+        HWND hwnd;
+        const char* name;
+    } cases[] = {
+        {"launcher", launcher.m_hWnd, "奥维尔"},
+        {"game window", game.m_hWnd, "奥维尔"},
+        {"a window with text", titled, "设置老板键"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(PumpUntil([&] { return XWindowOf(c.hwnd) != nullptr; }));
+        EXPECT_EQ(DesktopName(c.hwnd), c.name);
+    }
+    for (HWND untitled : {launcher.m_hWnd, game.m_hWnd}) {
+        WCHAR text[16] = u"unread";
+        EXPECT_EQ(GetWindowTextW(untitled, text, 16), 0);
+        EXPECT_EQ(text[0], u'\0');
+    }
+    DestroyWindow(titled);
+}
+
+// With no window manager nothing can restore an iconified window: the game window comes back by the toggle that
+// shows it, maximised as it was, and the launcher by its tray icon.
+TEST_F(DesktopPresence, WithoutAWindowManagerAMinimisedWindowComesBack)
+{
+    ASSERT_TRUE(PumpUntil([&] { return ShownOnScreen(game.m_hWnd); }));
+    SendMessageW(game.m_hWnd, WM_COMMAND, 3004, 0);
+    EXPECT_TRUE(PumpUntil([&] { return !ShownOnScreen(game.m_hWnd); }));
+    ToggleGameWindow(game);
+    ToggleGameWindow(game);
+    EXPECT_TRUE(PumpUntil([&] { return ShownOnScreen(game.m_hWnd); }));
+    EXPECT_FALSE(IsIconic(game.m_hWnd));
+    const RECT rect = RectOf(game.m_hWnd);
+    EXPECT_EQ(rect.right - rect.left, kWorkArea.right);
+    EXPECT_EQ(rect.bottom - rect.top, kWorkArea.bottom);
+
+    ASSERT_TRUE(PumpUntil([&] { return ShownOnScreen(launcher.m_hWnd); }));
+    SendMessageW(launcher.m_hWnd, WM_COMMAND, 2005, 0);
+    EXPECT_TRUE(PumpUntil([&] { return !ShownOnScreen(launcher.m_hWnd); }));
+    SendMessageW(launcher.m_hWnd, WM_TRAYNOTIFY, 128, WM_LBUTTONDOWN);
+    EXPECT_TRUE(PumpUntil([&] { return ShownOnScreen(launcher.m_hWnd); }));
+    EXPECT_FALSE(IsIconic(launcher.m_hWnd));
+}
+
+}  // namespace
