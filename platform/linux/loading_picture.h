@@ -1,8 +1,10 @@
-// What a browser view shows until its first page comes: a view that has drawn nothing yet is black on screen, and
-// a player takes a black panel for a hung program.
+// What a browser view shows until its first page has painted. WebKit draws nothing at all until the page's first
+// frame reaches the view, so the window behind shows through (black), and a player takes a black panel for a hung
+// program.
 #pragma once
 
 #include <webkit2/webkit2.h>
 
-// From now until the view's first page has been committed, the view shows a quiet loading picture.
+// From now until the view's first page has painted, a quiet loading picture lies beneath the view's own drawing:
+// whatever WebKit draws covers it, and where it draws nothing yet, the picture shows.
 void ShowLoadingPictureUntilFirstPage(WebKitWebView* view);

@@ -67,6 +67,58 @@ class LoginEndToEnd(unittest.TestCase):
         wait_for(lambda: geometry(game)[:2] == (x - 50, y + 30), what="the moved game window")
 
 
+def is_flash(shot):
+    """A panel a player takes for a hung program: mostly plain black, or plain white in a large part."""
+    pixels = list(zip(shot[0::3], shot[1::3], shot[2::3]))
+    return pixels.count((0, 0, 0)) > len(pixels) // 2 or pixels.count((255, 255, 255)) > len(pixels) // 5
+
+
+def shows_a_page(shot):
+    # The loading picture has two flat colours; a page has many more.
+    return len(set(shot)) > 8
+
+
+class FirstPicturesEndToEnd(unittest.TestCase):
+    """From the launcher's first picture to the login page, and from the hand-off to the game page, the player sees
+    the loading picture or the page, never a black or white panel; with both of the machine's cores busy too."""
+
+    def setUp(self):
+        self.load = [subprocess.Popen(["sh", "-c", "while :; do :; done"]) for _ in range(os.cpu_count() or 2)]
+        self.client = ClientProcess(CLIENT)
+
+    def tearDown(self):
+        self.client.stop()
+        for busy in self.load:
+            busy.kill()
+            busy.wait()
+
+    def sample_until_page(self, area, what):
+        """Samples the area until it shows a page; returns the samples."""
+        shots = []
+
+        def page():
+            shots.append(capture(*area))
+            return shows_a_page(shots[-1])
+
+        wait_for(page, timeout=60, what=what)
+        return shots
+
+    def test_only_the_loading_picture_comes_before_each_page(self):
+        x, y = geometry(client_window(1306, 839, timeout=30))[:2]
+        wait_for(lambda: any(capture(x + 1100, y + 200, 40, 40)), timeout=30, what="the frame's first picture")
+        opening = (x + 527, y + 279, 625, 355)
+        shots = self.sample_until_page(opening, "the login page")
+        self.assertFalse([n for n, shot in enumerate(shots) if is_flash(shot)], f"of {len(shots)} samples")
+
+        run("xdotool", "mousemove", str(opening[0] + 460), str(opening[1] + 83), "click", "1")
+        run("xdotool", "type", "--delay", "20", "bob")
+        run("xdotool", "key", "Return")
+        client_window(1920, 1040, timeout=30)
+        # The game page's top left corner, under the strip.
+        shots = self.sample_until_page((2, 40, 600, 300), "the game page")
+        self.assertFalse([n for n, shot in enumerate(shots) if is_flash(shot)], f"of {len(shots)} samples")
+
+
 if __name__ == "__main__":
     CLIENT = sys.argv.pop(1)
     SHOTS = os.environ.get("ORVEL_SCREENSHOTS")
