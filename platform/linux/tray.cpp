@@ -21,11 +21,13 @@ G_GNUC_BEGIN_IGNORE_DEPRECATIONS
 namespace {
 
 struct TrayIcon {
-    GObjectPtr<GtkStatusIcon> status;
     HWND window;
     UINT id;
     UINT callbackMessage;
+    GObjectPtr<GdkPixbuf> icon;
+    std::string tip;
     DoubleClick doubleClick;
+    GObjectPtr<GtkStatusIcon> status;  // the XEmbed icon, once it has been shown
     std::unique_ptr<StatusNotifierItem> notifierItem;
 };
 
@@ -48,14 +50,36 @@ gboolean OnPress(GtkStatusIcon*, GdkEventButton* event, gpointer data)
     return TRUE;
 }
 
-// The XEmbed icon waits hidden until it is known whether a watcher takes the item; without a session bus it shows
-// as soon as the bus is found missing.
-void AddNotifierItem(TrayIcon& tray, GdkPixbuf* icon, const std::string& tip)
+// The XEmbed icon is made when it first shows, and made shown. Made hidden, GTK would dock it in the tray and take
+// it out again at once, and under a window manager the second docking trips GDK's count of frozen updates.
+GtkStatusIcon* NewStatusIcon(TrayIcon& tray)
+{
+    GtkStatusIcon* status = tray.icon ? gtk_status_icon_new_from_pixbuf(tray.icon.get()) : gtk_status_icon_new();
+    if (!tray.tip.empty()) {
+        gtk_status_icon_set_tooltip_text(status, tray.tip.c_str());
+        gtk_status_icon_set_title(status, tray.tip.c_str());
+    }
+    if (tray.callbackMessage) g_signal_connect(status, "button-press-event", G_CALLBACK(OnPress), &tray);
+    return status;
+}
+
+void ShowStatusIcon(TrayIcon& tray, bool shown)
+{
+    if (tray.status) {
+        gtk_status_icon_set_visible(tray.status.get(), shown);
+    } else if (shown) {
+        tray.status.reset(NewStatusIcon(tray));
+    }
+}
+
+// The XEmbed icon waits until it is known whether a watcher takes the item; without a session bus it shows as soon
+// as the bus is found missing.
+void AddNotifierItem(TrayIcon& tray)
 {
     tray.notifierItem = std::make_unique<StatusNotifierItem>(
-        icon, tip,
+        tray.icon.get(), tray.tip,
         StatusNotifierItem::Handlers{
-            [&tray](bool shown) { gtk_status_icon_set_visible(tray.status.get(), !shown); },
+            [&tray](bool shown) { ShowStatusIcon(tray, !shown); },
             [&tray](bool doubleClick) { PostLeftPress(tray, doubleClick); },
         });
 }
@@ -65,19 +89,12 @@ BOOL Add(const NOTIFYICONDATAW& data)
     const auto key = std::make_pair(data.hWnd, data.uID);
     if (g_icons.contains(key) || !IsWindow(data.hWnd)) return FALSE;
     TrayIcon& tray = g_icons[key];
-    GObjectPtr<GtkStatusIcon> statusIcon(
-        GTK_STATUS_ICON(g_object_new(GTK_TYPE_STATUS_ICON, "visible", FALSE, nullptr)));
-    tray = {
-        std::move(statusIcon), data.hWnd, data.uID, (data.uFlags & NIF_MESSAGE) ? data.uCallbackMessage : 0, {}, {}};
-    GdkPixbuf* icon = (data.uFlags & NIF_ICON) && data.hIcon ? data.hIcon->pixbuf : nullptr;
-    if (icon) gtk_status_icon_set_from_pixbuf(tray.status.get(), icon);
-    const std::string tip = (data.uFlags & NIF_TIP) ? ToUtf8(data.szTip) : std::string();
-    if (!tip.empty()) {
-        gtk_status_icon_set_tooltip_text(tray.status.get(), tip.c_str());
-        gtk_status_icon_set_title(tray.status.get(), tip.c_str());
-    }
-    if (tray.callbackMessage) g_signal_connect(tray.status.get(), "button-press-event", G_CALLBACK(OnPress), &tray);
-    AddNotifierItem(tray, icon, tip);
+    tray.window = data.hWnd;
+    tray.id = data.uID;
+    tray.callbackMessage = (data.uFlags & NIF_MESSAGE) ? data.uCallbackMessage : 0;
+    if ((data.uFlags & NIF_ICON) && data.hIcon) tray.icon.reset(GDK_PIXBUF(g_object_ref(data.hIcon->pixbuf)));
+    tray.tip = (data.uFlags & NIF_TIP) ? ToUtf8(data.szTip) : std::string();
+    AddNotifierItem(tray);
     return TRUE;
 }
 
@@ -86,7 +103,7 @@ BOOL Delete(const NOTIFYICONDATAW& data)
     auto it = g_icons.find(std::make_pair(data.hWnd, data.uID));
     if (it == g_icons.end()) return FALSE;
     it->second.notifierItem.reset();
-    gtk_status_icon_set_visible(it->second.status.get(), FALSE);
+    ShowStatusIcon(it->second, false);
     g_icons.erase(it);
     return TRUE;
 }

@@ -4,6 +4,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -88,14 +89,27 @@ class ClientProcess:
                    XDG_CACHE_HOME=f"{home}/cache")
         if site:
             env["ORVEL_SITE"] = site
+        # What the client and its helper processes say on standard error, shown again as the client runs.
+        descriptor, self.errors = tempfile.mkstemp(prefix="orvel-stderr-")
         # A process group of its own, so that WebKit's helper processes end with the client.
-        self.process = subprocess.Popen([executable, *arguments], env=env, stdout=subprocess.DEVNULL,
-                                        start_new_session=True)
+        with os.fdopen(descriptor, "wb") as errors:
+            self.process = subprocess.Popen([executable, *arguments], env=env, stdout=subprocess.DEVNULL,
+                                            stderr=errors, start_new_session=True)
+
+    def error_output(self):
+        try:
+            with open(self.errors, encoding="utf-8", errors="replace") as errors:
+                return errors.read()
+        except FileNotFoundError:  # stopped already
+            return ""
 
     def stop(self, keep_home=False):
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        sys.stderr.write(self.error_output())
+        if os.path.exists(self.errors):
+            os.remove(self.errors)
         try:
             os.killpg(self.process.pid, signal.SIGKILL)
         except ProcessLookupError:

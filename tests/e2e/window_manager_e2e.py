@@ -70,6 +70,8 @@ class DesktopEndToEnd(unittest.TestCase):
         try:
             self.check_launcher(manager)
             self.check_game(manager)
+            # A whole session says nothing on standard error: no warning of ours nor of the toolkit's.
+            self.assertEqual(client.error_output(), "")
         finally:
             client.stop()
             if wm:

@@ -65,10 +65,11 @@ TEST_F(Launcher, ShowsTheFrameWithTransparentSurroundings)
 {
     ASSERT_TRUE(PumpUntil([] {
         GdkPixbuf* shot = CaptureScreen(kExpectedPlace);
-        const unsigned opening = PixelAt(shot, 527 + 300, 279 + 150);
+        // The frame's corners are transparent: the test display's black root window shows there.
+        const unsigned corner = PixelAt(shot, 5, 5);
         const unsigned rim = PixelAt(shot, 640, 266);
         g_object_unref(shot);
-        return opening == 0x000000 && rim != 0x000000;
+        return corner == 0x000000 && rim != 0x000000;
     }));
     EXPECT_TRUE(launcher.ComposeLayered());
 }
