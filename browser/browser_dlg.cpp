@@ -14,6 +14,7 @@ END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CBrowserDlg, CDialogEx)
 ON_EVENT_BEFORENAVIGATE2(IDC_BROWSER, OnBeforeNavigate2)
+ON_EVENT_DOCUMENTCOMPLETE(IDC_BROWSER, OnDocumentComplete)
 END_EVENTSINK_MAP()
 
 namespace {
@@ -46,6 +47,11 @@ LRESULT CBrowserDlg::OnSize(WPARAM type, LPARAM lParam)
 }
 
 LRESULT CBrowserDlg::OnCtlColor(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_hBrush); }
+
+void CBrowserDlg::OnDocumentComplete(IDispatch*, VARIANT*)
+{
+    if (m_pMainDlg) m_pMainDlg->OnLoginPageLoaded();
+}
 
 void CBrowserDlg::OnBeforeNavigate2(IDispatch*, VARIANT* url, VARIANT*, VARIANT*, VARIANT*, VARIANT*,
                                     VARIANT_BOOL* cancel)

@@ -18,6 +18,8 @@ public:
     // Judges every navigation of the page and its frames; a session address goes to the game window instead.
     void OnBeforeNavigate2(IDispatch* browser, VARIANT* url, VARIANT* flags, VARIANT* targetFrameName,
                            VARIANT* postData, VARIANT* headers, VARIANT_BOOL* cancel);
+    // Tells the launcher that a page has loaded.
+    void OnDocumentComplete(IDispatch* browser, VARIANT* url);
 
     CWebExplorer m_browser;
     // The launcher; set by it right after it has placed this window.

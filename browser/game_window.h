@@ -34,6 +34,8 @@ public:
     virtual IGameWindow* NewGameWindow() = 0;
     // The owner's own window.
     virtual CWnd& OwnerWindow() = 0;
+    // The login page, or the page shown in its place, has loaded in the login host.
+    virtual void OnLoginPageLoaded() = 0;
 
     // The game window once the login has handed off to it; null until then, and again once it is gone.
     IGameWindow* m_pGameDlg = nullptr;

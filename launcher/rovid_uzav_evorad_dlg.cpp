@@ -67,9 +67,17 @@ BOOL CRovidUzavEvoradDlg::OnInitDialog()
     RECT rect;
     GetWindowRect(&rect);
     ShowLoginHost(rect.left, rect.top);
-    InstallClient(IsInstalled());
     AddTrayIcon();
     return TRUE;
+}
+
+// The installation is made or repaired once the login page has loaded: its copy of the executable is no reason to
+// keep the player waiting for the launcher and the page.
+void CRovidUzavEvoradDlg::OnLoginPageLoaded()
+{
+    if (m_bInstallChecked) return;
+    m_bInstallChecked = true;
+    InstallClient(IsInstalled());
 }
 
 // The login host is a popup owned by the launcher, kept over the frame's opening.

@@ -24,6 +24,7 @@ public:
     bool OnRenderRequest(CLayeredButton* button) override;
     IGameWindow* NewGameWindow() override;
     CWnd& OwnerWindow() override { return *this; }
+    void OnLoginPageLoaded() override;
 
     // Composes the frame and every button into one picture and shows it; true when the window took it.
     bool ComposeLayered();
@@ -58,6 +59,8 @@ private:
     HICON m_hIcon;
     Gdiplus::Image* m_pFrameImage = nullptr;
     NOTIFYICONDATAW m_nid{};
+    // Whether this start has made or repaired the installation yet.
+    bool m_bInstallChecked = false;
     // The layered buttons in creation order, owned: drawing and tear-down follow it.
     std::vector<CLayeredButton*> m_buttons;
 

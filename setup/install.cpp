@@ -21,12 +21,11 @@ void CreateFolderWithParents(const std::u16string& path)
     CreateDirectoryW(path.c_str(), nullptr);
 }
 
-// The copy is made only where nothing is: an older copy already installed stays as it is.
 void CopyExecutable(const std::u16string& installed)
 {
     WCHAR running[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, running, MAX_PATH);
-    if (!IsFile(installed) && installed != running) CopyFileW(running, installed.c_str(), FALSE);
+    if (installed != running) CopyFileW(running, installed.c_str(), FALSE);
 }
 
 bool RepairDesktopLink(const std::u16string& installed, const LinkNames& names)
@@ -74,7 +73,9 @@ bool InstallClient(bool markerSet)
     const std::u16string folder = GetInstallFolder();
     const std::u16string installed = GetInstalledExePath();
     bool finished = false;
-    if (!folder.empty()) {
+    // The copy is made only where nothing is: an older copy already installed stays as it is, and a later start
+    // only checks the links.
+    if (!folder.empty() && !IsFile(installed)) {
         CreateFolderWithParents(folder);
         CopyExecutable(installed);
     }

@@ -1,5 +1,5 @@
 // The browser control's view on WebKitGTK: one web context and data store for every view, the host UI
-// handler's answers, BeforeNavigate2 from the navigation policy, input pre-translation, and the channels over
+// handler's answers, BeforeNavigate2 from the navigation policy, DocumentComplete from the finished loads, input pre-translation, and the channels over
 // which pages reach the external object.
 #include "platform/linux/web_view.h"
 
@@ -230,6 +230,14 @@ gboolean OnKey(GtkWidget* view, GdkEventKey* event, ViewState* state)
     return TRUE;
 }
 
+// The page, or the error page in its place, has loaded.
+void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, ViewState* state)
+{
+    if (event != WEBKIT_LOAD_FINISHED) return;
+    const char* uri = webkit_web_view_get_uri(view);
+    core::RaiseDocumentComplete(state->hwnd, ToUtf16(uri ? uri : ""));
+}
+
 // The view's documents go with it, and so do the references the host handed out for them.
 void OnDestroy(GtkWidget*, ViewState* state)
 {
@@ -270,6 +278,7 @@ bool CreateWebView(HWND hwnd)
     Connect(view, "button-release-event", OnButton, state);
     Connect(view, "key-press-event", OnKey, state);
     Connect(view, "key-release-event", OnKey, state);
+    Connect(view, "load-changed", OnLoadChanged, state);
     Connect(view, "destroy", OnDestroy, state);
     WatchPage(WEBKIT_WEB_VIEW(view));
     ShowLoadingPictureUntilFirstPage(WEBKIT_WEB_VIEW(view));

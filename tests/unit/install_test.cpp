@@ -6,12 +6,16 @@
 #include <sstream>
 
 #include "app/rovid_uzav_evorad_app.h"
+#include "launcher/rovid_uzav_evorad_dlg.h"
+#include "res/resource_ids.h"
 #include "setup/install.h"
 #include "setup/install_paths.h"
 #include "setup/settings_store.h"
 #include "setup/uninstall.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/page_server.h"
+#include "tests/support/web_page.h"
 
 namespace fs = std::filesystem;
 
@@ -99,6 +103,23 @@ TEST_F(Installation, ALaterStartWritesNothingAndRestoresOnlyWhatThePlayerWouldMi
     ASSERT_TRUE(Start());
     EXPECT_TRUE(fs::exists(MenuLink()));
     EXPECT_TRUE(fs::exists(UninstallLink()));
+}
+
+// The launcher's first picture and the login page come first; the copy of the executable is made after them.
+TEST_F(Installation, TheLauncherInstallsOnceTheLoginPageHasLoaded)
+{
+    PageServer site;
+    site.Add("/Client/index/game/QRNT.html", "<title>login</title>");
+    const std::string login = site.Url("/Client/index/game/QRNT.html");
+    setenv("ORVEL_SITE", login.substr(0, login.find("/Client")).c_str(), 1);
+    CRovidUzavEvoradDlg launcher;
+    ASSERT_TRUE(launcher.Create(IDD_LAUNCHER));
+    EXPECT_FALSE(fs::exists(Installed()));
+    EXPECT_TRUE(PumpUntil([] { return IsInstalled(); }, kPageTimeout));
+    EXPECT_EQ(g_strcmp0(webkit_web_view_get_title(BrowserView(launcher.m_browserDlg.m_browser.m_hWnd)), "login"), 0);
+    EXPECT_TRUE(fs::exists(Installed()));
+    EXPECT_TRUE(fs::exists(DesktopLink()));
+    launcher.DestroyWindow();
 }
 
 TEST_F(Installation, AnOlderCopyAlreadyInstalledIsKept)

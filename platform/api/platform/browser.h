@@ -1,5 +1,5 @@
 // The web browser control: its control site with the host UI handler, the site manager, the wrapper window's
-// automation calls and its BeforeNavigate2 event.
+// automation calls and its BeforeNavigate2 and DocumentComplete events.
 #pragma once
 
 #include "platform/com.h"
@@ -12,6 +12,7 @@ inline constexpr WCHAR kWebBrowserClassId[] = u"{8856F961-340A-11D0-A96B-00C04FD
 constexpr DISPID DISPID_NAVIGATE = 104;
 constexpr DISPID DISPID_REFRESH = -550;
 constexpr DISPID DISPID_BEFORENAVIGATE2 = 250;
+constexpr DISPID DISPID_DOCUMENTCOMPLETE = 259;
 
 // What the host tells the browser about how pages look inside it.
 constexpr DWORD DOCHOSTUIFLAG_NO3DBORDER = 0x4;
@@ -107,4 +108,18 @@ BeforeNavigate2Args UnpackBeforeNavigate2(DISPPARAMS* params);
     {id, DISPID_BEFORENAVIGATE2, [](CWnd& w, DISPPARAMS* p) {                                                          \
          const BeforeNavigate2Args a = UnpackBeforeNavigate2(p);                                                       \
          static_cast<ThisClass&>(w).fn(a.browser, a.url, a.flags, a.targetFrameName, a.postData, a.headers, a.cancel); \
+     }},
+
+// The arguments of DocumentComplete: the browser and the address of the document that has loaded.
+struct DocumentCompleteArgs {
+    IDispatch* browser;
+    VARIANT* url;
+};
+DocumentCompleteArgs UnpackDocumentComplete(DISPPARAMS* params);
+
+// An event sink map entry for DocumentComplete of control id, handled by void fn(IDispatch*, VARIANT* url).
+#define ON_EVENT_DOCUMENTCOMPLETE(id, fn)                           \
+    {id, DISPID_DOCUMENTCOMPLETE, [](CWnd& w, DISPPARAMS* p) {      \
+         const DocumentCompleteArgs a = UnpackDocumentComplete(p);  \
+         static_cast<ThisClass&>(w).fn(a.browser, a.url);           \
      }},

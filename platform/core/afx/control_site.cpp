@@ -103,6 +103,15 @@ BeforeNavigate2Args UnpackBeforeNavigate2(DISPPARAMS* params)
             arg(6).vt == (VT_BYREF | VT_BOOL) ? arg(6).pboolVal : nullptr};
 }
 
+DocumentCompleteArgs UnpackDocumentComplete(DISPPARAMS* params)
+{
+    if (!params || params->cArgs != 2) return {};
+    VARIANT& browser = params->rgvarg[1];
+    VARIANT& url = params->rgvarg[0];
+    return {browser.vt == VT_DISPATCH ? browser.pdispVal : nullptr,
+            url.vt == (VT_BYREF | VT_VARIANT) ? url.pvarVal : &url};
+}
+
 namespace core {
 
 COleControlSite* ControlSiteOf(HWND hwnd)
@@ -113,6 +122,21 @@ COleControlSite* ControlSiteOf(HWND hwnd)
 
 // The event goes to the dialog synchronously, so that its answer decides the navigation. There is no frame
 // object to hand over, so the browser argument is null for the page and its frames alike.
+void RaiseDocumentComplete(HWND hwnd, const std::u16string& url)
+{
+    auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(GetParent(hwnd)));
+    if (!dialog || !ControlSiteOf(hwnd)) return;
+    VARIANT address = BstrVariant(url);
+    VARIANT args[2];
+    VariantInit(&args[1]);
+    args[1].vt = VT_DISPATCH;
+    args[1].pdispVal = nullptr;
+    args[0] = ByRefVariant(&address);
+    DISPPARAMS params{args, 2};
+    dialog->OnControlEvent(GetDlgCtrlID(hwnd), DISPID_DOCUMENTCOMPLETE, &params);
+    VariantClear(&address);
+}
+
 bool RaiseBeforeNavigate2(HWND hwnd, const std::u16string& url, const std::u16string& targetFrame)
 {
     auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(GetParent(hwnd)));

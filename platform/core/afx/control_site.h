@@ -11,6 +11,8 @@ namespace core {
 COleControlSite* ControlSiteOf(HWND hwnd);
 // Raises BeforeNavigate2 at the dialog that holds the control; true when the navigation is cancelled.
 bool RaiseBeforeNavigate2(HWND hwnd, const std::u16string& url, const std::u16string& targetFrame);
+// Raises DocumentComplete at the dialog that holds the control: the page, or the page shown in its place, has loaded.
+void RaiseDocumentComplete(HWND hwnd, const std::u16string& url);
 // The control window's view is gone; its site goes with it.
 void ForgetControl(HWND hwnd);
 
