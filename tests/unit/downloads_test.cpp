@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "setup/install.h"
+#include "setup/settings_store.h"
 #include "tests/support/browser_recorder.h"
 #include "tests/support/client_windows.h"
 #include "tests/support/desktop_fixture.h"
@@ -90,6 +92,8 @@ class Downloads : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Installed already, as on a later start: the launcher then writes nothing of its own.
+        InstallClient(IsInstalled());
         InstallRecordingBrowser();
         // The desktop's download folder, where WebKit saves by default.
         std::ofstream(TestHome() + "/config/user-dirs.dirs") << "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n";
@@ -114,7 +118,7 @@ protected:
         site.Add("/long", "offered", "Content-Disposition: attachment; filename*=UTF-8''" + longName + "%E2%80%AE.txt\r\n");
     }
 
-    // Makes the window and notes the files as they are once it stands: the launcher installs the client.
+    // Makes the window and notes the files as they are once it stands.
     std::unique_ptr<ClientWindow> Open(const WindowMaker& make)
     {
         std::unique_ptr<ClientWindow> window = make();
@@ -158,9 +162,19 @@ protected:
     Snapshot before_;
 };
 
-// What pages do on their own, in either window: every way to a download is refused, the player's files stay as
-// they were, nothing is written anywhere, the page stays, and nothing goes to the default browser.
-TEST_F(Downloads, WhatAPageOffersByItselfIsRefused)
+// Each test runs in the login host and in the game window.
+class DownloadsIn : public Downloads, public ::testing::WithParamInterface<size_t> {
+protected:
+    std::unique_ptr<ClientWindow> OpenWindow() { return Open(kClientWindows[GetParam()].make); }
+    std::string PathFor(const char* kind, size_t index) const
+    {
+        return std::string("/") + kind + "/" + std::to_string(GetParam()) + "/" + std::to_string(index);
+    }
+};
+
+// What pages do on their own: every way to a download is refused, the player's files stay as they were, nothing
+// is written anywhere, the page stays, and nothing goes to the default browser.
+TEST_P(DownloadsIn, WhatAPageOffersByItselfIsRefused)
 {
     const struct {
         const char* label;
@@ -179,50 +193,47 @@ TEST_F(Downloads, WhatAPageOffersByItselfIsRefused)
          "<iframe src='/long'></iframe>",
          4},
     };
-    for (size_t w = 0; w < std::size(kClientWindows); ++w) {
-        SCOPED_TRACE(kClientWindows[w].name);
-        std::unique_ptr<ClientWindow> window = Open(kClientWindows[w].make);
-        for (size_t i = 0; i < std::size(cases); ++i) {
-            SCOPED_TRACE(cases[i].label);
-            const std::string path = "/case/" + std::to_string(w) + "/" + std::to_string(i);
-            site.Add(path, CasePage(cases[i].body));
-            ASSERT_TRUE(OpenAndSettle(*window, path, cases[i].requests));
-            EXPECT_TRUE(StillShowsTheCase(*window));
-            EXPECT_EQ(Changes(before_, Files()), "");
-        }
+    std::unique_ptr<ClientWindow> window = OpenWindow();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].label);
+        const std::string path = PathFor("case", i);
+        site.Add(path, CasePage(cases[i].body));
+        ASSERT_TRUE(OpenAndSettle(*window, path, cases[i].requests));
+        EXPECT_TRUE(StillShowsTheCase(*window));
+        EXPECT_EQ(Changes(before_, Files()), "");
     }
     EXPECT_TRUE(OpenedAddresses().empty());
 }
 
 // A download the player clicks for goes to the default browser by its address; still nothing is saved here.
-TEST_F(Downloads, ADownloadThePlayerClicksForGoesToTheDefaultBrowser)
+TEST_P(DownloadsIn, ADownloadThePlayerClicksForGoesToTheDefaultBrowser)
 {
     const struct {
         const char* label;
         std::string page;
-        std::string opened;  // empty: nothing the default browser could fetch
+        std::string opened;
     } cases[] = {
         {"a link to an attachment", ClickableLink("href='/attachment/notes.txt'"), "/attachment/notes.txt"},
         {"a download link to the site", ClickableLink("href='/plain' download='notes.txt'"), "/plain"},
     };
-    for (size_t w = 0; w < std::size(kClientWindows); ++w) {
-        SCOPED_TRACE(kClientWindows[w].name);
-        std::unique_ptr<ClientWindow> window = Open(kClientWindows[w].make);
-        for (size_t i = 0; i < std::size(cases); ++i) {
-            SCOPED_TRACE(cases[i].label);
-            const std::string path = "/click/" + std::to_string(w) + "/" + std::to_string(i);
-            site.Add(path, cases[i].page);
-            window->Navigate(site.Url(path));
-            ASSERT_TRUE(WaitForPage(window->View(), "case"));
-            const RECT browser = RectOf(window->Browser());
-            const size_t opened = OpenedAddresses().size();
-            Xdotool({"mousemove", std::to_string(browser.left + 40), std::to_string(browser.top + 40), "click", "1"});
-            ASSERT_TRUE(PumpUntil([&] { return OpenedAddresses().size() > opened; }, kPageTimeout));
-            EXPECT_EQ(OpenedAddresses().back(), site.Url(cases[i].opened));
-            EXPECT_TRUE(StillShowsTheCase(*window));
-            EXPECT_EQ(Changes(before_, Files()), "");
-        }
+    std::unique_ptr<ClientWindow> window = OpenWindow();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].label);
+        const std::string path = PathFor("click", i);
+        site.Add(path, cases[i].page);
+        window->Navigate(site.Url(path));
+        ASSERT_TRUE(WaitForPage(window->View(), "case"));
+        const RECT browser = RectOf(window->Browser());
+        const size_t opened = OpenedAddresses().size();
+        Xdotool({"mousemove", std::to_string(browser.left + 40), std::to_string(browser.top + 40), "click", "1"});
+        ASSERT_TRUE(PumpUntil([&] { return OpenedAddresses().size() > opened; }, kPageTimeout));
+        EXPECT_EQ(OpenedAddresses().back(), site.Url(cases[i].opened));
+        EXPECT_TRUE(StillShowsTheCase(*window));
+        EXPECT_EQ(Changes(before_, Files()), "");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, DownloadsIn, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "LoginHost" : "GameWindow"; });
 
 }  // namespace
