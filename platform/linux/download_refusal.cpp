@@ -54,11 +54,9 @@ gboolean OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, Web
     if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
         WebKitNavigationAction* action =
             webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-        std::string& clicked = ClickedAddress(view);
-        clicked.clear();
-        if (webkit_navigation_action_is_user_gesture(action)) {
-            clicked = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-        }
+        const char* address = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+        const bool clicked = webkit_navigation_action_is_user_gesture(action) && address;
+        ClickedAddress(view) = clicked ? address : "";
         return FALSE;
     }
     if (type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;

@@ -120,27 +120,32 @@ COleControlSite* ControlSiteOf(HWND hwnd)
     return it == g_sites.end() ? nullptr : it->second.get();
 }
 
-// The event goes to the dialog synchronously, so that its answer decides the navigation. There is no frame
-// object to hand over, so the browser argument is null for the page and its frames alike.
-void RaiseDocumentComplete(HWND hwnd, const std::u16string& url)
+namespace {
+
+// The dialog that holds a hosted control, to which its events go; null for any other window.
+CDialog* HostDialogOf(HWND hwnd)
 {
     auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(GetParent(hwnd)));
-    if (!dialog || !ControlSiteOf(hwnd)) return;
-    VARIANT address = BstrVariant(url);
-    VARIANT args[2];
-    VariantInit(&args[1]);
-    args[1].vt = VT_DISPATCH;
-    args[1].pdispVal = nullptr;
-    args[0] = ByRefVariant(&address);
-    DISPPARAMS params{args, 2};
-    dialog->OnControlEvent(GetDlgCtrlID(hwnd), DISPID_DOCUMENTCOMPLETE, &params);
-    VariantClear(&address);
+    return dialog && ControlSiteOf(hwnd) ? dialog : nullptr;
 }
 
+// There is no frame object to hand over, so an event's browser argument is null for the page and its frames alike.
+VARIANT NoBrowser()
+{
+    VARIANT browser;
+    VariantInit(&browser);
+    browser.vt = VT_DISPATCH;
+    browser.pdispVal = nullptr;
+    return browser;
+}
+
+}  // namespace
+
+// The event goes to the dialog synchronously, so that its answer decides the navigation.
 bool RaiseBeforeNavigate2(HWND hwnd, const std::u16string& url, const std::u16string& targetFrame)
 {
-    auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(GetParent(hwnd)));
-    if (!dialog || !ControlSiteOf(hwnd)) return false;
+    CDialog* dialog = HostDialogOf(hwnd);
+    if (!dialog) return false;
     VARIANT address = BstrVariant(url);
     VARIANT flags;
     VariantInit(&flags);
@@ -152,9 +157,7 @@ bool RaiseBeforeNavigate2(HWND hwnd, const std::u16string& url, const std::u16st
     VARIANT headers = BstrVariant(u"");
     VARIANT_BOOL cancel = VARIANT_FALSE;
     VARIANT args[7];
-    VariantInit(&args[6]);
-    args[6].vt = VT_DISPATCH;
-    args[6].pdispVal = nullptr;
+    args[6] = NoBrowser();
     args[5] = ByRefVariant(&address);
     args[4] = ByRefVariant(&flags);
     args[3] = ByRefVariant(&frame);
@@ -167,6 +170,19 @@ bool RaiseBeforeNavigate2(HWND hwnd, const std::u16string& url, const std::u16st
     dialog->OnControlEvent(GetDlgCtrlID(hwnd), DISPID_BEFORENAVIGATE2, &params);
     for (VARIANT* v : {&address, &flags, &frame, &postData, &headers}) VariantClear(v);
     return cancel != VARIANT_FALSE;
+}
+
+void RaiseDocumentComplete(HWND hwnd, const std::u16string& url)
+{
+    CDialog* dialog = HostDialogOf(hwnd);
+    if (!dialog) return;
+    VARIANT address = BstrVariant(url);
+    VARIANT args[2];
+    args[1] = NoBrowser();
+    args[0] = ByRefVariant(&address);
+    DISPPARAMS params{args, 2};
+    dialog->OnControlEvent(GetDlgCtrlID(hwnd), DISPID_DOCUMENTCOMPLETE, &params);
+    VariantClear(&address);
 }
 
 void ForgetControl(HWND hwnd)
