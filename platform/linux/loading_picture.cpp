@@ -47,7 +47,8 @@ void OnPagePainted(GObject* view, GAsyncResult* result, gpointer)
 {
     JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
     if (value) g_object_unref(value);
-    StopShowing(WEBKIT_WEB_VIEW(view));
+    // A view destroyed meanwhile is only held by this question: nothing shows it any more.
+    if (!gtk_widget_in_destruction(GTK_WIDGET(view))) StopShowing(WEBKIT_WEB_VIEW(view));
     g_object_unref(view);
 }
 

@@ -1,6 +1,6 @@
 // The browser control's view on WebKitGTK: one web context and data store for every view, the host UI
-// handler's answers, BeforeNavigate2 from the navigation policy, DocumentComplete from the finished loads, input pre-translation, and the channels over
-// which pages reach the external object.
+// handler's answers, BeforeNavigate2 from the navigation policy, DocumentComplete from the finished loads, input
+// pre-translation, and the channels over which pages reach the external object.
 #include "platform/linux/web_view.h"
 
 #include <webkit2/webkit2.h>
