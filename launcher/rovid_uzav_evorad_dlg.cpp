@@ -15,7 +15,7 @@
 namespace {
 
 std::uintptr_t g_gdiplusToken = 0;
-const BLENDFUNCTION g_blend{255, AC_SRC_ALPHA};
+const BLENDFUNCTION g_blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
 
 // The opening in the frame where the login page shows.
 constexpr POINT kLoginOffset{527, 279};
@@ -126,6 +126,7 @@ void CRovidUzavEvoradDlg::AddLayeredButton(CLayeredButton* button)
 
 void CRovidUzavEvoradDlg::AddTrayIcon()
 {
+    m_nid.cbSize = sizeof(m_nid);
     m_nid.hWnd = m_hWnd;
     m_nid.uID = IDR_MAINFRAME;
     m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;

@@ -93,6 +93,7 @@ LRESULT CImageButton::OnMouseMove(WPARAM, LPARAM)
 {
     if (!m_bHovered) {
         TRACKMOUSEEVENT tme;
+        tme.cbSize = sizeof(tme);
         tme.dwFlags = TME_HOVER | TME_LEAVE;
         tme.hwndTrack = m_hWnd;
         tme.dwHoverTime = 1;

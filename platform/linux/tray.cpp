@@ -112,7 +112,8 @@ BOOL Delete(const NOTIFYICONDATAW& data)
 
 BOOL Shell_NotifyIconW(DWORD message, NOTIFYICONDATAW* data)
 {
-    if (!data) return FALSE;
+    // As on Windows, a record whose size is not set is refused.
+    if (!data || data->cbSize != sizeof(NOTIFYICONDATAW)) return FALSE;
     if (message == NIM_ADD) return Add(*data);
     if (message == NIM_DELETE) return Delete(*data);
     return FALSE;

@@ -9,10 +9,13 @@ struct PAINTSTRUCT {
     RECT rcPaint;
 };
 
+constexpr BYTE AC_SRC_OVER = 0x00;
 constexpr BYTE AC_SRC_ALPHA = 0x01;
 struct BLENDFUNCTION {
-    BYTE SourceConstantAlpha = 255;
-    BYTE AlphaFormat = 0;
+    BYTE BlendOp;
+    BYTE BlendFlags;
+    BYTE SourceConstantAlpha;
+    BYTE AlphaFormat;
 };
 constexpr DWORD ULW_ALPHA = 0x00000002;
 

@@ -1,6 +1,7 @@
 // The shell: opening addresses and the tray icon.
 #pragma once
 
+#include "platform/com.h"
 #include "platform/types.h"
 
 // Opens a web address in the desktop's default browser. Returns a value above 32 on success.
@@ -13,12 +14,24 @@ constexpr UINT NIF_ICON = 0x2;
 constexpr UINT NIF_TIP = 0x4;
 
 struct NOTIFYICONDATAW {
-    HWND hWnd = nullptr;
-    UINT uID = 0;
-    UINT uFlags = 0;
-    UINT uCallbackMessage = 0;
-    HICON hIcon = nullptr;
-    WCHAR szTip[128] = {};
+    DWORD cbSize;
+    HWND hWnd;
+    UINT uID;
+    UINT uFlags;
+    UINT uCallbackMessage;
+    HICON hIcon;
+    WCHAR szTip[128];
+    DWORD dwState;
+    DWORD dwStateMask;
+    WCHAR szInfo[256];
+    union {
+        UINT uTimeout;
+        UINT uVersion;
+    };
+    WCHAR szInfoTitle[64];
+    DWORD dwInfoFlags;
+    GUID guidItem;
+    HICON hBalloonIcon;
 };
 
 // Adds or removes a tray icon. A left press on the icon posts uCallbackMessage to hWnd with uID in wParam

@@ -174,10 +174,10 @@ constexpr UINT MB_YESNO = 0x4;
 constexpr DWORD TME_HOVER = 0x1;
 constexpr DWORD TME_LEAVE = 0x2;
 struct TRACKMOUSEEVENT {
-    DWORD cbSize = sizeof(TRACKMOUSEEVENT);
-    DWORD dwFlags = 0;
-    HWND hwndTrack = nullptr;
-    DWORD dwHoverTime = 0;
+    DWORD cbSize;
+    DWORD dwFlags;
+    HWND hwndTrack;
+    DWORD dwHoverTime;
 };
 
 // Standard cursors, by their integer resource names.

@@ -178,7 +178,8 @@ HWND GetFocus() { return g_focus; }
 
 BOOL _TrackMouseEvent(TRACKMOUSEEVENT* tme)
 {
-    if (!tme || tme->cbSize == 0 || !core::Lookup(tme->hwndTrack)) return FALSE;
+    // As on Windows, a record whose size is not set is refused.
+    if (!tme || tme->cbSize != sizeof(TRACKMOUSEEVENT) || !core::Lookup(tme->hwndTrack)) return FALSE;
     HWND hwnd = tme->hwndTrack;
     if (hwnd != g_underPointer) {
         // Asked while the pointer is elsewhere: the leave is due at once.

@@ -11,7 +11,11 @@ BOOL UpdateLayeredWindowIndirect(HWND hwnd, const UPDATELAYEREDWINDOWINFO* info)
     if (!w || !(w->exStyle & WS_EX_LAYERED) || !info || !info->hdcSrc || !info->hdcSrc->Target()) return FALSE;
     const SIZE* size = info->psize;
     if (!size || size->cx <= 0 || size->cy <= 0) return FALSE;
-    if (!(info->dwFlags & ULW_ALPHA) || !info->pblend || info->pblend->AlphaFormat != AC_SRC_ALPHA) return FALSE;
+    // Source-over with per-pixel alpha is the one blend the system composes.
+    const BLENDFUNCTION* blend = info->pblend;
+    if (!(info->dwFlags & ULW_ALPHA) || !blend || blend->BlendOp != AC_SRC_OVER || blend->AlphaFormat != AC_SRC_ALPHA) {
+        return FALSE;
+    }
     RECT rect;
     GetWindowRect(hwnd, &rect);
     const POINT at = info->pptDst ? *info->pptDst : POINT{rect.left, rect.top};
@@ -23,7 +27,7 @@ BOOL UpdateLayeredWindowIndirect(HWND hwnd, const UPDATELAYEREDWINDOWINFO* info)
     }
     if (changed.right <= changed.left || changed.bottom <= changed.top) return TRUE;
     const LayeredSource source{info->hdcSrc->Target(), info->pptSrc ? *info->pptSrc : POINT{0, 0},
-                               info->pblend->SourceConstantAlpha / 255.0};
+                               blend->SourceConstantAlpha / 255.0};
     core::TheDriver().ShowLayeredPicture(hwnd, source, changed);
     return TRUE;
 }

@@ -1,0 +1,6 @@
+// Our declarations of the system's API, as the client sees them here.
+#pragma once
+
+#include "platform/gdi.h"
+#include "platform/shell.h"
+#include "platform/windows.h"

@@ -1,0 +1,6 @@
+// The system's own declarations, from the real headers.
+#pragma once
+
+#include <windows.h>
+
+#include <shellapi.h>
