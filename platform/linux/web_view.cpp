@@ -257,7 +257,9 @@ bool CreateWebView(HWND hwnd)
 {
     const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
     if (Handler handler(hwnd); handler) {
-        DOCHOSTUIINFO info;
+        // The browser sizes the record it asks the host to fill, as the system's control does.
+        DOCHOSTUIINFO info{};
+        info.cbSize = sizeof(info);
         if (handler->GetHostInfo(&info) == S_OK && (info.dwFlags & DOCHOSTUIFLAG_SCROLL_NO)) {
             const std::unique_ptr<WebKitUserStyleSheet, FreeWith<webkit_user_style_sheet_unref>> sheet(
                 webkit_user_style_sheet_new(kNoScrollBars, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,

@@ -34,5 +34,11 @@ static_assert(offsetof(NOTIFYICONDATAW, hBalloonIcon) == 968);
 static_assert(NIM_ADD == 0 && NIM_DELETE == 2);
 static_assert(NIF_MESSAGE == 1 && NIF_ICON == 2 && NIF_TIP == 4);
 
+static_assert(sizeof(DOCHOSTUIINFO) == 32);
+static_assert(offsetof(DOCHOSTUIINFO, cbSize) == 0);
+static_assert(offsetof(DOCHOSTUIINFO, dwFlags) == 4);
+static_assert(offsetof(DOCHOSTUIINFO, pchHostCss) == 16);
+static_assert(DOCHOSTUIFLAG_NO3DBORDER == 0x4 && DOCHOSTUIFLAG_SCROLL_NO == 0x8);
+
 static_assert(SW_HIDE == 0 && SW_SHOWNORMAL == 1 && SW_SHOWMAXIMIZED == 3 && SW_SHOW == 5 && SW_MINIMIZE == 6 &&
               SW_RESTORE == 9);

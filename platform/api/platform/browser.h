@@ -20,7 +20,11 @@ constexpr DWORD DOCHOSTUIFLAG_SCROLL_NO = 0x8;
 // The kind of context menu ShowContextMenu is asked about: the page's own.
 constexpr DWORD CONTEXT_MENU_DEFAULT = 0;
 struct DOCHOSTUIINFO {
-    DWORD dwFlags = 0;
+    ULONG cbSize;
+    DWORD dwFlags;
+    DWORD dwDoubleClick;
+    OLECHAR* pchHostCss;
+    OLECHAR* pchHostNS;
 };
 
 inline constexpr IID IID_IDocHostUIHandler = {

@@ -3,4 +3,5 @@
 
 #include <windows.h>
 
+#include <mshtmhst.h>
 #include <shellapi.h>
