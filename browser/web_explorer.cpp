@@ -22,7 +22,7 @@ void CWebExplorer::Navigate(LPCWSTR url, VARIANT* flags, VARIANT* targetFrameNam
     if (!site) return;
     VARIANT address = BstrVariant(url ? url : u"");
     VARIANT args[] = {Optional(headers), Optional(postData), Optional(targetFrameName), Optional(flags), address};
-    DISPPARAMS params{args, 5};
+    DISPPARAMS params{args, nullptr, 5, 0};
     site->InvokeHelper(DISPID_NAVIGATE, DISPATCH_METHOD, &params);
     VariantClear(&address);
 }
@@ -31,6 +31,6 @@ void CWebExplorer::Refresh()
 {
     COleControlSite* site = AfxGetControlSite(m_hWnd);
     if (!site) return;
-    DISPPARAMS none{nullptr, 0};
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
     site->InvokeHelper(DISPID_REFRESH, DISPATCH_METHOD, &none);
 }

@@ -24,7 +24,7 @@ std::optional<std::string> ReadMember(IDispatch& external, const std::string& na
     }
     VARIANT result;
     VariantInit(&result);
-    DISPPARAMS none{nullptr, 0};
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
     const HRESULT hr =
         external.Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr);
     std::optional<std::string> text;

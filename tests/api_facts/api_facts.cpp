@@ -40,5 +40,11 @@ static_assert(offsetof(DOCHOSTUIINFO, dwFlags) == 4);
 static_assert(offsetof(DOCHOSTUIINFO, pchHostCss) == 16);
 static_assert(DOCHOSTUIFLAG_NO3DBORDER == 0x4 && DOCHOSTUIFLAG_SCROLL_NO == 0x8);
 
+static_assert(sizeof(DISPPARAMS) == 24);
+static_assert(offsetof(DISPPARAMS, rgvarg) == 0);
+static_assert(offsetof(DISPPARAMS, rgdispidNamedArgs) == 8);
+static_assert(offsetof(DISPPARAMS, cArgs) == 16);
+static_assert(offsetof(DISPPARAMS, cNamedArgs) == 20);
+
 static_assert(SW_HIDE == 0 && SW_SHOWNORMAL == 1 && SW_SHOWMAXIMIZED == 3 && SW_SHOW == 5 && SW_MINIMIZE == 6 &&
               SW_RESTORE == 9);

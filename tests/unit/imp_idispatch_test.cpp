@@ -110,7 +110,7 @@ TEST(ExternalInvoke, OnlyAPropertyReadGivesTheText)
     };
     CImpIDispatch object;
     IDispatch& dispatch = object;
-    DISPPARAMS params = {nullptr, 0};
+    DISPPARAMS params = {nullptr, nullptr, 0, 0};
     for (const Case& c : cases) {
         VARIANT result = Sentinel();
         EXPECT_EQ(dispatch.Invoke(c.id, IID_NULL, LOCALE_USER_DEFAULT, c.flags, &params, &result, nullptr, nullptr),

@@ -107,7 +107,9 @@ VARIANT ByRefVariant(VARIANT* value);
 
 struct DISPPARAMS {
     VARIANT* rgvarg;
+    DISPID* rgdispidNamedArgs;
     UINT cArgs;
+    UINT cNamedArgs;
 };
 
 struct EXCEPINFO;

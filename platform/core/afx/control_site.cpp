@@ -166,7 +166,7 @@ bool RaiseBeforeNavigate2(HWND hwnd, const std::u16string& url, const std::u16st
     VariantInit(&args[0]);
     args[0].vt = VT_BYREF | VT_BOOL;
     args[0].pboolVal = &cancel;
-    DISPPARAMS params{args, 7};
+    DISPPARAMS params{args, nullptr, 7, 0};
     dialog->OnControlEvent(GetDlgCtrlID(hwnd), DISPID_BEFORENAVIGATE2, &params);
     for (VARIANT* v : {&address, &flags, &frame, &postData, &headers}) VariantClear(v);
     return cancel != VARIANT_FALSE;
@@ -180,7 +180,7 @@ void RaiseDocumentComplete(HWND hwnd, const std::u16string& url)
     VARIANT args[2];
     args[1] = NoBrowser();
     args[0] = ByRefVariant(&address);
-    DISPPARAMS params{args, 2};
+    DISPPARAMS params{args, nullptr, 2, 0};
     dialog->OnControlEvent(GetDlgCtrlID(hwnd), DISPID_DOCUMENTCOMPLETE, &params);
     VariantClear(&address);
 }
