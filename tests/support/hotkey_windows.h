@@ -1,6 +1,7 @@
 // Windows the hotkey tests drive: a dialog around a hotkey control, and a window that records WM_HOTKEY.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -26,15 +27,21 @@ public:
     std::function<void(HotKeyDialog&)> onInit;
 
 protected:
+    void Child(LPCWSTR className, LPCWSTR text, DWORD style, POINT at, SIZE size, UINT id)
+    {
+        CreateWindowExW(0, className, text, style, at.x, at.y, size.cx, size.cy, m_hWnd,
+                        reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
+    }
+
     void DoDataExchange() override { DDX_Control(*this, IDC_KEY_FIELD, m_hotKey); }
 
     BOOL OnInitDialog() override
     {
         const DWORD child = WS_CHILD | WS_VISIBLE;
-        CreateWindowExW(0, HOTKEY_CLASS, u"", child | WS_TABSTOP | WS_BORDER, 20, 20, 200, 24, m_hWnd, IDC_KEY_FIELD);
-        CreateWindowExW(0, WC_STATIC, u"老板键", child, 20, 60, 80, 20, m_hWnd, IDC_LABEL);
-        CreateWindowExW(0, WC_BUTTON, u"清除", child | WS_TABSTOP | WS_DISABLED, 20, 90, 80, 24, m_hWnd, IDC_DISABLED);
-        CreateWindowExW(0, WC_BUTTON, u"应用", child | WS_TABSTOP, 120, 90, 80, 24, m_hWnd, IDC_APPLY);
+        Child(HOTKEY_CLASS, u"", child | WS_TABSTOP | WS_BORDER, {20, 20}, {200, 24}, IDC_KEY_FIELD);
+        Child(WC_STATIC, u"老板键", child, {20, 60}, {80, 20}, IDC_LABEL);
+        Child(WC_BUTTON, u"清除", child | WS_TABSTOP | WS_DISABLED, {20, 90}, {80, 24}, IDC_DISABLED);
+        Child(WC_BUTTON, u"应用", child | WS_TABSTOP, {120, 90}, {80, 24}, IDC_APPLY);
         CDialog::OnInitDialog();
         m_hotKey.SetFocus();
         if (onInit) onInit(*this);

@@ -60,8 +60,8 @@ protected:
 // player knows. What the client reads back as the text stays empty, and a window with text keeps it.
 TEST_F(DesktopPresence, WindowsWithoutTextAreListedByTheProductsName)
 {
-    HWND titled = CreateWindowExW(0, WC_DIALOG, u"设置老板键", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 300,
-                                  100, nullptr, 0);
+    HWND titled = CreateWindowExW(0, WC_DIALOG, u"设置老板键", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 300, 100,
+                                  nullptr, nullptr, nullptr, nullptr);
     const struct {
         const char* label;
         HWND hwnd;
@@ -115,12 +115,11 @@ namespace {
 // whatever lay beneath its first place, until it has drawn itself.
 TEST(WindowPlacement, AHiddenWindowShownMaximisedIsMappedOverTheWorkArea)
 {
-    HWND hwnd = CreateWindowExW(0, WC_DIALOG, u"", WS_POPUP, 300, 200, 400, 300, nullptr, 0);
+    HWND hwnd = CreateWindowExW(0, WC_DIALOG, u"", WS_POPUP, 300, 200, 400, 300, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(hwnd);
     GdkRectangle mappedAt{};
     // As the window is mapped, the X server's idea of its place.
-    g_signal_connect(core::Lookup(hwnd)->driverWindow, "map",
-                     G_CALLBACK(+[](GtkWidget* window, GdkRectangle* place) {
+    g_signal_connect(core::Lookup(hwnd)->driverWindow, "map", G_CALLBACK(+[](GtkWidget* window, GdkRectangle* place) {
                          gdk_window_get_geometry(gtk_widget_get_window(window), &place->x, &place->y, &place->width,
                                                  &place->height);
                      }),

@@ -48,7 +48,7 @@ TEST(WindowVisual, OnlyTheLayeredLauncherFrameHasAnAlphaChannel)
 
 TEST(WindowVisual, AShownWindowTakesAndDropsTheAlphaChannelWithTheLayeredStyleAndStaysShown)
 {
-    HWND hwnd = CreateWindowExW(0, WC_DIALOG, u"", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100, nullptr, 0);
+    HWND hwnd = CreateWindowExW(0, WC_DIALOG, u"", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(Viewable(hwnd));
     ASSERT_EQ(DepthOf(hwnd), 24);
     SetWindowLongW(hwnd, GWL_EXSTYLE, WS_EX_LAYERED);

@@ -61,6 +61,10 @@ using HCURSOR = CursorObject*;
 struct ModuleObject;
 using HINSTANCE = ModuleObject*;
 using HMODULE = ModuleObject*;
+// A child window's id travels where a top-level window's menu would.
+struct MenuObject;
+using HMENU = MenuObject*;
+using LPVOID = void*;
 
 constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }

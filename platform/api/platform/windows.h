@@ -266,5 +266,5 @@ inline constexpr WCHAR WC_STATIC[] = u"Static";
 inline constexpr WCHAR WC_DIALOG[] = u"#32770";
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width, int height,
-                     HWND parent, UINT id);
+                     HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 HWND SetParent(HWND child, HWND newParent);

@@ -72,7 +72,8 @@ HWND AfxCreateControl(HWND dialog, const DialogItemTemplate& item)
     if (!item.className || std::u16string_view(item.className) != kWebBrowserClassId) return nullptr;
     HWND hwnd = CreateWindowExW(0, item.className, item.text, (item.style | WS_CHILD) & ~WS_VISIBLE,
                                 DialogUnitsToPixelsX(item.x), DialogUnitsToPixelsY(item.y),
-                                DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy), dialog, item.id);
+                                DialogUnitsToPixelsX(item.cx), DialogUnitsToPixelsY(item.cy), dialog,
+                                reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(item.id)), nullptr, nullptr);
     if (!hwnd) return nullptr;
     COleControlContainer* container = ContainerOf(dialog);
     COleControlSite* site = g_manager ? g_manager->CreateSite(container) : new COleControlSite(container);

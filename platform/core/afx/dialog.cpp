@@ -46,8 +46,9 @@ BOOL CDialog::CreateFromTemplate(HWND owner, bool modal)
     if (!tmpl) return FALSE;
     const RECT place = CentredPlace(modal ? core::TopLevelOf(owner) : nullptr, DialogUnitsToPixelsX(tmpl->cx),
                                     DialogUnitsToPixelsY(tmpl->cy));
-    HWND hwnd = ::CreateWindowExW(tmpl->exStyle, WC_DIALOG, tmpl->caption, tmpl->style & ~WS_VISIBLE, place.left,
-                                  place.top, place.right - place.left, place.bottom - place.top, owner, 0);
+    HWND hwnd =
+        ::CreateWindowExW(tmpl->exStyle, WC_DIALOG, tmpl->caption, tmpl->style & ~WS_VISIBLE, place.left, place.top,
+                          place.right - place.left, place.bottom - place.top, owner, nullptr, nullptr, nullptr);
     if (!hwnd) return FALSE;
     Attach(hwnd);
     for (int i = 0; i < tmpl->itemCount; ++i) {
@@ -58,7 +59,8 @@ BOOL CDialog::CreateFromTemplate(HWND owner, bool modal)
                 ? AfxCreateControl(hwnd, item)
                 : ::CreateWindowExW(0, item.className, item.text, item.style | WS_CHILD, DialogUnitsToPixelsX(item.x),
                                     DialogUnitsToPixelsY(item.y), DialogUnitsToPixelsX(item.cx),
-                                    DialogUnitsToPixelsY(item.cy), hwnd, item.id);
+                                    DialogUnitsToPixelsY(item.cy), hwnd,
+                                    reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(item.id)), nullptr, nullptr);
         if (control && (item.style & WS_VISIBLE)) ::ShowWindow(control, SW_SHOW);
     }
     // TRUE from the initialisation asks for the focus on the first control that takes it.

@@ -68,9 +68,9 @@ HWND CWnd::Detach()
 BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent,
                     UINT id)
 {
-    HWND hwnd =
-        ::CreateWindowExW(exStyle, className, text, style & ~WS_VISIBLE, rect.left, rect.top, rect.right - rect.left,
-                          rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr, id);
+    HWND hwnd = ::CreateWindowExW(exStyle, className, text, style & ~WS_VISIBLE, rect.left, rect.top,
+                                  rect.right - rect.left, rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr,
+                                  reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
     if (!hwnd) return FALSE;
     Attach(hwnd);
     if (style & WS_VISIBLE) ::ShowWindow(hwnd, SW_SHOW);

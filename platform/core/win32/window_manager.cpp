@@ -192,7 +192,7 @@ Surface* SurfaceOf(HWND hwnd)
 }  // namespace core
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width, int height,
-                     HWND parent, UINT id)
+                     HWND parent, HMENU menu, HINSTANCE, LPVOID)
 {
     if ((style & WS_CHILD) && !core::Lookup(parent)) return nullptr;
     auto object = std::make_unique<WindowObject>();
@@ -203,7 +203,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style
     object->rect = {x, y, x + width, y + height};
     object->normalRect = object->rect;
     object->text = text ? text : u"";
-    object->id = id;
+    // Top-level windows have no menus here, and children no id but the one in its place.
+    object->id = (style & WS_CHILD) ? static_cast<UINT>(reinterpret_cast<std::uintptr_t>(menu)) : 0;
     if (style & WS_CHILD) {
         object->parent = parent;
         core::Lookup(parent)->children.push_back(hwnd);
