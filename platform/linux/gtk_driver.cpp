@@ -32,6 +32,8 @@
 #include "platform/linux/paint_now.h"
 #include "platform/linux/painting.h"
 #include "platform/linux/picture_tiles.h"
+#include "platform/linux/portal_shortcuts.h"
+#include "platform/linux/session_kind.h"
 #include "platform/linux/stacking.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/web_view.h"
@@ -535,9 +537,19 @@ public:
         return {x, y};
     }
 
-    bool GrabHotKey(UINT modifiers, UINT virtualKey) override { return GrabRootKey(modifiers, virtualKey); }
+    // Under Wayland an X grab sees keys only while a window of ours has the focus: the desktop's portal binds them
+    // there, or nothing does.
+    HotKeyGrab GrabHotKey(UINT modifiers, UINT virtualKey) override
+    {
+        if (IsWaylandSession()) return BindPortalShortcut(modifiers, virtualKey);
+        return GrabRootKey(modifiers, virtualKey) ? HotKeyGrab::Held : HotKeyGrab::HeldElsewhere;
+    }
 
-    void UngrabHotKey(UINT modifiers, UINT virtualKey) override { UngrabRootKey(modifiers, virtualKey); }
+    void UngrabHotKey(UINT modifiers, UINT virtualKey) override
+    {
+        if (IsWaylandSession()) return ReleasePortalShortcut(modifiers, virtualKey);
+        UngrabRootKey(modifiers, virtualKey);
+    }
 
     void FillRect(Surface& target, const RECT& rect, COLORREF colour) override { PaintRect(target, rect, colour); }
     void FrameRect(Surface& target, const RECT& rect, COLORREF colour) override { PaintFrame(target, rect, colour); }
