@@ -17,6 +17,7 @@
 #include "platform/linux/child_widgets.h"
 #include "platform/linux/configure_serials.h"
 #include "platform/linux/desktop_events.h"
+#include "platform/linux/dialog_frame.h"
 #include "platform/linux/double_click.h"
 #include "platform/linux/fonts.h"
 #include "platform/linux/frame_tracking.h"
@@ -330,6 +331,8 @@ public:
         // Only windows with a caption get the desktop's title bar; the client draws every other frame itself.
         const bool captioned = (core::Lookup(hwnd)->style & WS_CAPTION) == WS_CAPTION;
         gtk_window_set_decorated(GTK_WINDOW(window), captioned);
+        // The client's captioned windows are its fixed-size dialogs.
+        if (captioned) GiveDialogFrame(window);
         gtk_widget_set_app_paintable(window, TRUE);
         UseVisualFor(window, core::Lookup(hwnd)->exStyle & WS_EX_LAYERED);
         GtkWidget* fixed = FreeFixedNew();
