@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <string_view>
 
-// The session's login manager names the kind; without that, a Wayland compositor announces itself by its socket.
+// The login manager names the session's kind. Where it names neither (unset, or "tty" for a compositor started
+// from a console), a Wayland compositor announces itself by its socket.
 bool IsWaylandSession()
 {
     const char* type = std::getenv("XDG_SESSION_TYPE");
-    if (type && *type) return std::string_view(type) == "wayland";
+    const std::string_view kind = type ? type : "";
+    if (kind == "wayland" || kind == "x11") return kind == "wayland";
     const char* display = std::getenv("WAYLAND_DISPLAY");
     return display && *display;
 }
