@@ -14,6 +14,14 @@ struct DialogTemplate;
 
 enum class ShowState { Hidden, Normal, Maximized, Minimized };
 
+// What the desktop made of a request for a system-wide hotkey.
+enum class HotKeyGrab {
+    Held,
+    HeldElsewhere,  // another program holds the combination, or its key has no place on the keyboard
+    Unsupported,    // the desktop gives programs no keys of their own
+    Declined,       // the desktop, or the player it asked, turned the combination down
+};
+
 // Pixels a window or a bitmap holds, as the backend keeps them; the core only passes them back.
 class Surface {
 public:
@@ -128,9 +136,8 @@ public:
     virtual std::u16string ExecutablePath() = 0;
 
     // System-wide hotkeys: takes a combination (MOD_ flags and a virtual key) from the whole desktop, wherever the
-    // keyboard focus is; false when the key has no place on the keyboard or another program holds the combination.
-    // Each press comes back as core::DeliverHotKey.
-    virtual bool GrabHotKey(UINT modifiers, UINT virtualKey) = 0;
+    // keyboard focus is. Each press comes back as core::DeliverHotKey.
+    virtual HotKeyGrab GrabHotKey(UINT modifiers, UINT virtualKey) = 0;
     virtual void UngrabHotKey(UINT modifiers, UINT virtualKey) = 0;
 };
 

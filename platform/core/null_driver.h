@@ -64,7 +64,7 @@ public:
     const DialogTemplate* FindDialogTemplate(UINT id) override;
     std::u16string ExecutablePath() override { return {}; }
 
-    bool GrabHotKey(UINT, UINT) override { return true; }
+    HotKeyGrab GrabHotKey(UINT, UINT) override { return HotKeyGrab::Held; }
     void UngrabHotKey(UINT, UINT) override {}
 
 private:

@@ -17,6 +17,7 @@
 #include "platform/linux/child_widgets.h"
 #include "platform/linux/configure_serials.h"
 #include "platform/linux/desktop_events.h"
+#include "platform/linux/dialog_frame.h"
 #include "platform/linux/double_click.h"
 #include "platform/linux/fonts.h"
 #include "platform/linux/frame_tracking.h"
@@ -32,6 +33,8 @@
 #include "platform/linux/paint_now.h"
 #include "platform/linux/painting.h"
 #include "platform/linux/picture_tiles.h"
+#include "platform/linux/portal_shortcuts.h"
+#include "platform/linux/session_kind.h"
 #include "platform/linux/stacking.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/web_view.h"
@@ -328,6 +331,8 @@ public:
         // Only windows with a caption get the desktop's title bar; the client draws every other frame itself.
         const bool captioned = (core::Lookup(hwnd)->style & WS_CAPTION) == WS_CAPTION;
         gtk_window_set_decorated(GTK_WINDOW(window), captioned);
+        // The client's captioned windows are its fixed-size dialogs.
+        if (captioned) GiveDialogFrame(window);
         gtk_widget_set_app_paintable(window, TRUE);
         UseVisualFor(window, core::Lookup(hwnd)->exStyle & WS_EX_LAYERED);
         GtkWidget* fixed = FreeFixedNew();
@@ -543,9 +548,19 @@ public:
         return {x, y};
     }
 
-    bool GrabHotKey(UINT modifiers, UINT virtualKey) override { return GrabRootKey(modifiers, virtualKey); }
+    // Under Wayland an X grab sees keys only while a window of ours has the focus: the desktop's portal binds them
+    // there, or nothing does.
+    HotKeyGrab GrabHotKey(UINT modifiers, UINT virtualKey) override
+    {
+        if (IsWaylandSession()) return BindPortalShortcut(modifiers, virtualKey);
+        return GrabRootKey(modifiers, virtualKey) ? HotKeyGrab::Held : HotKeyGrab::HeldElsewhere;
+    }
 
-    void UngrabHotKey(UINT modifiers, UINT virtualKey) override { UngrabRootKey(modifiers, virtualKey); }
+    void UngrabHotKey(UINT modifiers, UINT virtualKey) override
+    {
+        if (IsWaylandSession()) return ReleasePortalShortcut(modifiers, virtualKey);
+        UngrabRootKey(modifiers, virtualKey);
+    }
 
     void FillRect(Surface& target, const RECT& rect, COLORREF colour) override { PaintRect(target, rect, colour); }
     void FrameRect(Surface& target, const RECT& rect, COLORREF colour) override { PaintFrame(target, rect, colour); }

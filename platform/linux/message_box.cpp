@@ -4,7 +4,22 @@
 #include <gtk/gtk.h>
 
 #include "platform/core/win32/window_object.h"
+#include "platform/linux/dialog_frame.h"
 #include "platform/linux/utf.h"
+
+namespace {
+
+// Y and N answer a question, alone or with Alt, as the buttons' labels promise.
+gboolean OnQuestionKey(GtkWidget* dialog, GdkEventKey* event, gpointer)
+{
+    if (event->state & GDK_CONTROL_MASK) return FALSE;
+    const guint key = gdk_keyval_to_lower(event->keyval);
+    if (key != GDK_KEY_y && key != GDK_KEY_n) return FALSE;
+    gtk_dialog_response(GTK_DIALOG(dialog), key == GDK_KEY_y ? IDYES : IDNO);
+    return TRUE;
+}
+
+}  // namespace
 
 int RunMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
 {
@@ -22,18 +37,16 @@ int RunMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
     g_object_set(label, "margin", 20, nullptr);
     gtk_container_add(GTK_CONTAINER(gtk_dialog_get_content_area(GTK_DIALOG(dialog))), label);
     if (yesNo) {
-        gtk_dialog_add_button(GTK_DIALOG(dialog), "是(Y)", IDYES);
-        gtk_dialog_add_button(GTK_DIALOG(dialog), "否(N)", IDNO);
+        // The underlined letters show while Alt is held.
+        gtk_dialog_add_button(GTK_DIALOG(dialog), "是(_Y)", IDYES);
+        gtk_dialog_add_button(GTK_DIALOG(dialog), "否(_N)", IDNO);
         gtk_dialog_set_default_response(GTK_DIALOG(dialog), IDYES);
+        g_signal_connect(dialog, "key-press-event", G_CALLBACK(OnQuestionKey), nullptr);
     } else {
         gtk_dialog_add_button(GTK_DIALOG(dialog), "确定", IDOK);
         gtk_dialog_set_default_response(GTK_DIALOG(dialog), IDOK);
     }
-    // A box can be moved and closed, never minimised or maximised, and has no buttons to try.
-    gtk_widget_realize(dialog);
-    GdkWindow* window = gtk_widget_get_window(dialog);
-    gdk_window_set_functions(window, GdkWMFunction(GDK_FUNC_MOVE | GDK_FUNC_CLOSE));
-    gdk_window_set_decorations(window, GdkWMDecoration(GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU));
+    GiveDialogFrame(dialog);
     gtk_widget_show_all(dialog);
     gtk_widget_grab_focus(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), yesNo ? IDYES : IDOK));
     // Enter answers the default button; Escape and the close box give the negative answer.

@@ -25,6 +25,7 @@
 #include "platform/linux/owned.h"
 #include "platform/linux/page_watch.h"
 #include "platform/linux/shared_web_process.h"
+#include "platform/linux/tab_wrap.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/web_extension/messages.h"
 
@@ -282,6 +283,7 @@ bool CreateWebView(HWND hwnd)
     Connect(view, "key-release-event", OnKey, state);
     Connect(view, "load-changed", OnLoadChanged, state);
     Connect(view, "destroy", OnDestroy, state);
+    WrapTabAround(view);
     WatchPage(WEBKIT_WEB_VIEW(view));
     ShowLoadingPictureUntilFirstPage(WEBKIT_WEB_VIEW(view));
     AttachChildWidget(hwnd, view);

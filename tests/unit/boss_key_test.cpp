@@ -1,8 +1,11 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "game/game_dialog.h"
 #include "game/game_visibility.h"
@@ -58,6 +61,28 @@ std::u16string TextOf(HWND hwnd)
     GetWindowTextW(hwnd, text, 64);
     return text;
 }
+
+// An environment variable set for as long as the object lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable()
+    {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
 
 class BossKey : public ::testing::Test {
 protected:
@@ -201,6 +226,29 @@ TEST_F(BossKey, AKeyThatCannotBeStoredWorksForThisRunAndThePlayerIsTold)
     EXPECT_EQ(ReadHotkey(), 0u);
     EXPECT_TRUE(game.m_bHotkeyRegistered);
     EXPECT_FALSE(other.Grab(XK_x, kCtrlAlt));
+}
+
+// Under Wayland an X grab would see the key only in the client's own windows; with no portal to bind it through,
+// there is no boss key, and the player is told so.
+TEST_F(BossKey, AWaylandSessionWithoutAPortalHasNoBossKeyAndThePlayerIsTold)
+{
+    const ScopedVariable session("XDG_SESSION_TYPE", "wayland");
+    const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + TestHome() + "/no-bus");
+    ASSERT_TRUE(CreateSettingsKey());
+    ASSERT_TRUE(WriteHotkey(kCtrlAltZ));
+    Open();
+    EXPECT_FALSE(game.m_bHotkeyRegistered);
+    ShownMessageBox box;
+    InDialog([&](HWND dialog, HWND field) {
+        AnswerMessageBox(GDK_KEY_Return, &box);
+        TypeAndConfirm(dialog, field, {{VK_CONTROL}, {VK_MENU}, {'X'}});
+    });
+    ClickBossKeyButton();
+    EXPECT_EQ(box.text, "这个桌面不支持全局快捷键，老板键现在不起作用。");
+    EXPECT_EQ(ReadHotkey(), kCtrlAltX);
+    EXPECT_FALSE(game.m_bHotkeyRegistered);
+    EXPECT_TRUE(other.Grab(XK_x, kCtrlAlt));
+    other.Ungrab(XK_x, kCtrlAlt);
 }
 
 }  // namespace

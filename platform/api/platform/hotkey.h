@@ -25,8 +25,13 @@ constexpr UINT MOD_SHIFT = 0x0004;
 // Posted to the registering window on each press of its hotkey; wParam is the hotkey's id.
 constexpr UINT WM_HOTKEY = 0x0312;
 
-// Takes the combination for the whole desktop, wherever the keyboard focus is; FALSE when the desktop or
-// another program already holds it, or the window has a hotkey of that id already.
+// Why RegisterHotKey failed, as GetLastError tells it.
+constexpr DWORD ERROR_NOT_SUPPORTED = 50;                // the desktop gives programs no keys of their own
+constexpr DWORD ERROR_CANCELLED = 1223;                  // the desktop, or the player it asked, turned it down
+constexpr DWORD ERROR_HOTKEY_ALREADY_REGISTERED = 1409;  // another program, or this window's id, holds it
+
+// Takes the combination for the whole desktop, wherever the keyboard focus is; FALSE, with the reason for
+// GetLastError, when it cannot.
 BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT virtualKey);
 // Releases the combination, so that other programs may take it.
 BOOL UnregisterHotKey(HWND hwnd, int id);

@@ -268,3 +268,7 @@ inline constexpr WCHAR WC_DIALOG[] = u"#32770";
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width, int height,
                      HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 HWND SetParent(HWND child, HWND newParent);
+
+// Errors: the code the calls that say so leave behind when they fail.
+DWORD GetLastError();
+void SetLastError(DWORD code);

@@ -7,6 +7,7 @@
 #include "platform/core/win32/input_state.h"
 #include "platform/core/win32/window_object.h"
 #include "platform/hotkey.h"
+#include "platform/registry.h"
 
 namespace {
 
@@ -22,16 +23,34 @@ constexpr UINT kModifiers = MOD_ALT | MOD_CONTROL | MOD_SHIFT;
 
 void Release(const HotKey& hotKey) { core::TheDriver().UngrabHotKey(hotKey.modifiers, hotKey.virtualKey); }
 
+DWORD ErrorOf(HotKeyGrab grab)
+{
+    switch (grab) {
+    case HotKeyGrab::Held: return 0;
+    case HotKeyGrab::HeldElsewhere: return ERROR_HOTKEY_ALREADY_REGISTERED;
+    case HotKeyGrab::Unsupported: return ERROR_NOT_SUPPORTED;
+    case HotKeyGrab::Declined: return ERROR_CANCELLED;
+    }
+    return ERROR_NOT_SUPPORTED;
+}
+
 }  // namespace
 
 BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT virtualKey)
 {
-    if (!core::Lookup(hwnd) || (modifiers & ~kModifiers) || virtualKey == 0 || virtualKey > 0xFF) return FALSE;
+    if (!core::Lookup(hwnd) || (modifiers & ~kModifiers) || virtualKey == 0 || virtualKey > 0xFF) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
     // The desktop lets one program grab a combination twice, so this program's own holds are checked here.
     const bool taken = std::ranges::any_of(g_hotKeys, [&](const HotKey& h) {
         return (h.hwnd == hwnd && h.id == id) || (h.modifiers == modifiers && h.virtualKey == virtualKey);
     });
-    if (taken || !core::TheDriver().GrabHotKey(modifiers, virtualKey)) return FALSE;
+    const HotKeyGrab grab = taken ? HotKeyGrab::HeldElsewhere : core::TheDriver().GrabHotKey(modifiers, virtualKey);
+    if (grab != HotKeyGrab::Held) {
+        SetLastError(ErrorOf(grab));
+        return FALSE;
+    }
     g_hotKeys.push_back({hwnd, id, modifiers, virtualKey});
     return TRUE;
 }
