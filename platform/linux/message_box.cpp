@@ -19,6 +19,32 @@ gboolean OnQuestionKey(GtkWidget* dialog, GdkEventKey* event, gpointer)
     return TRUE;
 }
 
+bool ShownOnDesktop(const WindowObject& w)
+{
+    return w.IsVisible() && w.driverWindow && gtk_widget_get_mapped(GTK_WIDGET(w.driverWindow));
+}
+
+// The shown window highest among a window and those it owns: the login page's popup over the launcher. A box
+// transient for the owner alone can end beneath that popup, which the platform keeps above its owner by itself; a
+// window manager keeps a box above the window it is transient for.
+WindowObject* TopmostShown(WindowObject& window)
+{
+    for (HWND owned : core::OwnedWindows(&window)) {
+        WindowObject* w = core::Lookup(owned);
+        if (ShownOnDesktop(*w)) return TopmostShown(*w);
+    }
+    return &window;
+}
+
+// Centred on the owner, as Windows places a message box.
+void CentreOn(GtkWidget* dialog, const RECT& owner)
+{
+    GtkRequisition size{};
+    gtk_widget_get_preferred_size(dialog, nullptr, &size);
+    gtk_window_move(GTK_WINDOW(dialog), owner.left + (owner.right - owner.left - size.width) / 2,
+                    owner.top + (owner.bottom - owner.top - size.height) / 2);
+}
+
 }  // namespace
 
 int RunMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
@@ -28,11 +54,6 @@ int RunMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
     gtk_window_set_title(GTK_WINDOW(dialog), caption ? ToUtf8(caption).c_str() : "错误");
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
     gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
-    // Centred on the owner where the desktop shows it, else on the screen.
-    WindowObject* w = core::Lookup(core::TopLevelOf(owner));
-    const bool shownOwner = w && w->driverWindow && gtk_widget_get_mapped(GTK_WIDGET(w->driverWindow));
-    if (shownOwner) gtk_window_set_transient_for(GTK_WINDOW(dialog), GTK_WINDOW(w->driverWindow));
-    gtk_window_set_position(GTK_WINDOW(dialog), shownOwner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     GtkWidget* label = gtk_label_new(ToUtf8(text).c_str());
     g_object_set(label, "margin", 20, nullptr);
     gtk_container_add(GTK_CONTAINER(gtk_dialog_get_content_area(GTK_DIALOG(dialog))), label);
@@ -47,6 +68,15 @@ int RunMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
         gtk_dialog_set_default_response(GTK_DIALOG(dialog), IDOK);
     }
     GiveDialogFrame(dialog);
+    // Above the owner where the desktop shows it, and centred on it; else in the middle of the screen.
+    WindowObject* w = core::Lookup(core::TopLevelOf(owner));
+    if (w && ShownOnDesktop(*w)) {
+        gtk_window_set_transient_for(GTK_WINDOW(dialog), GTK_WINDOW(TopmostShown(*w)->driverWindow));
+        gtk_widget_show_all(gtk_dialog_get_content_area(GTK_DIALOG(dialog)));
+        CentreOn(dialog, w->rect);
+    } else {
+        gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+    }
     gtk_widget_show_all(dialog);
     gtk_widget_grab_focus(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), yesNo ? IDYES : IDOK));
     // Enter answers the default button; Escape and the close box give the negative answer.

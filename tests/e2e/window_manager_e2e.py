@@ -93,10 +93,14 @@ class DesktopEndToEnd(unittest.TestCase):
         return geometry(host)[:2] == (x + OPENING[0], y + OPENING[1]) and stacked_above(host, launcher) and \
             page_shown(x, y)
 
-    def check_message_box(self, manager, title, owner, key):
+    def check_message_box(self, manager, title, owner, key, topmost=None):
+        """The box of this title, asked by owner; topmost is the owner's window highest on the desktop, if not the
+        owner itself: the box shows above it, where the player sees it."""
+        topmost = topmost or owner
         box = wait_for(lambda: next(iter(visible_windows(name=title)), None), what=f"the box {title}")
         self.assertIn("_NET_WM_WINDOW_TYPE_DIALOG", window_property(box, "_NET_WM_WINDOW_TYPE"))
-        self.assertIn(f"window id # {hex(int(owner))}", window_property(box, "WM_TRANSIENT_FOR"))
+        self.assertIn(f"window id # {hex(int(topmost))}", window_property(box, "WM_TRANSIENT_FOR"))
+        self.assertTrue(stacked_above(box, topmost))
         # Centred on the owner: a window manager places the box's frame by its own rules, so the owner's centre lies
         # within that frame, not necessarily at its exact centre.
         left, top, width, height = geometry(box)
@@ -132,7 +136,7 @@ class DesktopEndToEnd(unittest.TestCase):
 
         # Close answered No, then a click on the frame: the page stays above the launcher.
         run("xdotool", "mousemove", str(x + 1186), str(y + 252), "click", "1")
-        self.check_message_box(manager, "登录器", launcher, "Escape")
+        self.check_message_box(manager, "登录器", launcher, "Escape", topmost=host)
         wait_for(lambda: self.owned_page_on_top(launcher, host), what="the page above the launcher after the box")
         run("xdotool", "mousemove", str(x + 490), str(y + 450), "click", "1")
         if manager:
