@@ -1,5 +1,6 @@
-// Keeps a browser view showing its page. A page that cannot be loaded (the site is down, or it does not answer
-// in time) gives way to the error page, and the view tries again by itself after a growing wait. A web process
+// Keeps a browser view showing its page. A page that cannot be loaded (the site is down, fails with a server
+// error, or does not start answering in time) gives way to the error page, and the view tries again by itself after
+// a growing wait. An address the browser refuses to load gives way to it for good. A web process
 // that dies is replaced and the page loaded again: at once the first time, after a growing wait when it keeps
 // dying, so that a page that kills its process never makes the view reload in a loop.
 #pragma once
@@ -8,7 +9,8 @@
 
 #include <chrono>
 
-// How long a site may take to start answering before the view gives up on it.
+// How long a site may take to start answering before the view gives up on it. Once it has answered, the page is
+// waited for however slowly it arrives.
 inline constexpr std::chrono::seconds kAnswerTimeout{20};
 
 // Watches the view for as long as it lives.

@@ -46,6 +46,17 @@ std::string ReadRequest(GSocketConnection* connection)
     return path;
 }
 
+// What a server that fails inside says, as a careless one shows it.
+constexpr char kServerError[] = "Fatal error: Uncaught PDOException in /var/www/Client/index.php:42";
+
+std::string Response(const std::string& status, const std::string& headers, const std::string& body)
+{
+    // Pages are HTML unless their headers say otherwise.
+    const bool typed = headers.find("Content-Type:") != std::string::npos;
+    return "HTTP/1.1 " + status + "\r\n" + (typed ? "" : "Content-Type: text/html; charset=utf-8\r\n") + headers +
+           "Connection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
 }  // namespace
 
 PageServer::PageServer() : site_(std::make_shared<Site>())
@@ -72,15 +83,12 @@ PageServer::PageServer() : site_(std::make_shared<Site>())
                 return TRUE;
             }
             const auto page = site.pages.find(path);
-            if (site.mode == Mode::kServe) {
-                const bool found = page != site.pages.end();
-                const std::string body = found ? page->second.body : "not found";
-                const std::string headers = found ? page->second.headers : "";
-                // Pages are HTML unless their headers say otherwise.
-                const bool typed = headers.find("Content-Type:") != std::string::npos;
-                response = std::string(found ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") + "\r\n" +
-                           (typed ? "" : "Content-Type: text/html; charset=utf-8\r\n") + headers +
-                           "Connection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+            const bool found = page != site.pages.end();
+            if (site.mode == Mode::kFailing) {
+                response = Response("500 Internal Server Error", "Content-Type: text/plain\r\n", kServerError);
+            } else if (site.mode == Mode::kServe) {
+                response = Response(found ? "200 OK" : "404 Not Found", found ? page->second.headers : "",
+                                    found ? page->second.body : "not found");
             }
         }
         g_output_stream_write_all(g_io_stream_get_output_stream(G_IO_STREAM(connection)), response.data(),

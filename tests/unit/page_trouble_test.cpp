@@ -1,5 +1,5 @@
-// The login host's and the game window's pages in trouble: a web process that dies, a site that is down or never
-// answers, and the player's reload keys.
+// The login host's and the game window's pages in trouble: a web process that dies, a site that is down, fails or
+// never answers, an address the browser refuses, and the player's reload keys.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kUnreachable[] = "无法连接到游戏平台";
 constexpr char kCrashed[] = "页面意外停止运行";
+constexpr char kRefused[] = "地址无法使用";
 constexpr char kPage[] = "<!doctype html><title>page</title>the page";
 
 // Kills the web process of the view whose navigation is being decided, once.
@@ -167,6 +168,44 @@ TEST_F(PageTrouble, ASiteThatNeverAnswersIsShownAsUnreachable)
     window.Navigate(site.Url("/page.html"));
     EXPECT_TRUE(PumpUntil([&] { return g_strcmp0(webkit_web_view_get_title(window.View()), kUnreachable) == 0; },
                           2 * kAnswerTimeout));
+}
+
+// A site that fails inside answers with its own error text, which the player never sees: the view shows the
+// client's page, as for a site that is down, and tries again until the site answers properly.
+TEST_F(PageTrouble, AServerErrorIsShownAsASiteThatIsDown)
+{
+    site.SetMode(PageServer::Mode::kFailing);
+    LoginWindow window;
+    window.Navigate(site.Url("/page.html"));
+    ASSERT_TRUE(WaitForPage(window.View(), kUnreachable));
+    EXPECT_EQ(RunScript(window.View(), "return document.body.innerText").find("Exception"), std::string::npos);
+
+    site.SetMode(PageServer::Mode::kServe);
+    EXPECT_TRUE(WaitForPage(window.View(), "page"));
+}
+
+// WebKit loads nothing from ports that other protocols use (9 is discard); the view says so instead of staying
+// blank. Trying again cannot help, so nothing counts down.
+TEST_F(PageTrouble, AnAddressOnAPortTheBrowserRefusesIsShownAsUnusable)
+{
+    for (const auto& kind : kClientWindows) {
+        SCOPED_TRACE(kind.name);
+        std::unique_ptr<ClientWindow> window = kind.make();
+        window->Navigate("http://127.0.0.1:9/page.html");
+        ASSERT_TRUE(WaitForPage(window->View(), kRefused));
+        EXPECT_NE(RunScript(window->View(), "return document.body.innerText").find("无法使用"), std::string::npos);
+        EXPECT_EQ(ErrorPageWait(*window), 0);
+
+        // F5 asks again, and is told the same.
+        RunScript(window->View(), "window.marker = 1");
+        SetFocus(window->Browser());
+        Xdotool({"key", "F5"});
+        EXPECT_TRUE(PumpUntil([&] {
+            return g_strcmp0(webkit_web_view_get_title(window->View()), kRefused) == 0 &&
+                   !webkit_web_view_is_loading(window->View()) &&
+                   RunScript(window->View(), "return window.marker === undefined") == "true";
+        }));
+    }
 }
 
 TEST_F(PageTrouble, F5AndCtrlRReloadThePageInBothWindows)
