@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/linux/arriving_data.h"
 #include "platform/linux/bad_ports.h"
 #include "platform/linux/error_page.h"
 #include "platform/linux/page_recovery.h"
@@ -11,6 +12,9 @@
 namespace {
 
 using Clock = PageRecovery::Clock;
+
+// How often a page that is still arriving is looked at again, and how recent its data must be.
+constexpr std::chrono::seconds kArrivalCheck{5};
 
 // What the watch remembers of its view. Its timers go with it.
 struct Watch {
@@ -76,14 +80,19 @@ void ShowTrouble(Watch* watch, PageTrouble trouble, const std::string& address,
         watch);
 }
 
+// A site that has begun to answer is waited for however slowly its page comes, even before WebKit reports it.
 gboolean OnNoAnswer(gpointer data)
 {
     auto* watch = static_cast<Watch*>(data);
     watch->answer = 0;
     // While a first page is on its way the view has no address yet: the one it was asked for stands in.
     const char* pending = webkit_web_view_get_uri(watch->view);
-    ShowTrouble(watch, PageTrouble::kUnreachable, pending && *pending ? pending : watch->requested,
-                watch->recovery.Failed(Clock::now()));
+    const std::string address = pending && *pending ? pending : watch->requested;
+    if (IsArriving(address.c_str(), kArrivalCheck)) {
+        watch->answer = g_timeout_add_seconds(static_cast<guint>(kArrivalCheck.count()), OnNoAnswer, watch);
+        return G_SOURCE_REMOVE;
+    }
+    ShowTrouble(watch, PageTrouble::kUnreachable, address, watch->recovery.Failed(Clock::now()));
     return G_SOURCE_REMOVE;
 }
 

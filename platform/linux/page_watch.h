@@ -1,8 +1,8 @@
 // Keeps a browser view showing its page. A page that cannot be loaded (the site is down, fails with a server
-// error, or does not start answering in time) gives way to the error page, and the view tries again by itself after
-// a growing wait. An address the browser refuses to load gives way to it for good. A web process
-// that dies is replaced and the page loaded again: at once the first time, after a growing wait when it keeps
-// dying, so that a page that kills its process never makes the view reload in a loop.
+// error, or does not start answering in time) gives way to the error page, and the view tries again by itself
+// after a growing wait; an address the browser refuses to load gives way to it for good. A web process that dies
+// is replaced and the page loaded again: at once the first time, after a growing wait when it keeps dying, so
+// that a page that kills its process never makes the view reload in a loop.
 #pragma once
 
 #include <webkit2/webkit2.h>

@@ -1,7 +1,9 @@
 #include "tests/support/page_server.h"
 
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 struct PageServer::Site {
@@ -57,6 +59,17 @@ std::string Response(const std::string& status, const std::string& headers, cons
            "Connection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+// Sends the head at once and the body a byte a second, until it is all sent or the reader has gone.
+void SendSlowly(GOutputStream* out, const std::string& response)
+{
+    const size_t body = response.find("\r\n\r\n") + 4;
+    if (!g_output_stream_write_all(out, response.data(), body, nullptr, nullptr, nullptr)) return;
+    for (size_t at = body; at < response.size(); ++at) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        if (!g_output_stream_write_all(out, &response[at], 1, nullptr, nullptr, nullptr)) return;
+    }
+}
+
 }  // namespace
 
 PageServer::PageServer() : site_(std::make_shared<Site>())
@@ -75,24 +88,30 @@ PageServer::PageServer() : site_(std::make_shared<Site>())
         Site& site = **static_cast<std::shared_ptr<Site>*>(data);
         const std::string path = ReadRequest(connection);
         std::string response;
+        Mode mode;
         {
             std::lock_guard lock(site.mutex);
             ++site.requests;
-            if (site.mode == Mode::kSilent) {
+            mode = site.mode;
+            if (mode == Mode::kSilent) {
                 site.held.push_back(G_SOCKET_CONNECTION(g_object_ref(connection)));
                 return TRUE;
             }
             const auto page = site.pages.find(path);
             const bool found = page != site.pages.end();
-            if (site.mode == Mode::kFailing) {
+            if (mode == Mode::kFailing) {
                 response = Response("500 Internal Server Error", "Content-Type: text/plain\r\n", kServerError);
-            } else if (site.mode == Mode::kServe) {
+            } else if (mode == Mode::kServe || mode == Mode::kSlow) {
                 response = Response(found ? "200 OK" : "404 Not Found", found ? page->second.headers : "",
                                     found ? page->second.body : "not found");
             }
         }
-        g_output_stream_write_all(g_io_stream_get_output_stream(G_IO_STREAM(connection)), response.data(),
-                                  response.size(), nullptr, nullptr, nullptr);
+        GOutputStream* out = g_io_stream_get_output_stream(G_IO_STREAM(connection));
+        if (mode == Mode::kSlow) {
+            SendSlowly(out, response);
+        } else {
+            g_output_stream_write_all(out, response.data(), response.size(), nullptr, nullptr, nullptr);
+        }
         g_io_stream_close(G_IO_STREAM(connection), nullptr, nullptr);
         return TRUE;
     };

@@ -1,5 +1,5 @@
-// The login host's and the game window's pages in trouble: a web process that dies, a site that is down, fails or
-// never answers, an address the browser refuses, and the player's reload keys.
+// The login host's and the game window's pages in trouble: a web process that dies, a site that is down, fails,
+// never answers or answers slowly, an address the browser refuses, and the player's reload keys.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -206,6 +206,25 @@ TEST_F(PageTrouble, AnAddressOnAPortTheBrowserRefusesIsShownAsUnusable)
                    RunScript(window->View(), "return window.marker === undefined") == "true";
         }));
     }
+}
+
+// The wait is for the site's first answer: a page that has begun to arrive is never given up on, however slowly
+// it comes. This one takes longer than that wait.
+TEST_F(PageTrouble, APageThatArrivesSlowlyIsWaitedFor)
+{
+    std::string body = "<title>slow</title>";
+    body.resize(kAnswerTimeout.count() + 5, ' ');  // a byte a second
+    site.Add("/slow.html", body);
+    site.SetMode(PageServer::Mode::kSlow);
+    LoginWindow window;
+    window.Navigate(site.Url("/slow.html"));
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            return g_strcmp0(webkit_web_view_get_title(window.View()), "slow") == 0 &&
+                   !webkit_web_view_is_loading(window.View());
+        },
+        std::chrono::seconds(body.size() + 10)));
+    EXPECT_EQ(site.Requests(), 1);
 }
 
 TEST_F(PageTrouble, F5AndCtrlRReloadThePageInBothWindows)
