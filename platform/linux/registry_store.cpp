@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kFileName = "/registry.reg";
 constexpr const char* kLockName = "/registry.lock";
-// The client's registry takes a few hundred bytes; a larger file is not its registry and is not read.
+// The client's registry takes a few hundred bytes: a file of more than a megabyte is not its registry, and is not read.
 constexpr off_t kMaxFileSize = off_t{1} << 20;
 
 // $XDG_CONFIG_HOME/orvel-client, or ~/.config/orvel-client when that is not set to an absolute path.
