@@ -39,6 +39,7 @@ struct Watch {
     bool showsError = false;
     bool failed = false;        // the load now under way failed
     bool serverFailed = false;  // the site answered the load now under way with a server error
+    bool lostUnseen = false;    // the web process died while nobody saw the view
 };
 
 void Cancel(guint& source)
@@ -167,10 +168,8 @@ gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error
     return TRUE;
 }
 
-void OnWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, Watch* watch)
+void Recover(Watch* watch)
 {
-    Cancel(watch->answer);
-    Cancel(watch->retry);
     const std::optional<std::chrono::seconds> wait = watch->recovery.Crashed(Clock::now());
     const std::string lost = watch->address.empty() ? watch->requested : watch->address;
     if (wait && !lost.empty()) {
@@ -178,6 +177,22 @@ void OnWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, W
     } else {
         TryAgain(watch);
     }
+}
+
+// Views share their web process. A view nobody sees (the launcher's, once the game window has taken over) gets
+// its page back when it is shown again: loaded now, it would start a second web process beside the one the
+// shown views come back in.
+void OnWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason, Watch* watch)
+{
+    Cancel(watch->answer);
+    Cancel(watch->retry);
+    watch->lostUnseen = !gtk_widget_get_mapped(GTK_WIDGET(view));
+    if (!watch->lostUnseen) Recover(watch);
+}
+
+void OnMapped(GtkWidget*, Watch* watch)
+{
+    if (std::exchange(watch->lostUnseen, false)) Recover(watch);
 }
 
 }  // namespace
@@ -192,6 +207,7 @@ void WatchPage(WebKitWebView* view)
     g_signal_connect(view, "decide-policy", G_CALLBACK(OnDecidePolicy), watch);
     g_signal_connect(view, "load-failed", G_CALLBACK(OnLoadFailed), watch);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), watch);
+    g_signal_connect(view, "map", G_CALLBACK(OnMapped), watch);
 }
 
 void ReloadPage(WebKitWebView* view)

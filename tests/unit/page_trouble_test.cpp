@@ -1,11 +1,14 @@
-// The login host's and the game window's pages in trouble: a web process that dies, a site that is down, fails,
-// never answers or answers slowly, an address the browser refuses, and the player's reload keys.
+// The login host's and the game window's pages in trouble: a web process that dies (alone or shared by both
+// windows), a site that is down, fails, never answers or answers slowly, an address the browser refuses, and the
+// player's reload keys.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "game/game_dialog.h"
 #include "platform/linux/page_watch.h"
+#include "res/resource_ids.h"
 #include "tests/support/client_windows.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/page_server.h"
@@ -225,6 +228,46 @@ TEST_F(PageTrouble, APageThatArrivesSlowlyIsWaitedFor)
         },
         std::chrono::seconds(body.size() + 10)));
     EXPECT_EQ(site.Requests(), 1);
+}
+
+// After the hand-off the launcher's login page and the game page share one web process. When it dies, the game
+// page comes back in a new one; the hidden login page, which nobody sees, waits until it is shown instead of
+// starting a second process.
+TEST_F(PageTrouble, AfterTheSharedWebProcessDiesTheWindowsStillUseOne)
+{
+    const std::string session = "/Game/play.html?uid=1&token=t&sid=12&acc=bob&isclient=1";
+    site.Add("/login.html", "<!doctype html><title>login</title>");
+    site.Add(session, "<!doctype html><title>game</title>");
+    CRovidUzavEvoradDlg launcher;
+    ASSERT_TRUE(launcher.Create(IDD_LAUNCHER));
+    WebKitWebView* login = BrowserView(launcher.m_browserDlg.m_browser.m_hWnd);
+    const auto navigate = [&](const std::string& path) {
+        const std::string address = site.Url(path);
+        const std::u16string wide(address.begin(), address.end());
+        launcher.m_browserDlg.m_browser.Navigate(wide.c_str(), nullptr, nullptr, nullptr, nullptr);
+    };
+    navigate("/login.html");
+    ASSERT_TRUE(WaitForPage(login, "login"));
+    navigate(session);
+    ASSERT_TRUE(PumpUntil([&] { return launcher.m_pGameDlg != nullptr; }, kPageTimeout));
+    auto* game = static_cast<CGameDialog*>(launcher.m_pGameDlg);
+    WebKitWebView* played = BrowserView(game->m_browser.m_hWnd);
+    ASSERT_TRUE(WaitForPage(played, "game"));
+    const std::vector<int> before = WebKitHelpers("WebKitWebProces");
+    ASSERT_EQ(before.size(), 1u);
+
+    webkit_web_view_terminate_web_process(played);
+    ASSERT_TRUE(PumpUntil([&] { return WebKitHelpers("WebKitWebProces") != before; }, kPageTimeout));
+    EXPECT_TRUE(WaitForPage(played, "game"));
+    EXPECT_EQ(WebKitHelpers("WebKitWebProces").size(), 1u);
+
+    // Shown again, which nothing in the client does after the hand-off, the login page comes back.
+    launcher.ShowWindow(SW_SHOW);
+    gtk_widget_show(gtk_widget_get_toplevel(GTK_WIDGET(login)));
+    EXPECT_TRUE(WaitForPage(login, "login"));
+    game->DestroyWindow();
+    delete game;
+    launcher.DestroyWindow();
 }
 
 TEST_F(PageTrouble, F5AndCtrlRReloadThePageInBothWindows)
