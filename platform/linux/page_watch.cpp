@@ -210,7 +210,15 @@ void WatchPage(WebKitWebView* view)
     g_signal_connect(view, "map", G_CALLBACK(OnMapped), watch);
 }
 
+// WebKit waits for a web process that has stopped answering as long as it lives, and so would the reload: the
+// process is ended instead, and the page comes back in a new one.
 void ReloadPage(WebKitWebView* view)
 {
-    if (auto* watch = static_cast<Watch*>(g_object_get_data(G_OBJECT(view), "orvel-page-watch"))) TryAgain(watch);
+    auto* watch = static_cast<Watch*>(g_object_get_data(G_OBJECT(view), "orvel-page-watch"));
+    if (!watch) return;
+    if (!webkit_web_view_get_is_web_process_responsive(view)) {
+        webkit_web_view_terminate_web_process(view);
+    } else {
+        TryAgain(watch);
+    }
 }

@@ -16,5 +16,5 @@ inline constexpr std::chrono::seconds kAnswerTimeout{20};
 // Watches the view for as long as it lives.
 void WatchPage(WebKitWebView* view);
 // Reloads what the watched view shows, or, in place of the error page, tries the page again at once: F5 and
-// Refresh.
+// Refresh. A web process that no longer answers is ended, and the page comes back in a new one.
 void ReloadPage(WebKitWebView* view);

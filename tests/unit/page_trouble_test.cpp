@@ -2,6 +2,7 @@
 // windows), a site that is down, fails, never answers or answers slowly, an address the browser refuses, and the
 // player's reload keys.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <memory>
 #include <string>
@@ -230,10 +231,10 @@ TEST_F(PageTrouble, APageThatArrivesSlowlyIsWaitedFor)
     EXPECT_EQ(site.Requests(), 1);
 }
 
-// After the hand-off the launcher's login page and the game page share one web process. When it dies, the game
-// page comes back in a new one; the hidden login page, which nobody sees, waits until it is shown instead of
-// starting a second process.
-TEST_F(PageTrouble, AfterTheSharedWebProcessDiesTheWindowsStillUseOne)
+// After the hand-off the launcher's login page and the game page share one web process. When it is stuck and the
+// player reloads, the game page comes back in a new one; the hidden login page, which nobody sees, waits until it
+// is shown instead of starting a second process.
+TEST_F(PageTrouble, AfterAStuckSharedWebProcessTheWindowsStillUseOne)
 {
     const std::string session = "/Game/play.html?uid=1&token=t&sid=12&acc=bob&isclient=1";
     site.Add("/login.html", "<!doctype html><title>login</title>");
@@ -256,10 +257,17 @@ TEST_F(PageTrouble, AfterTheSharedWebProcessDiesTheWindowsStillUseOne)
     const std::vector<int> before = WebKitHelpers("WebKitWebProces");
     ASSERT_EQ(before.size(), 1u);
 
-    webkit_web_view_terminate_web_process(played);
-    ASSERT_TRUE(PumpUntil([&] { return WebKitHelpers("WebKitWebProces") != before; }, kPageTimeout));
+    // The process stops answering (stopped here): the player's F5 waits for it in vain, and once WebKit has
+    // found it unresponsive, the next F5 ends it.
+    kill(before[0], SIGSTOP);
+    SetFocus(game->m_browser.m_hWnd);
+    Xdotool({"key", "F5"});
+    ASSERT_TRUE(PumpUntil([&] { return !webkit_web_view_get_is_web_process_responsive(played); }, kPageTimeout));
+    Xdotool({"key", "F5"});
     EXPECT_TRUE(WaitForPage(played, "game"));
     EXPECT_EQ(WebKitHelpers("WebKitWebProces").size(), 1u);
+    EXPECT_NE(WebKitHelpers("WebKitWebProces"), before);
+    kill(before[0], SIGCONT);
 
     // Shown again, which nothing in the client does after the hand-off, the login page comes back.
     launcher.ShowWindow(SW_SHOW);
