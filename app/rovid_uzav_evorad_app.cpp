@@ -42,7 +42,7 @@ void CRovidUzavEvoradApp::RunUninstall()
 {
     const std::vector<std::u16string> left = UninstallClient();
     const std::u16string notice = UninstallNotice(ExeFileName(), left);
-    MessageBoxW(nullptr, notice.c_str(), nullptr, MB_OK);
+    MessageBoxW(nullptr, notice.c_str(), AfxGetAppName(), MB_OK);
     DeleteSelf();
 }
 

@@ -1,5 +1,6 @@
 #include "setup/uninstall.h"
 
+#include "platform/browsing_data.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/registry.h"
@@ -57,6 +58,9 @@ std::vector<std::u16string> UninstallClient()
     if (const std::u16string installed = GetInstalledExePath(); !installed.empty()) {
         RemoveLinkTargetIcon(installed.c_str());
     }
+    // The player's account, remembered in a cookie, goes with the client.
+    const std::vector<std::u16string> data = DeleteBrowserData();
+    left.insert(left.end(), data.begin(), data.end());
     return left;
 }
 

@@ -15,6 +15,10 @@ constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
 constexpr std::string_view kEol = "\r\n";
 // Hex data wraps so that no line is longer than 80 characters, as the registry editor writes it.
 constexpr size_t kWrapColumn = 76;
+// The client keeps a handful of values; a file with far more is not its registry, and taking it in would cost time
+// that grows with the square of its size.
+constexpr size_t kMaxEntries = 1024;
+constexpr size_t kDwordDigits = 8;
 
 std::string_view Trim(std::string_view s)
 {
@@ -169,7 +173,9 @@ std::optional<RegistryValue> TypedData(std::string_view text)
         return RegistryValue{{}, REG_SZ, std::move(*data)};
     }
     if (text.starts_with("dword:")) {
-        const auto number = HexNumber(text.substr(6));
+        // Always all eight digits: a number cut short is damage, not a smaller number.
+        const std::string_view digits = text.substr(6);
+        const auto number = digits.size() == kDwordDigits ? HexNumber(digits) : std::nullopt;
         if (!number) return std::nullopt;
         std::vector<BYTE> data;
         for (int shift = 0; shift < 32; shift += 8) data.push_back(static_cast<BYTE>(*number >> shift));
@@ -284,9 +290,11 @@ std::optional<RegistryTree> ParseRegistryFile(std::string_view text)
     if (lines.empty() || Trim(lines[0]) != kHeader) return std::nullopt;
     RegistryTree tree;
     std::optional<std::string> section;
+    size_t entries = 0;
     for (size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = Trim(lines[i]);
         if (line.empty() || line.starts_with(';')) continue;
+        if (++entries > kMaxEntries) return std::nullopt;
         if (line.starts_with('[')) {
             section = SectionPath(line);
             if (!section) return std::nullopt;

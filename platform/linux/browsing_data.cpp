@@ -1,9 +1,13 @@
-// Cookie clearing on the shared web context's website data manager.
+// Cookie clearing on the shared web context's website data manager, and the store's folders removed for good.
 #include "platform/browsing_data.h"
+
+#include <filesystem>
 
 #include "platform/core/win32/message_queue.h"
 #include "platform/linux/owned.h"
+#include "platform/linux/utf.h"
 #include "platform/linux/web_context.h"
+#include "platform/linux/xdg_folders.h"
 
 namespace {
 
@@ -55,4 +59,19 @@ BOOL ClearBrowserCookies()
         clearing->abandoned = true;
     }
     return cleared;
+}
+
+// The client's folders in the data and cache homes hold nothing but the web store and the web extension's copy.
+std::vector<std::u16string> DeleteBrowserData()
+{
+    std::vector<std::u16string> left;
+    for (const Folder& folder : {ClientFolderIn(DataHome()), ClientFolderIn(CacheHome())}) {
+        if (!folder) continue;
+        std::error_code error;
+        std::filesystem::remove_all(*folder, error);
+        if (std::filesystem::symlink_status(*folder, error).type() != std::filesystem::file_type::not_found) {
+            left.push_back(ToUtf16(*folder));
+        }
+    }
+    return left;
 }

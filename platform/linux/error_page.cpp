@@ -20,20 +20,37 @@ button { margin: 14px 0 6px; padding: 7px 40px; color: #2b1906; font: inherit; f
 button:hover { background: linear-gradient(#fbe3a8, #cf9c4a); }
 .hint { color: #85735a; font-size: 12px; }
 </style></head><body>
-<main data-wait="@WAIT@">
+<main@WAIT_MARK@>
 <h1>@TITLE@</h1>
 <p>@TEXT@</p>
-<p><span id="countdown">@WAIT@</span> 秒后自动重试</p>
+@RETRY@</main>
+</body></html>
+)html";
+
+constexpr char kRetry[] = R"html(<p><span id="countdown">@WAIT@</span> 秒后自动重试</p>
 <button id="retry" onclick="location.reload()">立即重试</button>
 <p class="hint">也可以按 F5 重试</p>
-</main>
 <script>
 let left = @WAIT@;
 const shown = document.getElementById('countdown');
 setInterval(() => { if (left > 1) shown.textContent = --left; }, 1000);
 </script>
-</body></html>
 )html";
+
+struct Words {
+    const char* title;
+    const char* text;
+};
+
+Words WordsFor(PageTrouble trouble)
+{
+    switch (trouble) {
+    case PageTrouble::kCrashed: return {"页面意外停止运行", "页面接连意外中止，稍后将重新载入。"};
+    case PageTrouble::kRefused: return {"地址无法使用", "该地址使用了浏览器禁止访问的端口，无法打开。"};
+    case PageTrouble::kUnreachable: break;
+    }
+    return {"无法连接到游戏平台", "网络不通或平台暂时无法访问，请检查网络连接。"};
+}
 
 void ReplaceAll(std::string& text, const std::string& mark, const std::string& value)
 {
@@ -44,13 +61,14 @@ void ReplaceAll(std::string& text, const std::string& mark, const std::string& v
 
 }  // namespace
 
-std::string ErrorPageHtml(PageTrouble trouble, std::chrono::seconds wait)
+std::string ErrorPageHtml(PageTrouble trouble, std::optional<std::chrono::seconds> wait)
 {
-    const bool crashed = trouble == PageTrouble::kCrashed;
+    const Words words = WordsFor(trouble);
     std::string page = kPage;
-    ReplaceAll(page, "@TITLE@", crashed ? "页面意外停止运行" : "无法连接到游戏平台");
-    ReplaceAll(page, "@TEXT@",
-               crashed ? "页面接连意外中止，稍后将重新载入。" : "网络不通或平台暂时无法访问，请检查网络连接。");
-    ReplaceAll(page, "@WAIT@", std::to_string(wait.count()));
+    ReplaceAll(page, "@WAIT_MARK@", wait ? " data-wait=\"@WAIT@\"" : "");
+    ReplaceAll(page, "@RETRY@", wait ? kRetry : "");
+    ReplaceAll(page, "@TITLE@", words.title);
+    ReplaceAll(page, "@TEXT@", words.text);
+    if (wait) ReplaceAll(page, "@WAIT@", std::to_string(wait->count()));
     return page;
 }

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 enum class PageTrouble {
-    kUnreachable,  // the site could not be reached or did not answer
+    kUnreachable,  // the site could not be reached, did not answer, or failed to answer (a server error)
     kCrashed,      // the page's web process died again before the page had recovered
+    kRefused,      // the browser refuses the address itself (a port other protocols use)
 };
 
-std::string ErrorPageHtml(PageTrouble trouble, std::chrono::seconds wait);
+// With no wait, the page neither counts down nor offers to try again: trying again cannot help.
+std::string ErrorPageHtml(PageTrouble trouble, std::optional<std::chrono::seconds> wait);

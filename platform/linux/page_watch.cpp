@@ -2,13 +2,19 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "platform/linux/arriving_data.h"
+#include "platform/linux/bad_ports.h"
 #include "platform/linux/error_page.h"
 #include "platform/linux/page_recovery.h"
 
 namespace {
 
 using Clock = PageRecovery::Clock;
+
+// How often a page that is still arriving is looked at again, and how recent its data must be.
+constexpr std::chrono::seconds kArrivalCheck{5};
 
 // What the watch remembers of its view. Its timers go with it.
 struct Watch {
@@ -26,11 +32,14 @@ struct Watch {
     PageRecovery recovery;
     std::string address;    // the last page the view committed to; WebKit forgets it when the process dies
     std::string requested;  // the last page the view set out to load
+    std::string refused;    // the page the load now under way set out for, when WebKit will not load it
     guint retry = 0;        // the next attempt, while the error page shows
     guint answer = 0;       // the end of the wait for a site's answer
     bool ownLoad = false;   // the next load to start is the error page
     bool showsError = false;
-    bool failed = false;  // the load now under way failed
+    bool failed = false;        // the load now under way failed
+    bool serverFailed = false;  // the site answered the load now under way with a server error
+    bool lostUnseen = false;    // the web process died while nobody saw the view
 };
 
 void Cancel(guint& source)
@@ -50,16 +59,19 @@ void TryAgain(Watch* watch)
     }
 }
 
-// Shows the error page in place of address, and tries again once the wait is over.
-void ShowTrouble(Watch* watch, PageTrouble trouble, const std::string& address, std::chrono::seconds wait)
+// Shows the error page in place of address, and tries again once the wait is over; without a wait, only when the
+// player asks.
+void ShowTrouble(Watch* watch, PageTrouble trouble, const std::string& address,
+                 std::optional<std::chrono::seconds> wait)
 {
     Cancel(watch->answer);
     Cancel(watch->retry);
     watch->ownLoad = true;
     const std::string page = ErrorPageHtml(trouble, wait);
     webkit_web_view_load_alternate_html(watch->view, page.c_str(), address.c_str(), address.c_str());
+    if (!wait) return;
     watch->retry = g_timeout_add_seconds(
-        static_cast<guint>(wait.count()),
+        static_cast<guint>(wait->count()),
         [](gpointer data) {
             auto* watch = static_cast<Watch*>(data);
             watch->retry = 0;
@@ -69,13 +81,19 @@ void ShowTrouble(Watch* watch, PageTrouble trouble, const std::string& address, 
         watch);
 }
 
+// A site that has begun to answer is waited for however slowly its page comes, even before WebKit reports it.
 gboolean OnNoAnswer(gpointer data)
 {
     auto* watch = static_cast<Watch*>(data);
     watch->answer = 0;
+    // While a first page is on its way the view has no address yet: the one it was asked for stands in.
     const char* pending = webkit_web_view_get_uri(watch->view);
-    ShowTrouble(watch, PageTrouble::kUnreachable, pending ? pending : watch->address,
-                watch->recovery.Failed(Clock::now()));
+    const std::string address = pending && *pending ? pending : watch->requested;
+    if (IsArriving(address.c_str(), kArrivalCheck)) {
+        watch->answer = g_timeout_add_seconds(static_cast<guint>(kArrivalCheck.count()), OnNoAnswer, watch);
+        return G_SOURCE_REMOVE;
+    }
+    ShowTrouble(watch, PageTrouble::kUnreachable, address, watch->recovery.Failed(Clock::now()));
     return G_SOURCE_REMOVE;
 }
 
@@ -85,10 +103,12 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, Watch* watch)
     case WEBKIT_LOAD_STARTED:
         watch->showsError = watch->ownLoad;
         watch->failed = false;
+        watch->serverFailed = false;
         if (watch->ownLoad) {
             watch->ownLoad = false;
             break;
         }
+        watch->refused = IsOnBadPort(watch->requested.c_str()) ? watch->requested : std::string();
         // A load of the page itself, by the timer, by the player or by the page, ends the wait.
         Cancel(watch->retry);
         Cancel(watch->answer);
@@ -96,6 +116,12 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, Watch* watch)
         break;
     case WEBKIT_LOAD_COMMITTED:
         Cancel(watch->answer);
+        // In place of an address it refuses, WebKit shows a blank page and reports no failure.
+        if (const std::string refused = std::exchange(watch->refused, {});
+            !refused.empty() && g_strcmp0(webkit_web_view_get_uri(view), "about:blank") == 0) {
+            ShowTrouble(watch, PageTrouble::kRefused, refused, std::nullopt);
+            break;
+        }
         if (const char* uri = webkit_web_view_get_uri(view)) watch->address = uri;
         break;
     case WEBKIT_LOAD_FINISHED:
@@ -112,12 +138,28 @@ void OnAddressChanged(WebKitWebView* view, GParamSpec*, Watch* watch)
     if (uri && *uri) watch->requested = uri;
 }
 
-// Cancellations and the host's refusals are nobody's trouble; an address no handler knows stays unvisited.
+// The site's answer to the page itself ends the wait for it. A server error is not shown: the site is in trouble.
+gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, Watch* watch)
+{
+    if (type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+    auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+    if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return FALSE;
+    Cancel(watch->answer);
+    const guint status = webkit_uri_response_get_status_code(webkit_response_policy_decision_get_response(response));
+    if (status < 500 || status > 599) return FALSE;
+    watch->serverFailed = true;
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+}
+
+// Cancellations and the host's refusals are nobody's trouble, but a server error refused here is the site's; an
+// address no handler knows stays unvisited.
 gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, Watch* watch)
 {
     Cancel(watch->answer);
+    const bool refusedServerError = watch->serverFailed && error->domain == WEBKIT_POLICY_ERROR;
     if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
-        error->domain == WEBKIT_POLICY_ERROR) {
+        (error->domain == WEBKIT_POLICY_ERROR && !refusedServerError)) {
         return FALSE;
     }
     if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_UNKNOWN_PROTOCOL)) return TRUE;
@@ -126,10 +168,8 @@ gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error
     return TRUE;
 }
 
-void OnWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, Watch* watch)
+void Recover(Watch* watch)
 {
-    Cancel(watch->answer);
-    Cancel(watch->retry);
     const std::optional<std::chrono::seconds> wait = watch->recovery.Crashed(Clock::now());
     const std::string lost = watch->address.empty() ? watch->requested : watch->address;
     if (wait && !lost.empty()) {
@@ -137,6 +177,22 @@ void OnWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, W
     } else {
         TryAgain(watch);
     }
+}
+
+// Views share their web process. A view nobody sees (the launcher's, once the game window has taken over) gets
+// its page back when it is shown again: loaded now, it would start a second web process beside the one the
+// shown views come back in.
+void OnWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason, Watch* watch)
+{
+    Cancel(watch->answer);
+    Cancel(watch->retry);
+    watch->lostUnseen = !gtk_widget_get_mapped(GTK_WIDGET(view));
+    if (!watch->lostUnseen) Recover(watch);
+}
+
+void OnMapped(GtkWidget*, Watch* watch)
+{
+    if (std::exchange(watch->lostUnseen, false)) Recover(watch);
 }
 
 }  // namespace
@@ -148,11 +204,21 @@ void WatchPage(WebKitWebView* view)
                            [](gpointer data) { delete static_cast<Watch*>(data); });
     g_signal_connect(view, "notify::uri", G_CALLBACK(OnAddressChanged), watch);
     g_signal_connect(view, "load-changed", G_CALLBACK(OnLoadChanged), watch);
+    g_signal_connect(view, "decide-policy", G_CALLBACK(OnDecidePolicy), watch);
     g_signal_connect(view, "load-failed", G_CALLBACK(OnLoadFailed), watch);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), watch);
+    g_signal_connect(view, "map", G_CALLBACK(OnMapped), watch);
 }
 
+// WebKit waits for a web process that has stopped answering as long as it lives, and so would the reload: the
+// process is ended instead, and the page comes back in a new one.
 void ReloadPage(WebKitWebView* view)
 {
-    if (auto* watch = static_cast<Watch*>(g_object_get_data(G_OBJECT(view), "orvel-page-watch"))) TryAgain(watch);
+    auto* watch = static_cast<Watch*>(g_object_get_data(G_OBJECT(view), "orvel-page-watch"));
+    if (!watch) return;
+    if (!webkit_web_view_get_is_web_process_responsive(view)) {
+        webkit_web_view_terminate_web_process(view);
+    } else {
+        TryAgain(watch);
+    }
 }

@@ -17,8 +17,8 @@ namespace {
 
 constexpr const char* kFileName = "/registry.reg";
 constexpr const char* kLockName = "/registry.lock";
-// Larger files are not the client's registry; reading them whole could exhaust memory.
-constexpr off_t kMaxFileSize = off_t{64} << 20;
+// The client's registry takes a few hundred bytes: a file of more than a megabyte is not its registry, and is not read.
+constexpr off_t kMaxFileSize = off_t{1} << 20;
 
 // $XDG_CONFIG_HOME/orvel-client, or ~/.config/orvel-client when that is not set to an absolute path.
 std::optional<std::string> Folder()
@@ -179,6 +179,8 @@ LONG UpdateRegistry(const std::function<LONG(core::RegistryTree&)>& change)
     const LONG result = change(snapshot.tree);
     const std::string after = core::FormatRegistryFile(snapshot.tree);
     if (result != ERROR_SUCCESS || after == before) return result;
+    // A file that could not be read back would be set aside at the next read, and every setting with it.
+    if (after.size() > static_cast<size_t>(kMaxFileSize) || !core::ParseRegistryFile(after)) return ERROR_WRITE_FAULT;
     if (snapshot.unreadable && !KeepAside(file)) return ERROR_WRITE_FAULT;
     return Replace(*folder, after) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }

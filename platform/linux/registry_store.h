@@ -11,5 +11,5 @@
 core::RegistryTree ReadRegistry();
 // Under the lock all copies of the client share: reads the file, lets change alter the tree and, when change
 // succeeds and altered something, replaces the file with the result in one step. Returns change's result, or
-// ERROR_WRITE_FAULT when the file could not be replaced.
+// ERROR_WRITE_FAULT when the file could not be replaced or the result would be too large to read back.
 LONG UpdateRegistry(const std::function<LONG(core::RegistryTree&)>& change);

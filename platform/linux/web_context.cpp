@@ -23,7 +23,7 @@ const std::string& ExtensionsDirectory()
 std::optional<std::string> PrivateWebFolder(const Folder& base)
 {
     if (!base || g_mkdir_with_parents(base->c_str(), 0700) != 0) return std::nullopt;
-    const std::string client = *base + "/orvel-client";
+    const std::string client = *ClientFolderIn(base);
     const std::string web = client + "/web";
     if (!MakePrivateFolder(client) || !MakePrivateFolder(web)) return std::nullopt;
     return web;

@@ -39,7 +39,7 @@ std::string WriteWebExtension()
     g_autofree gchar* hash = g_compute_checksum_for_bytes(G_CHECKSUM_SHA256, bytes);
     const Folder cache = CacheHome();
     if (!cache || g_mkdir_with_parents(cache->c_str(), 0700) != 0) return {};
-    const std::string client = *cache + "/orvel-client";
+    const std::string client = *ClientFolderIn(cache);
     const std::string builds = client + "/web-extensions";
     const std::string folder = builds + "/" + std::string(hash).substr(0, 16);
     // Web processes run whatever library lies in the folder, so nobody else may reach it.

@@ -74,3 +74,5 @@ Folder DesktopFolder()
     const Folder home = Home();
     return home ? Folder(*home + "/Desktop") : std::nullopt;
 }
+
+Folder ClientFolderIn(const Folder& base) { return base ? Folder(*base + "/orvel-client") : std::nullopt; }

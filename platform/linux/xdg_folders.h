@@ -13,3 +13,5 @@ Folder DataHome();
 Folder CacheHome();
 // The desktop folder the user chose in user-dirs.dirs, or ~/Desktop.
 Folder DesktopFolder();
+// base/orvel-client: the client's own folder in a data or cache home.
+Folder ClientFolderIn(const Folder& base);

@@ -73,14 +73,18 @@ class InstallEndToEnd(unittest.TestCase):
         # The game page names the client in its bottom-right corner only when it can read window.external.
         wait_for(lambda: max(capture(1790, 1016, 130, 24)) > 80, timeout=20, what="the page's client line")
         self.client.stop(keep_home=True)
+        # The site remembered the account in a cookie.
+        web_data = [f"{self.home}/data/orvel-client", f"{self.home}/cache/orvel-client"]
+        self.assertIn(b"bob", open(f"{web_data[0]}/web/cookies.sqlite", "rb").read())
 
-        # The uninstall entry removes the entries, the settings key and the installed copy; the folder stays.
+        # The uninstall entry removes the entries, the settings key, what the browser kept and the installed copy; the
+        # folder stays. Its notice bears the client's name.
         command = entry_command(f"{menu}/卸载orvel-client.desktop")
         self.assertEqual(command, [installed, "/uninst"])
         self.start(command)
-        answer_box("错误", "Return")
+        answer_box("^orvel-client$", "Return")
         self.assertEqual(self.client.process.wait(timeout=10), 0)
-        for path in (installed, desktop_entry, menu):
+        for path in (installed, desktop_entry, menu, *web_data):
             self.assertFalse(os.path.exists(path), path)
         self.assertNotIn("OrvelMicroClient", open(registry).read())
         self.assertTrue(os.path.isdir(f"{self.home}/data/OrvelGame"))

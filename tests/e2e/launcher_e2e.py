@@ -97,7 +97,9 @@ class UninstallEndToEnd(unittest.TestCase):
         shutil.copy2(CLIENT, copy)
         client = ClientProcess(copy, "/uninst")
         try:
-            box = wait_for(lambda: next(iter(visible_windows(name="错误")), None), what="the uninstall notice")
+            # The notice bears the client's name, not a caption that speaks of an error.
+            box = wait_for(lambda: next(iter(visible_windows(name="^orvel-client$")), None),
+                           what="the uninstall notice")
             self.assertEqual(visible_windows(classname="orvel-client"), [box], "no window but the notice")
             run("xdotool", "windowfocus", "--sync", box, "key", "Return")
             self.assertEqual(client.process.wait(timeout=10), 0)

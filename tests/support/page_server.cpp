@@ -1,7 +1,9 @@
 #include "tests/support/page_server.h"
 
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 struct PageServer::Site {
@@ -46,6 +48,28 @@ std::string ReadRequest(GSocketConnection* connection)
     return path;
 }
 
+// What a server that fails inside says, as a careless one shows it.
+constexpr char kServerError[] = "Fatal error: Uncaught PDOException in /var/www/Client/index.php:42";
+
+std::string Response(const std::string& status, const std::string& headers, const std::string& body)
+{
+    // Pages are HTML unless their headers say otherwise.
+    const bool typed = headers.find("Content-Type:") != std::string::npos;
+    return "HTTP/1.1 " + status + "\r\n" + (typed ? "" : "Content-Type: text/html; charset=utf-8\r\n") + headers +
+           "Connection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// Sends the head at once and the body a byte a second, until it is all sent or the reader has gone.
+void SendSlowly(GOutputStream* out, const std::string& response)
+{
+    const size_t body = response.find("\r\n\r\n") + 4;
+    if (!g_output_stream_write_all(out, response.data(), body, nullptr, nullptr, nullptr)) return;
+    for (size_t at = body; at < response.size(); ++at) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        if (!g_output_stream_write_all(out, &response[at], 1, nullptr, nullptr, nullptr)) return;
+    }
+}
+
 }  // namespace
 
 PageServer::PageServer() : site_(std::make_shared<Site>())
@@ -64,27 +88,30 @@ PageServer::PageServer() : site_(std::make_shared<Site>())
         Site& site = **static_cast<std::shared_ptr<Site>*>(data);
         const std::string path = ReadRequest(connection);
         std::string response;
+        Mode mode;
         {
             std::lock_guard lock(site.mutex);
             ++site.requests;
-            if (site.mode == Mode::kSilent) {
+            mode = site.mode;
+            if (mode == Mode::kSilent) {
                 site.held.push_back(G_SOCKET_CONNECTION(g_object_ref(connection)));
                 return TRUE;
             }
             const auto page = site.pages.find(path);
-            if (site.mode == Mode::kServe) {
-                const bool found = page != site.pages.end();
-                const std::string body = found ? page->second.body : "not found";
-                const std::string headers = found ? page->second.headers : "";
-                // Pages are HTML unless their headers say otherwise.
-                const bool typed = headers.find("Content-Type:") != std::string::npos;
-                response = std::string(found ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") + "\r\n" +
-                           (typed ? "" : "Content-Type: text/html; charset=utf-8\r\n") + headers +
-                           "Connection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+            const bool found = page != site.pages.end();
+            if (mode == Mode::kFailing) {
+                response = Response("500 Internal Server Error", "Content-Type: text/plain\r\n", kServerError);
+            } else if (mode == Mode::kServe || mode == Mode::kSlow) {
+                response = Response(found ? "200 OK" : "404 Not Found", found ? page->second.headers : "",
+                                    found ? page->second.body : "not found");
             }
         }
-        g_output_stream_write_all(g_io_stream_get_output_stream(G_IO_STREAM(connection)), response.data(),
-                                  response.size(), nullptr, nullptr, nullptr);
+        GOutputStream* out = g_io_stream_get_output_stream(G_IO_STREAM(connection));
+        if (mode == Mode::kSlow) {
+            SendSlowly(out, response);
+        } else {
+            g_output_stream_write_all(out, response.data(), response.size(), nullptr, nullptr, nullptr);
+        }
         g_io_stream_close(G_IO_STREAM(connection), nullptr, nullptr);
         return TRUE;
     };

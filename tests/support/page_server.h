@@ -11,9 +11,11 @@ class PageServer {
 public:
     // How the server meets a request.
     enum class Mode {
-        kServe,   // answers with the page, or 404
-        kDrop,    // closes the connection without a word, as a site that is down
-        kSilent,  // keeps the connection open and never answers
+        kServe,    // answers with the page, or 404
+        kDrop,     // closes the connection without a word, as a site that is down
+        kSilent,   // keeps the connection open and never answers
+        kFailing,  // answers every request with 500 and the server's own error text
+        kSlow,     // answers with the page's headers at once, then its body one byte a second
     };
 
     PageServer();

@@ -12,6 +12,7 @@
 #include "setup/install_paths.h"
 #include "setup/settings_store.h"
 #include "setup/uninstall.h"
+#include "tests/support/client_windows.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/page_server.h"
@@ -150,6 +151,32 @@ TEST_F(Installation, UninstallingRightAfterTheFirstStartRemovesAllButTheInstallF
     EXPECT_FALSE(IsInstalled());
     SettingsKey key;
     EXPECT_FALSE(key.Open(kSettingsKeyPath));
+    EXPECT_TRUE(fs::exists(Installed()));
+}
+
+// The site remembered the player's account in a cookie and the page kept something in its storage: neither
+// outlives the client, nor do its caches.
+TEST_F(Installation, UninstallingRemovesWhatTheBrowserKept)
+{
+    ASSERT_TRUE(Start());
+    PageServer site;
+    site.Add("/login.html",
+             "<!doctype html><script>document.cookie = 'account=bob; max-age=3600';"
+             "localStorage.setItem('last', 'bob'); document.title = 'kept'</script>");
+    {
+        LoginWindow window;
+        window.Navigate(site.Url("/login.html"));
+        ASSERT_TRUE(WaitForPage(window.View(), "kept"));
+    }
+    ASSERT_TRUE(PumpUntil([] { return WebKitHelpers().empty(); }, kPageTimeout));
+    const fs::path data = Data() / "orvel-client";
+    const fs::path cache = TestHome() + "/cache/orvel-client";
+    ASSERT_NE(ReadAll(data / "web/cookies.sqlite").find("bob"), std::string::npos);
+    ASSERT_TRUE(fs::exists(cache / "web-extensions"));
+
+    EXPECT_TRUE(UninstallClient().empty());
+    EXPECT_FALSE(fs::exists(data));
+    EXPECT_FALSE(fs::exists(cache));
     EXPECT_TRUE(fs::exists(Installed()));
 }
 

@@ -1,11 +1,15 @@
-// The login host's and the game window's pages in trouble: a web process that dies, a site that is down or never
-// answers, and the player's reload keys.
+// The login host's and the game window's pages in trouble: a web process that dies (alone or shared by both
+// windows), a site that is down, fails, never answers or answers slowly, an address the browser refuses, and the
+// player's reload keys.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <memory>
 #include <string>
 
+#include "game/game_dialog.h"
 #include "platform/linux/page_watch.h"
+#include "res/resource_ids.h"
 #include "tests/support/client_windows.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/page_server.h"
@@ -15,6 +19,7 @@ namespace {
 
 constexpr char kUnreachable[] = "无法连接到游戏平台";
 constexpr char kCrashed[] = "页面意外停止运行";
+constexpr char kRefused[] = "地址无法使用";
 constexpr char kPage[] = "<!doctype html><title>page</title>the page";
 
 // Kills the web process of the view whose navigation is being decided, once.
@@ -167,6 +172,110 @@ TEST_F(PageTrouble, ASiteThatNeverAnswersIsShownAsUnreachable)
     window.Navigate(site.Url("/page.html"));
     EXPECT_TRUE(PumpUntil([&] { return g_strcmp0(webkit_web_view_get_title(window.View()), kUnreachable) == 0; },
                           2 * kAnswerTimeout));
+}
+
+// A site that fails inside answers with its own error text, which the player never sees: the view shows the
+// client's page, as for a site that is down, and tries again until the site answers properly.
+TEST_F(PageTrouble, AServerErrorIsShownAsASiteThatIsDown)
+{
+    site.SetMode(PageServer::Mode::kFailing);
+    LoginWindow window;
+    window.Navigate(site.Url("/page.html"));
+    ASSERT_TRUE(WaitForPage(window.View(), kUnreachable));
+    EXPECT_EQ(RunScript(window.View(), "return document.body.innerText").find("Exception"), std::string::npos);
+
+    site.SetMode(PageServer::Mode::kServe);
+    EXPECT_TRUE(WaitForPage(window.View(), "page"));
+}
+
+// WebKit loads nothing from ports that other protocols use (9 is discard); the view says so instead of staying
+// blank. Trying again cannot help, so nothing counts down.
+TEST_F(PageTrouble, AnAddressOnAPortTheBrowserRefusesIsShownAsUnusable)
+{
+    for (const auto& kind : kClientWindows) {
+        SCOPED_TRACE(kind.name);
+        std::unique_ptr<ClientWindow> window = kind.make();
+        window->Navigate("http://127.0.0.1:9/page.html");
+        ASSERT_TRUE(WaitForPage(window->View(), kRefused));
+        EXPECT_NE(RunScript(window->View(), "return document.body.innerText").find("无法使用"), std::string::npos);
+        EXPECT_EQ(ErrorPageWait(*window), 0);
+
+        // F5 asks again, and is told the same.
+        RunScript(window->View(), "window.marker = 1");
+        SetFocus(window->Browser());
+        Xdotool({"key", "F5"});
+        EXPECT_TRUE(PumpUntil([&] {
+            return g_strcmp0(webkit_web_view_get_title(window->View()), kRefused) == 0 &&
+                   !webkit_web_view_is_loading(window->View()) &&
+                   RunScript(window->View(), "return window.marker === undefined") == "true";
+        }));
+    }
+}
+
+// The wait is for the site's first answer: a page that has begun to arrive is never given up on, however slowly
+// it comes. This one takes longer than that wait.
+TEST_F(PageTrouble, APageThatArrivesSlowlyIsWaitedFor)
+{
+    std::string body = "<title>slow</title>";
+    body.resize(kAnswerTimeout.count() + 5, ' ');  // a byte a second
+    site.Add("/slow.html", body);
+    site.SetMode(PageServer::Mode::kSlow);
+    LoginWindow window;
+    window.Navigate(site.Url("/slow.html"));
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            return g_strcmp0(webkit_web_view_get_title(window.View()), "slow") == 0 &&
+                   !webkit_web_view_is_loading(window.View());
+        },
+        std::chrono::seconds(body.size() + 10)));
+    EXPECT_EQ(site.Requests(), 1);
+}
+
+// After the hand-off the launcher's login page and the game page share one web process. When it is stuck and the
+// player reloads, the game page comes back in a new one; the hidden login page, which nobody sees, waits until it
+// is shown instead of starting a second process.
+TEST_F(PageTrouble, AfterAStuckSharedWebProcessTheWindowsStillUseOne)
+{
+    const std::string session = "/Game/play.html?uid=1&token=t&sid=12&acc=bob&isclient=1";
+    site.Add("/login.html", "<!doctype html><title>login</title>");
+    site.Add(session, "<!doctype html><title>game</title>");
+    CRovidUzavEvoradDlg launcher;
+    ASSERT_TRUE(launcher.Create(IDD_LAUNCHER));
+    WebKitWebView* login = BrowserView(launcher.m_browserDlg.m_browser.m_hWnd);
+    const auto navigate = [&](const std::string& path) {
+        const std::string address = site.Url(path);
+        const std::u16string wide(address.begin(), address.end());
+        launcher.m_browserDlg.m_browser.Navigate(wide.c_str(), nullptr, nullptr, nullptr, nullptr);
+    };
+    navigate("/login.html");
+    ASSERT_TRUE(WaitForPage(login, "login"));
+    navigate(session);
+    ASSERT_TRUE(PumpUntil([&] { return launcher.m_pGameDlg != nullptr; }, kPageTimeout));
+    auto* game = static_cast<CGameDialog*>(launcher.m_pGameDlg);
+    WebKitWebView* played = BrowserView(game->m_browser.m_hWnd);
+    ASSERT_TRUE(WaitForPage(played, "game"));
+    const std::vector<int> before = WebKitHelpers("WebKitWebProces");
+    ASSERT_EQ(before.size(), 1u);
+
+    // The process stops answering (stopped here): the player's F5 waits for it in vain, and once WebKit has
+    // found it unresponsive, the next F5 ends it.
+    kill(before[0], SIGSTOP);
+    SetFocus(game->m_browser.m_hWnd);
+    Xdotool({"key", "F5"});
+    ASSERT_TRUE(PumpUntil([&] { return !webkit_web_view_get_is_web_process_responsive(played); }, kPageTimeout));
+    Xdotool({"key", "F5"});
+    EXPECT_TRUE(WaitForPage(played, "game"));
+    EXPECT_EQ(WebKitHelpers("WebKitWebProces").size(), 1u);
+    EXPECT_NE(WebKitHelpers("WebKitWebProces"), before);
+    kill(before[0], SIGCONT);
+
+    // Shown again, which nothing in the client does after the hand-off, the login page comes back.
+    launcher.ShowWindow(SW_SHOW);
+    gtk_widget_show(gtk_widget_get_toplevel(GTK_WIDGET(login)));
+    EXPECT_TRUE(WaitForPage(login, "login"));
+    game->DestroyWindow();
+    delete game;
+    launcher.DestroyWindow();
 }
 
 TEST_F(PageTrouble, F5AndCtrlRReloadThePageInBothWindows)

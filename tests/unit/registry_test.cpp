@@ -111,6 +111,15 @@ std::string Crlf(std::string_view text)
     return result;
 }
 
+// A file with the client's key holding count string values, each on a line of about width bytes.
+std::string ManyValues(int count, size_t width)
+{
+    std::string text = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\OrvelMicroClient]\r\n";
+    const std::string filler(width > 18 ? width - 18 : 0, 'x');
+    for (int i = 0; i < count; ++i) text += "\"Value" + std::to_string(i) + "\"=\"" + filler + "\"\r\n";
+    return text;
+}
+
 // Runs work in a child process, as another running copy of the client would; returns its exit code.
 int InChild(const std::function<bool()>& work)
 {
@@ -444,6 +453,7 @@ TEST_F(Registry, UnreadableFileReadsAsNoKeysAndIsKeptAsideByTheNextWrite)
         header + "\"A\"=hex:01,,02\r\n",                       // a missing byte
         header + "\"A\"=hex:01,02,\\\r\n",                     // continued past the end
         header + "\"A\"=dword:123456789\r\n",                  // nine digits
+        header + "\"hotkey\"=dword:000006\r\n",                // cut short: not the number 6
         header + "\"A\"=dword:\r\n",                           // none
         header + "\"A\"=\"unterminated\r\n",
         header + "\"A\"=\"bad \\q escape\"\r\n",
@@ -456,9 +466,11 @@ TEST_F(Registry, UnreadableFileReadsAsNoKeysAndIsKeptAsideByTheNextWrite)
         "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\\\OrvelMicroClient]\r\n",
         "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\OrvelMicroClient\r\n",
         std::string("\x7f\x45\x4c\x46\x02\x01\x01\x00\x00\x00", 10),
+        ManyValues(400000, 112),  // 45 MB: far too large to be the client's
+        ManyValues(2000, 30),     // small, but with far more values than the client's
     };
     for (size_t i = 0; i < unreadable.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "case " << i << ": " << unreadable[i]);
+        SCOPED_TRACE(testing::Message() << "case " << i << ": " << unreadable[i].substr(0, 200));
         UseConfigFolder("unreadable-" + std::to_string(i));
         WriteText(File(), unreadable[i]);
         Key key;
@@ -472,6 +484,18 @@ TEST_F(Registry, UnreadableFileReadsAsNoKeysAndIsKeptAsideByTheNextWrite)
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(ReadAll(kept[0]), unreadable[i]);
     }
+}
+
+// What the client writes it can read again: a change that would make the file too large is refused.
+TEST_F(Registry, RefusesAChangeTheFileCouldNotBeReadBackWith)
+{
+    Key key;
+    ASSERT_EQ(Create(HKEY_CURRENT_USER, kClientKey, key), ERROR_SUCCESS);
+    ASSERT_EQ(Set(key, u"A", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
+    const std::string before = ReadAll(File());
+    EXPECT_EQ(Set(key, u"Large", REG_BINARY, std::vector<BYTE>(1 << 20)), ERROR_WRITE_FAULT);
+    EXPECT_EQ(ReadAll(File()), before);
+    EXPECT_EQ(Query(key, u"A"), (Stored{ERROR_SUCCESS, REG_DWORD, DwordBytes(1)}));
 }
 
 TEST_F(Registry, KeepsEveryUnreadableFileApart)
