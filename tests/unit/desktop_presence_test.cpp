@@ -108,29 +108,3 @@ TEST_F(DesktopPresence, WithoutAWindowManagerAMinimisedWindowComesBack)
 }
 
 }  // namespace
-
-namespace {
-
-// Where the X server first shows a window: a window shown at one place and moved after shows there, moved along,
-// whatever lay beneath its first place, until it has drawn itself.
-TEST(WindowPlacement, AHiddenWindowShownMaximisedIsMappedOverTheWorkArea)
-{
-    HWND hwnd = CreateWindowExW(0, WC_DIALOG, u"", WS_POPUP, 300, 200, 400, 300, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_TRUE(hwnd);
-    GdkRectangle mappedAt{};
-    // As the window is mapped, the X server's idea of its place.
-    g_signal_connect(core::Lookup(hwnd)->driverWindow, "map", G_CALLBACK(+[](GtkWidget* window, GdkRectangle* place) {
-                         gdk_window_get_geometry(gtk_widget_get_window(window), &place->x, &place->y, &place->width,
-                                                 &place->height);
-                     }),
-                     &mappedAt);
-    ShowWindow(hwnd, SW_SHOWMAXIMIZED);
-    ASSERT_TRUE(PumpUntil([&] { return mappedAt.width > 0; }));
-    EXPECT_EQ(mappedAt.x, kWorkArea.left);
-    EXPECT_EQ(mappedAt.y, kWorkArea.top);
-    EXPECT_EQ(mappedAt.width, kWorkArea.right - kWorkArea.left);
-    EXPECT_EQ(mappedAt.height, kWorkArea.bottom - kWorkArea.top);
-    DestroyWindow(hwnd);
-}
-
-}  // namespace

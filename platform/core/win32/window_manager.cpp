@@ -291,12 +291,9 @@ BOOL ShowWindow(HWND hwnd, int cmd)
         w->maximized = true;
         RECT work;
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-        // Placed before it shows: a window shown first and moved after would show what lay beneath its first place,
-        // moved along, until it has drawn itself.
-        const bool resized = ApplyRect(hwnd, work, true);
         ShowOnDesktop(hwnd);
         // A window already the size of the work area still hears that it is maximised now.
-        if (!resized) {
+        if (!ApplyRect(hwnd, work, true)) {
             SendMessageW(hwnd, WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(work.right - work.left, work.bottom - work.top));
         }
         break;
