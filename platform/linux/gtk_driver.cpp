@@ -26,6 +26,7 @@
 #include "platform/linux/icon_object.h"
 #include "platform/linux/keys.h"
 #include "platform/linux/layered_shape.h"
+#include "platform/linux/loading_picture.h"
 #include "platform/linux/main_loop.h"
 #include "platform/linux/message_box.h"
 #include "platform/linux/owned.h"
@@ -323,6 +324,16 @@ void UseVisualFor(GtkWidget* window, bool layered)
     if (shown) gtk_widget_show(window);
 }
 
+// What the X server shows of a skinned window before its first picture, and of what a move uncovers: the loading
+// picture's panel, not whatever lay beneath the window's first place. A layered window shows only its picture.
+void UseLoadingPanelAsBackground(GtkWidget* window, gpointer data)
+{
+    if (core::Lookup(HandleOf(data))->exStyle & WS_EX_LAYERED) return;
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gdk_window_set_background_rgba(gtk_widget_get_window(window), &kLoadingPanel);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+}
+
 class GtkDriver final : public Driver {
 public:
     void CreateTopLevel(HWND hwnd) override
@@ -335,6 +346,7 @@ public:
         if (captioned) GiveDialogFrame(window);
         gtk_widget_set_app_paintable(window, TRUE);
         UseVisualFor(window, core::Lookup(hwnd)->exStyle & WS_EX_LAYERED);
+        if (!captioned) g_signal_connect_after(window, "realize", G_CALLBACK(UseLoadingPanelAsBackground), hwnd);
         GtkWidget* fixed = FreeFixedNew();
         gtk_widget_show(fixed);
         gtk_container_add(GTK_CONTAINER(window), fixed);

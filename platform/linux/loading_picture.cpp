@@ -1,5 +1,7 @@
 #include "platform/linux/loading_picture.h"
 
+const GdkRGBA kLoadingPanel{22 / 255.0, 16 / 255.0, 13 / 255.0, 1};
+
 namespace {
 
 // Resolves once the page has been through two rendering updates after its load: its first frame is on its way to
@@ -9,8 +11,6 @@ constexpr char kTwoFrames[] =
 // A world of the client's own, so that the page's script never sees the question.
 constexpr char kWorld[] = "orvel-painting";
 
-// A dark warm panel, as deep as the frames around the views.
-constexpr GdkRGBA kPanel{22 / 255.0, 16 / 255.0, 13 / 255.0, 1};
 // What a page with no background of its own is painted on, as in any browser.
 constexpr GdkRGBA kPageDefault{1, 1, 1, 1};
 
@@ -20,7 +20,7 @@ void DrawLoadingPicture(cairo_t* cr, int width, int height)
 {
     cairo_save(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    gdk_cairo_set_source_rgba(cr, &kPanel);
+    gdk_cairo_set_source_rgba(cr, &kLoadingPanel);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 150 / 255.0, 116 / 255.0, 64 / 255.0);
     for (int dot = -1; dot <= 1; ++dot) {
@@ -68,7 +68,7 @@ void ShowLoadingPictureUntilFirstPage(WebKitWebView* view)
 {
     // Until then, the empty document and the page's first frames, before its own background, are painted on the
     // panel too, not on white.
-    webkit_web_view_set_background_color(view, &kPanel);
+    webkit_web_view_set_background_color(view, &kLoadingPanel);
     g_signal_connect(view, "draw", G_CALLBACK(OnDraw), nullptr);
     g_signal_connect(view, "load-changed", G_CALLBACK(OnLoadChanged), nullptr);
 }

@@ -5,6 +5,9 @@
 
 #include <webkit2/webkit2.h>
 
+// The picture's panel: a dark warm colour, as deep as the frames around the views.
+extern const GdkRGBA kLoadingPanel;
+
 // From now until the view's first page has painted, a quiet loading picture lies beneath the view's own drawing:
 // whatever WebKit draws covers it, and where it draws nothing yet, the picture shows.
 void ShowLoadingPictureUntilFirstPage(WebKitWebView* view);
