@@ -41,7 +41,8 @@ class LoginTabEndToEnd(unittest.TestCase):
         run("xdotool", "key", "--delay", "150", "shift+Tab", "space")
 
         client_window(1920, 1040, timeout=30)
-        requests = game_requests(self.site_log.name)
+        # The game window shows before its page's request has reached the site.
+        requests = wait_for(lambda: game_requests(self.site_log.name), what="the game page's request")
         self.assertEqual(len(requests), 1, requests)
         self.assertIn("&acc=carol&", requests[0])
 
