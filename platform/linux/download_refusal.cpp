@@ -78,12 +78,16 @@ void OnDownloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer)
 {
     g_signal_connect(download, "decide-destination", G_CALLBACK(OnDecideDestination), nullptr);
     webkit_download_cancel(download);
-    HandOffIfClicked(webkit_download_get_web_view(download), webkit_uri_request_get_uri(webkit_download_get_request(download)));
+    HandOffIfClicked(webkit_download_get_web_view(download),
+                     webkit_uri_request_get_uri(webkit_download_get_request(download)));
 }
 
 }  // namespace
 
-void RefuseDownloads(WebKitWebView* view) { g_signal_connect(view, "decide-policy", G_CALLBACK(OnDecidePolicy), nullptr); }
+void RefuseDownloads(WebKitWebView* view)
+{
+    g_signal_connect(view, "decide-policy", G_CALLBACK(OnDecidePolicy), nullptr);
+}
 
 void RefuseDownloads(WebKitWebContext* context)
 {

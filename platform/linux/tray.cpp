@@ -76,12 +76,12 @@ void ShowStatusIcon(TrayIcon& tray, bool shown)
 // as the bus is found missing.
 void AddNotifierItem(TrayIcon& tray)
 {
-    tray.notifierItem = std::make_unique<StatusNotifierItem>(
-        tray.icon.get(), tray.tip,
-        StatusNotifierItem::Handlers{
-            [&tray](bool shown) { ShowStatusIcon(tray, !shown); },
-            [&tray](bool doubleClick) { PostLeftPress(tray, doubleClick); },
-        });
+    tray.notifierItem =
+        std::make_unique<StatusNotifierItem>(tray.icon.get(), tray.tip,
+                                             StatusNotifierItem::Handlers{
+                                                 [&tray](bool shown) { ShowStatusIcon(tray, !shown); },
+                                                 [&tray](bool doubleClick) { PostLeftPress(tray, doubleClick); },
+                                             });
 }
 
 BOOL Add(const NOTIFYICONDATAW& data)

@@ -112,10 +112,12 @@ protected:
         site.Add("/plain", "offered", "Content-Type: text/plain\r\n");
         site.Add("/dot", "offered", "Content-Disposition: attachment; filename=\".profile\"\r\n");
         site.Add("/up", "offered", "Content-Disposition: attachment; filename=\"../../notes.txt\"\r\n");
-        site.Add("/rooted", "offered", "Content-Disposition: attachment; filename=\"" + TestHome() + "/notes.txt\"\r\n");
+        site.Add("/rooted", "offered",
+                 "Content-Disposition: attachment; filename=\"" + TestHome() + "/notes.txt\"\r\n");
         std::string longName;
         for (int i = 0; i < 300; ++i) longName += "%E5%90%8D";  // 名
-        site.Add("/long", "offered", "Content-Disposition: attachment; filename*=UTF-8''" + longName + "%E2%80%AE.txt\r\n");
+        site.Add("/long", "offered",
+                 "Content-Disposition: attachment; filename*=UTF-8''" + longName + "%E2%80%AE.txt\r\n");
     }
 
     // Makes the window and notes the files as they are once it stands.
