@@ -49,7 +49,7 @@ std::string PortalObjectPath(const char* kind, const std::string& token)
     return std::string(kPortalPath) + "/" + kind + "/" + sender + "/" + token;
 }
 
-// The combination as the shortcuts specification writes it: "CTRL+ALT+z".
+// The combination as the portal writes a trigger: "CTRL+ALT+z".
 std::string TriggerOf(UINT modifiers, guint keyval)
 {
     std::string trigger;

@@ -11,17 +11,6 @@ struct Answer {
     ShownMessageBox* shown;
 };
 
-GtkDialog* OpenMessageBox()
-{
-    GList* windows = gtk_window_list_toplevels();
-    GtkDialog* found = nullptr;
-    for (GList* item = windows; item && !found; item = item->next) {
-        if (GTK_IS_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data))) found = GTK_DIALOG(item->data);
-    }
-    g_list_free(windows);
-    return found;
-}
-
 // The texts of the box's labels, one per line; the buttons' own labels are not the message.
 void CollectLabels(GtkWidget* widget, gpointer data)
 {
@@ -54,3 +43,14 @@ gboolean AnswerWhenOpen(gpointer data)
 }  // namespace
 
 void AnswerMessageBox(guint key, ShownMessageBox* shown) { g_timeout_add(50, AnswerWhenOpen, new Answer{key, shown}); }
+
+GtkDialog* OpenMessageBox()
+{
+    GList* windows = gtk_window_list_toplevels();
+    GtkDialog* found = nullptr;
+    for (GList* item = windows; item && !found; item = item->next) {
+        if (GTK_IS_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data))) found = GTK_DIALOG(item->data);
+    }
+    g_list_free(windows);
+    return found;
+}

@@ -1,9 +1,12 @@
 // Answering the client's message boxes as a player would, from inside the test process.
 #pragma once
 
-#include <glib.h>
+#include <gtk/gtk.h>
 
 #include <string>
+
+// The message box open now, or null.
+GtkDialog* OpenMessageBox();
 
 // What a message box showed before it was answered.
 struct ShownMessageBox {

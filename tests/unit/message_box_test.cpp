@@ -5,6 +5,7 @@
 
 #include "platform/windows.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/message_box_answer.h"
 #include "tests/support/x_clients.h"
 
 namespace {
@@ -20,27 +21,17 @@ struct TypedIntoBox {
     gint64 typedAt = 0;
 };
 
-GtkWindow* OpenBox()
-{
-    GList* windows = gtk_window_list_toplevels();
-    GtkWindow* found = nullptr;
-    for (GList* item = windows; item && !found; item = item->next) {
-        if (GTK_IS_DIALOG(item->data) && gtk_widget_get_mapped(GTK_WIDGET(item->data))) found = GTK_WINDOW(item->data);
-    }
-    g_list_free(windows);
-    return found;
-}
-
 // Once the box is up and has the keyboard, the keys are pressed through the X server, as the player presses them.
 // A box the keys left open is answered, after a while, with the other button, so that the test ends and fails.
 gboolean TypeWhenFocused(gpointer data)
 {
-    GtkWindow* box = OpenBox();
-    if (!box) return G_SOURCE_CONTINUE;
+    GtkDialog* dialog = OpenMessageBox();
+    if (!dialog || !gtk_widget_get_mapped(GTK_WIDGET(dialog))) return G_SOURCE_CONTINUE;
+    GtkWindow* box = GTK_WINDOW(dialog);
     auto* typed = static_cast<TypedIntoBox*>(data);
     if (typed->typedAt) {
         if (g_get_monotonic_time() - typed->typedAt < 3 * G_TIME_SPAN_SECOND) return G_SOURCE_CONTINUE;
-        gtk_dialog_response(GTK_DIALOG(box), typed->keys->answer == IDYES ? IDNO : IDYES);
+        gtk_dialog_response(dialog, typed->keys->answer == IDYES ? IDNO : IDYES);
         return G_SOURCE_REMOVE;
     }
     if (!gtk_window_is_active(box)) {
