@@ -2,25 +2,23 @@
 
 #include "browser/custom_control_site.h"
 #include "launcher/rovid_uzav_evorad_dlg.h"
+#include "platform/ours/text.h"
 #include "setup/exe_name.h"
 #include "setup/uninstall.h"
 
 namespace {
 constexpr size_t kNoticeUnits = 100;  // including the terminator
-constexpr char16_t kUninstalled[] = u" 已成功卸载";
-constexpr char16_t kNotAllRemoved[] = u" 未能完全卸载，以下内容未能删除：";
+constexpr WCHAR kUninstalled[] = TEXT(" 已成功卸载");
+constexpr WCHAR kNotAllRemoved[] = TEXT(" 未能完全卸载，以下内容未能删除：");
 }  // namespace
 
-bool IsUninstallCommandLine(const std::u16string& commandLine)
-{
-    return commandLine.find(u"/uninst") != std::u16string::npos;
-}
+bool IsUninstallCommandLine(const WString& commandLine) { return commandLine.find(TEXT("/uninst")) != WString::npos; }
 
-std::u16string UninstallNotice(const std::u16string& fileName, const std::vector<std::u16string>& left)
+WString UninstallNotice(const WString& fileName, const std::vector<WString>& left)
 {
     if (!left.empty()) {
-        std::u16string notice = fileName + kNotAllRemoved;
-        for (const std::u16string& item : left) notice += u"\n" + item;
+        WString notice = fileName + kNotAllRemoved;
+        for (const WString& item : left) notice += TEXT("\n") + item;
         return notice;
     }
     const size_t room = kNoticeUnits - 1 - (std::size(kUninstalled) - 1);
@@ -40,8 +38,8 @@ BOOL CRovidUzavEvoradApp::InitInstance()
 // The executable goes last, once the player has read the notice.
 void CRovidUzavEvoradApp::RunUninstall()
 {
-    const std::vector<std::u16string> left = UninstallClient();
-    const std::u16string notice = UninstallNotice(ExeFileName(), left);
+    const std::vector<WString> left = UninstallClient();
+    const WString notice = UninstallNotice(ExeFileName(), left);
     MessageBoxW(nullptr, notice.c_str(), AfxGetAppName(), MB_OK);
     DeleteSelf();
 }

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "browser/imp_idispatch.h"
-#include "platform/app.h"
+#include "platform/afx/app.h"
+#include "platform/ours/text.h"
 
 class CRovidUzavEvoradApp : public CWinApp {
 public:
@@ -23,8 +24,8 @@ private:
 };
 
 // True when the command line asks for the uninstallation: "/uninst" anywhere in it, case-sensitive.
-bool IsUninstallCommandLine(const std::u16string& commandLine);
+bool IsUninstallCommandLine(const WString& commandLine);
 // The notice shown after uninstalling: the executable's file name followed by " 已成功卸载", in at most 99
 // code units; a longer file name is cut so that the whole notice fits. When something could not be removed, the
 // notice says so instead and names what is left, one per line.
-std::u16string UninstallNotice(const std::u16string& fileName, const std::vector<std::u16string>& left = {});
+WString UninstallNotice(const WString& fileName, const std::vector<WString>& left = {});

@@ -2,6 +2,7 @@
 
 #include "browser/session_address.h"
 #include "platform/gdi.h"
+#include "platform/ours/text.h"
 #include "res/resource_ids.h"
 #include "setup/site_address.h"
 
@@ -19,7 +20,7 @@ END_EVENTSINK_MAP()
 
 namespace {
 
-constexpr char16_t kLoginPath[] = u"/Client/index/game/QRNT.html";
+constexpr WCHAR kLoginPath[] = TEXT("/Client/index/game/QRNT.html");
 
 }  // namespace
 
@@ -56,7 +57,7 @@ void CBrowserDlg::OnDocumentComplete(IDispatch*, VARIANT*)
 void CBrowserDlg::OnBeforeNavigate2(IDispatch*, VARIANT* url, VARIANT*, VARIANT*, VARIANT*, VARIANT*,
                                     VARIANT_BOOL* cancel)
 {
-    const std::u16string address = url && url->vt == VT_BSTR && url->bstrVal ? url->bstrVal : u"";
+    const WString address = url && url->vt == VT_BSTR && url->bstrVal ? url->bstrVal : TEXT("");
     *cancel = VARIANT_FALSE;
     // Any other address, a session address whose values do not fit included, loads here like any page.
     const std::optional<SessionParameters> parameters = SessionHandOff(address);
@@ -70,7 +71,7 @@ void CBrowserDlg::OnBeforeNavigate2(IDispatch*, VARIANT* url, VARIANT*, VARIANT*
     HandOff(address, *parameters);
 }
 
-void CBrowserDlg::HandOff(const std::u16string& address, const SessionParameters& parameters)
+void CBrowserDlg::HandOff(const WString& address, const SessionParameters& parameters)
 {
     IGameWindow* game = m_pMainDlg->NewGameWindow();
     // Without a game window the player stays on the login page: the launcher is not hidden.

@@ -8,7 +8,8 @@
 #include "browser/session_address.h"
 #include "browser/web_explorer.h"
 #include "platform/browser.h"
-#include "platform/dialog.h"
+#include "platform/afx/dialog.h"
+#include "platform/ours/text.h"
 
 class CBrowserDlg : public CDialogEx {
 public:
@@ -32,7 +33,7 @@ protected:
     void OnCancel() override {}
 
 private:
-    void HandOff(const std::u16string& address, const SessionParameters& parameters);
+    void HandOff(const WString& address, const SessionParameters& parameters);
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnCtlColor(WPARAM wParam, LPARAM lParam);
 

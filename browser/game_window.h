@@ -6,7 +6,8 @@
 
 #include "browser/session_address.h"
 #include "browser/web_explorer.h"
-#include "platform/wnd.h"
+#include "platform/afx/wnd.h"
+#include "platform/ours/text.h"
 
 class IGameWindow {
 public:
@@ -15,7 +16,7 @@ public:
     // Takes the session parameters and creates the window, owned by parent: the values are in place before the
     // window initialises from them, and the first page starts loading before the window maximises. False when no
     // window could be made.
-    virtual bool Open(const SessionParameters& session, const std::u16string& firstPage, CWnd* parent) = 0;
+    virtual bool Open(const SessionParameters& session, const WString& firstPage, CWnd* parent) = 0;
     // The window itself, shown and focused by the hand-off.
     virtual CWnd& Window() = 0;
     // Its browser, which the hand-off focuses.

@@ -3,7 +3,7 @@
 namespace {
 
 // Only the first characters of the name take part, so "xxy" and "xxyabc" reach the property too.
-constexpr WCHAR kPropertyName[] = u"xxyyzz";
+constexpr WCHAR kPropertyName[] = TEXT("xxyyzz");
 
 }  // namespace
 
@@ -49,7 +49,7 @@ HRESULT CImpIDispatch::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID l
 HRESULT CImpIDispatch::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*, VARIANT* result, EXCEPINFO*, UINT*)
 {
     if (id == kPropertyId && (flags & DISPATCH_PROPERTYGET) && result) {
-        *result = BstrVariant(u"Wibble");
+        *result = BstrVariant(TEXT("Wibble"));
     }
     return S_OK;
 }

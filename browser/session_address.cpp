@@ -1,50 +1,51 @@
 #include "browser/session_address.h"
+#include "platform/ours/text.h"
 
 #include <string_view>
 
 namespace {
 
 // Schemes compare without case, as in any address.
-bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix)
+bool StartsWithNoCase(WStringView text, WStringView prefix)
 {
     if (text.size() < prefix.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i) {
-        const char16_t c = text[i] >= u'A' && text[i] <= u'Z' ? text[i] - u'A' + u'a' : text[i];
+        const WCHAR c = text[i] >= TEXT('A') && text[i] <= TEXT('Z') ? text[i] - TEXT('A') + TEXT('a') : text[i];
         if (c != prefix[i]) return false;
     }
     return true;
 }
 
-bool IsWebAddress(std::u16string_view address)
+bool IsWebAddress(WStringView address)
 {
-    return StartsWithNoCase(address, u"http://") || StartsWithNoCase(address, u"https://");
+    return StartsWithNoCase(address, TEXT("http://")) || StartsWithNoCase(address, TEXT("https://"));
 }
 
 }  // namespace
 
-bool IsSessionAddress(const std::u16string& address)
+bool IsSessionAddress(const WString& address)
 {
     if (!IsWebAddress(address)) return false;
-    for (const char16_t* marker : {u"uid", u"token", u"sid", u"isclient"}) {
+    for (const WCHAR* marker : {TEXT("uid"), TEXT("token"), TEXT("sid"), TEXT("isclient")}) {
         const size_t at = address.find(marker);
-        if (at == std::u16string::npos || at == 0) return false;
+        if (at == WString::npos || at == 0) return false;
     }
     return true;
 }
 
-std::u16string SessionValue(const std::u16string& address, const std::u16string& key)
+WString SessionValue(const WString& address, const WString& key)
 {
     const size_t at = address.find(key);
-    if (at == std::u16string::npos) return {};
+    if (at == WString::npos) return {};
     const size_t start = at + key.size();
-    const size_t end = address.find(u'&', start);
-    return address.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
+    const size_t end = address.find(TEXT('&'), start);
+    return address.substr(start, end == WString::npos ? WString::npos : end - start);
 }
 
-std::optional<SessionParameters> SessionHandOff(const std::u16string& address)
+std::optional<SessionParameters> SessionHandOff(const WString& address)
 {
     if (!IsSessionAddress(address)) return std::nullopt;
-    SessionParameters parameters{SessionValue(address, u"sid="), SessionValue(address, u"acc=")};
+    SessionParameters parameters{SessionValue(address, TEXT("sid=")), SessionValue(address, TEXT("acc="))};
     if (parameters.sid.size() >= kSessionUnits || parameters.acc.size() >= kSessionUnits) return std::nullopt;
     return parameters;
 }

@@ -20,7 +20,7 @@ void CWebExplorer::Navigate(LPCWSTR url, VARIANT* flags, VARIANT* targetFrameNam
 {
     COleControlSite* site = AfxGetControlSite(m_hWnd);
     if (!site) return;
-    VARIANT address = BstrVariant(url ? url : u"");
+    VARIANT address = BstrVariant(url ? url : TEXT(""));
     VARIANT args[] = {Optional(headers), Optional(postData), Optional(targetFrameName), Optional(flags), address};
     DISPPARAMS params{args, nullptr, 5, 0};
     site->InvokeHelper(DISPID_NAVIGATE, DISPATCH_METHOD, &params);

@@ -7,6 +7,7 @@
 #include "game/game_visibility.h"
 #include "game/hotkey_dlg.h"
 #include "platform/hotkey.h"
+#include "platform/ours/text.h"
 #include "setup/settings_store.h"
 
 namespace {
@@ -14,11 +15,11 @@ namespace {
 constexpr int kBossKeyId = 1001;
 
 // Why a combination gives no boss key, as the player reads it.
-std::u16string WhyNotRegistered(DWORD error)
+WString WhyNotRegistered(DWORD error)
 {
-    if (error == ERROR_NOT_SUPPORTED) return u"这个桌面不支持全局快捷键，老板键现在不起作用。";
-    if (error == ERROR_CANCELLED) return u"桌面没有接受这个组合键，老板键现在不起作用。";
-    return u"这个组合键已被其他程序占用，老板键现在不起作用。";
+    if (error == ERROR_NOT_SUPPORTED) return TEXT("这个桌面不支持全局快捷键，老板键现在不起作用。");
+    if (error == ERROR_CANCELLED) return TEXT("桌面没有接受这个组合键，老板键现在不起作用。");
+    return TEXT("这个组合键已被其他程序占用，老板键现在不起作用。");
 }
 
 }  // namespace
@@ -60,10 +61,10 @@ void CGameDialog::OnBossKey()
                                       dialog.m_wVirtualKey) != FALSE;
         m_bHotkeyRegistered = registered;
     }
-    std::u16string problems;
-    if (!registered) problems += WhyNotRegistered(::GetLastError()) + u"\n";
-    if (!stored) problems += u"老板键无法保存，下次启动时不再有效。\n";
-    if (!problems.empty()) MessageBox(problems.substr(0, problems.size() - 1).c_str(), u"提示", MB_OK);
+    WString problems;
+    if (!registered) problems += WhyNotRegistered(::GetLastError()) + TEXT("\n");
+    if (!stored) problems += TEXT("老板键无法保存，下次启动时不再有效。\n");
+    if (!problems.empty()) MessageBox(problems.substr(0, problems.size() - 1).c_str(), TEXT("提示"), MB_OK);
 }
 
 LRESULT CGameDialog::OnHotKey(WPARAM id, LPARAM)

@@ -20,7 +20,7 @@ void CGameDialog::OnMaximize() { ToggleMaximized(); }
 // The game window goes first, with its boss key; the quit message then ends the program.
 void CGameDialog::OnClose()
 {
-    if (MessageBox(u"此操作将退出游戏，确定此次操作？", u"提示", MB_YESNO) != IDYES) return;
+    if (MessageBox(TEXT("此操作将退出游戏，确定此次操作？"), TEXT("提示"), MB_YESNO) != IDYES) return;
     DestroyWindow();
     delete this;
     PostQuitMessage(0);
@@ -32,8 +32,8 @@ void CGameDialog::OnHide() { ToggleGameWindow(*this); }
 void CGameDialog::OnClearCache()
 {
     if (ClearBrowserCookies()) {
-        MessageBox(u"已清空缓存", nullptr, MB_OK);
+        MessageBox(TEXT("已清空缓存"), nullptr, MB_OK);
     } else {
-        MessageBox(u"清空缓存失败，请稍后再试", nullptr, MB_OK);
+        MessageBox(TEXT("清空缓存失败，请稍后再试"), nullptr, MB_OK);
     }
 }

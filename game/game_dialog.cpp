@@ -4,6 +4,7 @@
 
 #include "game/game_visibility.h"
 #include "game/zone_title.h"
+#include "platform/ours/text.h"
 #include "res/resource_ids.h"
 #include "skin/png_image.h"
 
@@ -39,7 +40,7 @@ struct ButtonLayout {
 
 Gdiplus::Image* LoadOrNone(UINT id) { return id ? LoadPngImage(id) : nullptr; }
 
-void CopySessionValue(const std::u16string& value, WCHAR (&field)[kSessionUnits])
+void CopySessionValue(const WString& value, WCHAR (&field)[kSessionUnits])
 {
     std::copy(value.begin(), value.end(), field);
     field[value.size()] = 0;
@@ -51,7 +52,7 @@ CGameDialog::CGameDialog() : CDialogEx(IDD_GAME) {}
 
 CGameDialog::~CGameDialog() = default;
 
-bool CGameDialog::Open(const SessionParameters& session, const std::u16string& firstPage, CWnd* parent)
+bool CGameDialog::Open(const SessionParameters& session, const WString& firstPage, CWnd* parent)
 {
     CopySessionValue(session.sid, m_szSid);
     CopySessionValue(session.acc, m_szAcc);
@@ -91,7 +92,7 @@ BOOL CGameDialog::OnInitDialog()
     m_browser.SetFocus();
     m_zoneTitle.SetBackColor(RGB(0, 0, 0));
     m_zoneTitle.SetTextColor(RGB(255, 255, 255));
-    m_zoneTitle.SetTextFont(16, 0, FW_NORMAL, FALSE, FALSE, FALSE, u"宋体");
+    m_zoneTitle.SetTextFont(16, 0, FW_NORMAL, FALSE, FALSE, FALSE, TEXT("宋体"));
     m_zoneTitle.SetWindowText(ZoneTitle(m_szSid).c_str());
     return TRUE;
 }
@@ -99,16 +100,16 @@ BOOL CGameDialog::OnInitDialog()
 void CGameDialog::CreateButtons()
 {
     static const ButtonLayout layouts[] = {
-        {&CGameDialog::m_pBtnRefresh, 3001, u"刷新", {400, 10, 500, 30}, 159, 161, 160},
-        {&CGameDialog::m_pBtnPay, 3002, u"充值", {400, 10, 500, 30}, 156, 158, 157},
-        {&CGameDialog::m_pBtnSite, 3003, u"官网", {400, 10, 500, 30}, 162, 164, 163},
+        {&CGameDialog::m_pBtnRefresh, 3001, TEXT("刷新"), {400, 10, 500, 30}, 159, 161, 160},
+        {&CGameDialog::m_pBtnPay, 3002, TEXT("充值"), {400, 10, 500, 30}, 156, 158, 157},
+        {&CGameDialog::m_pBtnSite, 3003, TEXT("官网"), {400, 10, 500, 30}, 162, 164, 163},
         {&CGameDialog::m_pBtnMin, 3004, nullptr, {200, 0, 300, 30}, 165, 167, 166},
         {&CGameDialog::m_pBtnMax, 3005, nullptr, {200, 0, 300, 30}, 168, 170, 169},
         {&CGameDialog::m_pBtnClose, 3006, nullptr, {200, 0, 300, 30}, 171, 173, 172},
         {&CGameDialog::m_pLogo, IDC_LOGO, nullptr, {0, 0, 100, 100}, 150, 0, 0},
         {&CGameDialog::m_pBtnHide, 3007, nullptr, {0, 0, 100, 100}, 179, 180, 0},
-        {&CGameDialog::m_pBtnBossKey, 3008, u"老板键", {0, 0, 100, 100}, 177, 178, 0},
-        {&CGameDialog::m_pBtnClearCache, 3009, u"清缓存", {0, 0, 100, 100}, 184, 185, 0},
+        {&CGameDialog::m_pBtnBossKey, 3008, TEXT("老板键"), {0, 0, 100, 100}, 177, 178, 0},
+        {&CGameDialog::m_pBtnClearCache, 3009, TEXT("清缓存"), {0, 0, 100, 100}, 184, 185, 0},
     };
     for (const ButtonLayout& layout : layouts) {
         auto* button = new CImageButton;

@@ -7,8 +7,9 @@
 #include "browser/game_window.h"
 #include "browser/web_explorer.h"
 #include "platform/browser.h"
-#include "platform/dialog.h"
+#include "platform/afx/dialog.h"
 #include "platform/hotkey.h"
+#include "platform/ours/text.h"
 #include "skin/image_button.h"
 #include "skin/s_text.h"
 
@@ -17,7 +18,7 @@ public:
     CGameDialog();
     ~CGameDialog() override;
 
-    bool Open(const SessionParameters& session, const std::u16string& firstPage, CWnd* parent) override;
+    bool Open(const SessionParameters& session, const WString& firstPage, CWnd* parent) override;
     CWnd& Window() override { return *this; }
     CWebExplorer& Browser() override { return m_browser; }
     void ToggleShown() override;
@@ -34,7 +35,7 @@ public:
     WCHAR m_szSid[kSessionUnits] = {};
     WCHAR m_szAcc[kSessionUnits] = {};
     // The page the window opens first, set by the hand-off before the window is created; none when empty.
-    std::u16string m_firstPage;
+    WString m_firstPage;
 
     CWebExplorer m_browser;
     CSText m_zoneTitle;

@@ -2,7 +2,7 @@
 // all toggle the same state.
 #pragma once
 
-#include "platform/wnd.h"
+#include "platform/afx/wnd.h"
 
 extern bool g_bGameShown;
 

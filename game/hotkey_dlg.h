@@ -1,8 +1,8 @@
 // The small modal dialog in which the player chooses the boss key.
 #pragma once
 
-#include "platform/dialog.h"
-#include "platform/hotkey.h"
+#include "platform/afx/dialog.h"
+#include "platform/afx/hotkey_ctrl.h"
 
 class CHotkeyDlg : public CDialogEx {
 public:

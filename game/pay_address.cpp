@@ -1,16 +1,17 @@
 #include "game/pay_address.h"
 
+#include "platform/ours/text.h"
 #include "setup/site_address.h"
 
-std::u16string PayPageAddress(const std::u16string& serverId, const std::u16string& account)
+WString PayPageAddress(const WString& serverId, const WString& account)
 {
-    std::u16string address = SiteAddress(kPayPath);
+    WString address = SiteAddress(kPayPath);
     if (serverId.empty() && account.empty()) return address;
-    address += address.find(u'?') == std::u16string::npos ? u"?" : u"&";
+    address += address.find(TEXT('?')) == WString::npos ? TEXT("?") : TEXT("&");
     if (!serverId.empty()) {
-        address += u"server=" + serverId;
-        if (!account.empty()) address += u"&";
+        address += TEXT("server=") + serverId;
+        if (!account.empty()) address += TEXT("&");
     }
-    if (!account.empty()) address += u"account=" + account;
+    if (!account.empty()) address += TEXT("account=") + account;
     return address;
 }

@@ -1,16 +1,17 @@
 #include "game/zone_title.h"
+#include "platform/ours/text.h"
 
 namespace {
 
 constexpr size_t kTitleUnits = 99;
 
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsHighSurrogate(WCHAR unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
 }  // namespace
 
-std::u16string ZoneTitle(const std::u16string& sid)
+WString ZoneTitle(const WString& sid)
 {
-    std::u16string title = u"双线" + sid + u"区";
+    WString title = TEXT("双线") + sid + TEXT("区");
     if (title.size() <= kTitleUnits) return title;
     title.resize(kTitleUnits);
     if (IsHighSurrogate(title.back())) title.pop_back();

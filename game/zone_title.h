@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/ours/text.h"
+
 // The title in at most 99 UTF-16 code units, the field's size without its terminator. A longer title is cut
 // before a whole character, never inside a surrogate pair, so that what is kept still reads as text.
-std::u16string ZoneTitle(const std::u16string& sid);
+WString ZoneTitle(const WString& sid);

@@ -17,7 +17,7 @@ namespace {
 
 std::unique_ptr<Gdiplus::Font> MakeCaptionFont()
 {
-    Gdiplus::FontFamily arial(u"Arial");
+    Gdiplus::FontFamily arial(TEXT("Arial"));
     auto font = std::make_unique<Gdiplus::Font>(&arial, 12.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
     if (font->GetLastStatus() == Gdiplus::Ok) return font;
     return std::make_unique<Gdiplus::Font>(Gdiplus::FontFamily::GenericSansSerif(), 12.0f, Gdiplus::FontStyleRegular,

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "launcher/render_listener.h"
-#include "platform/button.h"
+#include "platform/afx/button.h"
 #include "platform/gdiplus.h"
 
 // PNG resource ids per state; 0 means no picture for that state.

@@ -4,6 +4,7 @@
 
 #include "game/game_dialog.h"
 #include "platform/gdi.h"
+#include "platform/ours/text.h"
 #include "platform/resources.h"
 #include "res/resource_ids.h"
 #include "setup/exe_name.h"
@@ -134,7 +135,7 @@ void CRovidUzavEvoradDlg::AddTrayIcon()
     m_nid.hIcon = LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
     // The tip is the executable's name up to its first dot.
     LPCWSTR name = GetExeName();
-    const std::u16string_view tip(name, std::find(name, name + std::char_traits<WCHAR>::length(name), u'.'));
+    const WStringView tip(name, std::find(name, name + std::char_traits<WCHAR>::length(name), TEXT('.')));
     std::copy_n(tip.begin(), std::min<size_t>(tip.size(), std::size(m_nid.szTip) - 1), m_nid.szTip);
     Shell_NotifyIconW(NIM_ADD, &m_nid);
 }
@@ -250,7 +251,7 @@ void CRovidUzavEvoradDlg::OnMinimize() { ShowWindow(SW_MINIMIZE); }
 
 void CRovidUzavEvoradDlg::OnClose()
 {
-    if (MessageBox(u"你确定要退出微端？", u"登录器", MB_YESNO) == IDYES) PostMessage(WM_QUIT, 0, 0);
+    if (MessageBox(TEXT("你确定要退出微端？"), TEXT("登录器"), MB_YESNO) == IDYES) PostMessage(WM_QUIT, 0, 0);
 }
 
 BOOL CRovidUzavEvoradDlg::DestroyWindow()

@@ -7,7 +7,7 @@
 #include "browser/game_window.h"
 #include "launcher/layered_button.h"
 #include "launcher/render_listener.h"
-#include "platform/dialog.h"
+#include "platform/afx/dialog.h"
 #include "platform/gdiplus.h"
 #include "platform/shell.h"
 

@@ -3,8 +3,8 @@
 
 The client's folders depend one way only: app, then launcher, game and browser in that order, then skin, setup and
 res, then the platform. Each may include its own headers and those of the folders after it; the three lowest
-folders include only the platform, and the platform includes nothing of the client. Inside the platform, the core
-reaches its backend only through its driver table: it includes nothing of platform/linux and no header of the
+folders include only the platform, and the platform includes nothing of the client. Inside the platform, the emulator
+and the class library reach its backend only through its driver table: it includes nothing of platform/linux and no header of the
 desktop's libraries.
 """
 import pathlib
@@ -42,7 +42,7 @@ def wrong_includes(root):
 
 
 def core_includes_of_the_backend(root):
-    for path in sorted((root / "platform/core").rglob("*")):
+    for path in sorted(list((root / "platform/emulator").rglob("*")) + list((root / "platform/afx").rglob("*"))):
         if path.suffix not in {".h", ".cpp"}:
             continue
         text = path.read_text(encoding="utf-8")

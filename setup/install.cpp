@@ -1,4 +1,5 @@
 #include "setup/install.h"
+#include "platform/ours/text.h"
 
 #include "platform/files.h"
 #include "platform/process.h"
@@ -12,25 +13,24 @@
 namespace {
 
 // A fresh account may lack the data, menu or desktop folders that the desktop only makes on first use.
-void CreateFolderWithParents(const std::u16string& path)
+void CreateFolderWithParents(const WString& path)
 {
-    for (size_t end = path.find(PATH_SEPARATOR, 1); end != std::u16string::npos;
-         end = path.find(PATH_SEPARATOR, end + 1)) {
+    for (size_t end = path.find(PATH_SEPARATOR, 1); end != WString::npos; end = path.find(PATH_SEPARATOR, end + 1)) {
         CreateDirectoryW(path.substr(0, end).c_str(), nullptr);
     }
     CreateDirectoryW(path.c_str(), nullptr);
 }
 
-void CopyExecutable(const std::u16string& installed)
+void CopyExecutable(const WString& installed)
 {
     WCHAR running[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, running, MAX_PATH);
     if (installed != running) CopyFileW(running, installed.c_str(), FALSE);
 }
 
-bool RepairDesktopLink(const std::u16string& installed, const LinkNames& names)
+bool RepairDesktopLink(const WString& installed, const LinkNames& names)
 {
-    const std::u16string desktop = SpecialFolderPath(CSIDL_DESKTOP);
+    const WString desktop = SpecialFolderPath(CSIDL_DESKTOP);
     if (desktop.empty()) return false;
     if (IsFile(AppendPath(desktop, names.link))) return true;
     CreateFolderWithParents(desktop);
@@ -38,15 +38,15 @@ bool RepairDesktopLink(const std::u16string& installed, const LinkNames& names)
 }
 
 // A menu folder that exists is left alone, even with a link missing from it.
-void RepairMenuFolder(const std::u16string& installed, const LinkNames& names)
+void RepairMenuFolder(const WString& installed, const LinkNames& names)
 {
-    const std::u16string programs = SpecialFolderPath(CSIDL_PROGRAMS);
+    const WString programs = SpecialFolderPath(CSIDL_PROGRAMS);
     if (programs.empty()) return;
-    const std::u16string folder = AppendPath(programs, names.base);
+    const WString folder = AppendPath(programs, names.base);
     if (IsFolder(folder)) return;
     CreateFolderWithParents(folder);
     CreateShortcut(installed.c_str(), folder.c_str(), names.link.c_str(), nullptr);
-    CreateShortcut(installed.c_str(), folder.c_str(), names.uninstall.c_str(), u"/uninst");
+    CreateShortcut(installed.c_str(), folder.c_str(), names.uninstall.c_str(), TEXT("/uninst"));
 }
 
 bool WriteMarker()
@@ -58,7 +58,7 @@ bool WriteMarker()
     }
     if (!key.Handle()) return true;
     const DWORD installed = 1;
-    RegSetValueExW(key.Handle(), u"Installed", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&installed),
+    RegSetValueExW(key.Handle(), TEXT("Installed"), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&installed),
                    sizeof(installed));
     return true;
 }
@@ -70,8 +70,8 @@ bool WriteMarker()
 bool InstallClient(bool markerSet)
 {
     CoInitialize(nullptr);
-    const std::u16string folder = GetInstallFolder();
-    const std::u16string installed = GetInstalledExePath();
+    const WString folder = GetInstallFolder();
+    const WString installed = GetInstalledExePath();
     bool finished = false;
     // The copy is made only where nothing is: an older copy already installed stays as it is, and a later start
     // only checks the links.

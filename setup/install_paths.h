@@ -4,27 +4,28 @@
 
 #include <string>
 
+#include "platform/ours/text.h"
 #include "platform/types.h"
 
 // path, one separator unless path already ends with one, then name; name alone when path is empty.
-std::u16string AppendPath(const std::u16string& path, const std::u16string& name);
-std::u16string AppendString(const std::u16string& text, const std::u16string& tail);
+WString AppendPath(const WString& path, const WString& name);
+WString AppendString(const WString& text, const WString& tail);
 
 // What is at a path: a file, or a folder.
-bool IsFile(const std::u16string& path);
-bool IsFolder(const std::u16string& path);
+bool IsFile(const WString& path);
+bool IsFolder(const WString& path);
 
 // A special folder of the current user (CSIDL_ value); empty when it cannot be resolved.
-std::u16string SpecialFolderPath(int folder);
+WString SpecialFolderPath(int folder);
 // The local application data folder joined with "OrvelGame"; empty when that folder cannot be resolved.
-std::u16string GetInstallFolder();
+WString GetInstallFolder();
 // The install folder joined with the executable's file name; empty without an install folder.
-std::u16string GetInstalledExePath();
+WString GetInstalledExePath();
 
 // The names the links take from the executable's file name.
 struct LinkNames {
-    std::u16string link;       // up to the first dot, then the link extension: "client.desktop"
-    std::u16string base;       // up to the first dot: the start menu folder's name
-    std::u16string uninstall;  // "卸载" followed by the link name
+    WString link;       // up to the first dot, then the link extension: "client.desktop"
+    WString base;       // up to the first dot: the start menu folder's name
+    WString uninstall;  // "卸载" followed by the link name
 };
-LinkNames LinkNamesFor(const std::u16string& exeName);
+LinkNames LinkNamesFor(const WString& exeName);

@@ -34,7 +34,7 @@ bool IsInstalled()
 {
     SettingsKey key;
     DWORD marker = 0;
-    return key.Open(kSettingsKeyPath) && QueryDword(key, u"Installed", marker) && marker == 1;
+    return key.Open(kSettingsKeyPath) && QueryDword(key, TEXT("Installed"), marker) && marker == 1;
 }
 
 // A value longer than 4 bytes fails the query; it reads as no boss key rather than as whatever the buffer held.
@@ -42,7 +42,7 @@ DWORD ReadHotkey()
 {
     SettingsKey key;
     DWORD value = 0;
-    if (!key.Open(kSettingsKeyPath) || !QueryDword(key, u"hotkey", value)) return 0;
+    if (!key.Open(kSettingsKeyPath) || !QueryDword(key, TEXT("hotkey"), value)) return 0;
     return value;
 }
 
@@ -50,7 +50,7 @@ bool WriteHotkey(DWORD value)
 {
     SettingsKey key;
     if (!key.Open(kSettingsKeyPath)) return false;
-    return RegSetValueExW(key.Handle(), u"hotkey", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+    return RegSetValueExW(key.Handle(), TEXT("hotkey"), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
                           sizeof(value)) == ERROR_SUCCESS;
 }
 

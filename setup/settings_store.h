@@ -3,7 +3,7 @@
 
 #include "platform/registry.h"
 
-inline constexpr WCHAR kSettingsKeyPath[] = u"Software\\OrvelMicroClient";
+inline constexpr WCHAR kSettingsKeyPath[] = TEXT("Software\\OrvelMicroClient");
 
 // True when the marker "Installed" can be read and is 1.
 bool IsInstalled();

@@ -1,4 +1,5 @@
 #include "setup/shortcut.h"
+#include "platform/ours/text.h"
 
 #include <string>
 
@@ -21,7 +22,7 @@ bool CreateShortcut(LPCWSTR target, LPCWSTR folder, LPCWSTR linkName, LPCWSTR ar
     link->SetPath(target);
     if (arguments) link->SetArguments(arguments);
     link->SetShowCmd(SW_SHOWNORMAL);
-    const std::u16string path = std::u16string(folder) + PATH_SEPARATOR + linkName;
+    const WString path = WString(folder) + PATH_SEPARATOR + linkName;
     const bool saved = SUCCEEDED(file->Save(path.c_str(), TRUE));
     file->Release();
     link->Release();

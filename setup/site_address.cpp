@@ -1,4 +1,5 @@
 #include "setup/site_address.h"
+#include "platform/ours/text.h"
 
 #include <cstdlib>
 
@@ -7,28 +8,28 @@
 
 namespace {
 
-std::u16string Widen(const char* ascii)
+WString Widen(const char* ascii)
 {
-    std::u16string wide;
-    for (const char* p = ascii; *p; ++p) wide += static_cast<char16_t>(static_cast<unsigned char>(*p));
+    WString wide;
+    for (const char* p = ascii; *p; ++p) wide += static_cast<WCHAR>(static_cast<unsigned char>(*p));
     return wide;
 }
 
 }  // namespace
 
-std::u16string SiteBase()
+WString SiteBase()
 {
     const char* overridden = std::getenv("ORVEL_SITE");
-    std::u16string base = Widen(overridden && *overridden ? overridden : ORVEL_SITE_DEFAULT);
-    while (!base.empty() && base.back() == u'/') base.pop_back();
+    WString base = Widen(overridden && *overridden ? overridden : ORVEL_SITE_DEFAULT);
+    while (!base.empty() && base.back() == TEXT('/')) base.pop_back();
     return base;
 }
 
-std::u16string SiteAddress(const char16_t* path) { return SiteBase() + path; }
+WString SiteAddress(const WCHAR* path) { return SiteBase() + path; }
 
-void OpenSitePage(const std::u16string& address)
+void OpenSitePage(const WString& address)
 {
-    ShellExecuteW(nullptr, u"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, TEXT("open"), address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void OpenOfficialSite() { OpenSitePage(SiteAddress(kOfficialSitePath)); }

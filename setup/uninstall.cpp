@@ -1,4 +1,5 @@
 #include "setup/uninstall.h"
+#include "platform/ours/text.h"
 
 #include "platform/browsing_data.h"
 #include "platform/files.h"
@@ -15,8 +16,8 @@ namespace {
 // The settings key is the subkey of "Software" named after its path's first backslash.
 bool DeleteSettingsKey()
 {
-    const std::u16string path = kSettingsKeyPath;
-    const size_t separator = path.find(u'\\');
+    const WString path = kSettingsKeyPath;
+    const size_t separator = path.find(TEXT('\\'));
     HKEY software = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, path.substr(0, separator).c_str(), 0, KEY_ALL_ACCESS, &software) ==
         ERROR_SUCCESS) {
@@ -27,14 +28,14 @@ bool DeleteSettingsKey()
     return !key.Open(kSettingsKeyPath);
 }
 
-void DeleteLink(const std::u16string& path, std::vector<std::u16string>& left)
+void DeleteLink(const WString& path, std::vector<WString>& left)
 {
     DeleteFileW(path.c_str());
     if (IsFile(path)) left.push_back(path);
 }
 
 // A folder that still holds files of the player's own stays, and the notice says so.
-void DeleteMenuFolder(const std::u16string& folder, const LinkNames& names, std::vector<std::u16string>& left)
+void DeleteMenuFolder(const WString& folder, const LinkNames& names, std::vector<WString>& left)
 {
     if (!IsFolder(folder)) return;
     DeleteLink(AppendPath(folder, names.link), left);
@@ -44,22 +45,22 @@ void DeleteMenuFolder(const std::u16string& folder, const LinkNames& names, std:
 
 }  // namespace
 
-std::vector<std::u16string> UninstallClient()
+std::vector<WString> UninstallClient()
 {
-    std::vector<std::u16string> left;
-    if (!DeleteSettingsKey()) left.push_back(u"HKEY_CURRENT_USER\\" + std::u16string(kSettingsKeyPath));
+    std::vector<WString> left;
+    if (!DeleteSettingsKey()) left.push_back(TEXT("HKEY_CURRENT_USER\\") + WString(kSettingsKeyPath));
     const LinkNames names = LinkNamesFor(GetExeName());
-    if (const std::u16string desktop = SpecialFolderPath(CSIDL_DESKTOP); !desktop.empty()) {
+    if (const WString desktop = SpecialFolderPath(CSIDL_DESKTOP); !desktop.empty()) {
         DeleteLink(AppendPath(desktop, names.link), left);
     }
-    if (const std::u16string programs = SpecialFolderPath(CSIDL_PROGRAMS); !programs.empty()) {
+    if (const WString programs = SpecialFolderPath(CSIDL_PROGRAMS); !programs.empty()) {
         DeleteMenuFolder(AppendPath(programs, names.base), names, left);
     }
-    if (const std::u16string installed = GetInstalledExePath(); !installed.empty()) {
+    if (const WString installed = GetInstalledExePath(); !installed.empty()) {
         RemoveLinkTargetIcon(installed.c_str());
     }
     // The player's account, remembered in a cookie, goes with the client.
-    const std::vector<std::u16string> data = DeleteBrowserData();
+    const std::vector<WString> data = DeleteBrowserData();
     left.insert(left.end(), data.begin(), data.end());
     return left;
 }

@@ -34,7 +34,7 @@ BOOL CImageButton::Create(LPCWSTR caption, DWORD style, const RECT& rect, CWnd* 
     SetBkMode(m_hDrawDC, TRANSPARENT);
     SetTextColor(m_hDrawDC, RGB(255, 255, 255));
     m_pGraphics = std::make_unique<Gdiplus::Graphics>(m_hDrawDC);
-    m_hFont = CreateFontW(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, 0, 0, 0, 0, 0, u"宋体");
+    m_hFont = CreateFontW(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, 0, 0, 0, 0, 0, TEXT("宋体"));
     SelectObject(m_hDrawDC, m_hFont);
     return TRUE;
 }

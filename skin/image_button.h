@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/button.h"
+#include "platform/afx/button.h"
 #include "platform/gdi.h"
 #include "platform/gdiplus.h"
 

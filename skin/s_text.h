@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/gdi.h"
-#include "platform/static.h"
+#include "platform/afx/static.h"
 
 class CSText : public CStatic {
 public:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/linux/icon_object.h"
+#include "platform/ours/text.h"
 #include "platform/process.h"
 #include "platform/resources.h"
 #include "platform/linux/utf.h"
@@ -76,7 +77,7 @@ void OnMapped(GtkWidget* window, gpointer)
 
 }  // namespace
 
-std::u16string ExecutablePath()
+WString ExecutablePath()
 {
     WCHAR path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);

@@ -6,12 +6,14 @@
 
 #include <string>
 
+#include "platform/ours/text.h"
+
 // The name the desktop lists a window without text by: Windows shows such a window by its icon alone, task
 // switchers and taskbars here need a name.
 inline constexpr char kProductName[] = "奥维尔";
 
 // The running executable's full path.
-std::u16string ExecutablePath();
+WString ExecutablePath();
 // Before GTK starts: the program name, which becomes the instance part of every window's class.
 void SetProgramIdentity();
 // Once GTK runs: the class part, the application's name and the default icon of every window.

@@ -3,11 +3,12 @@
 
 #include <filesystem>
 
-#include "platform/core/win32/message_queue.h"
+#include "platform/emulator/message_queue.h"
 #include "platform/linux/owned.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/web_context.h"
 #include "platform/linux/xdg_folders.h"
+#include "platform/ours/text.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ BOOL ClearBrowserCookies()
 }
 
 // The client's folders in the data and cache homes hold nothing but the web store and the web extension's copy.
-std::vector<std::u16string> DeleteBrowserData()
+std::vector<WString> DeleteBrowserData()
 {
-    std::vector<std::u16string> left;
+    std::vector<WString> left;
     for (const Folder& folder : {ClientFolderIn(DataHome()), ClientFolderIn(CacheHome())}) {
         if (!folder) continue;
         std::error_code error;

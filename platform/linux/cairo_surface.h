@@ -1,7 +1,7 @@
 // The backend's surfaces and fonts, as the core holds them: a Cairo surface and a Pango font description.
 #pragma once
 
-#include "platform/core/driver.h"
+#include "platform/emulator/driver.h"
 #include "platform/linux/owned.h"
 
 class CairoSurface final : public Surface {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/win32/window_object.h"
+#include "platform/emulator/window_object.h"
 
 namespace {
 

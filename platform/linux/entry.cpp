@@ -1,12 +1,13 @@
 // The process entry: the command line, the desktop backend and the application object.
 #include <string>
 
-#include "platform/app.h"
+#include "platform/afx/app.h"
 #include "platform/linux/gtk_driver.h"
 #include "platform/linux/utf.h"
+#include "platform/ours/text.h"
 
 namespace {
-std::u16string g_commandLine;
+WString g_commandLine;
 }
 
 LPCWSTR GetCommandLineW() { return g_commandLine.c_str(); }

@@ -9,6 +9,7 @@
 #include "platform/linux/utf.h"
 #include "platform/linux/web_extension/external_wire.h"
 #include "platform/linux/web_extension/messages.h"
+#include "platform/ours/text.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ namespace {
 // know the name or the property has no text.
 std::optional<std::string> ReadMember(IDispatch& external, const std::string& name)
 {
-    std::u16string wide = ToUtf16(name);
+    WString wide = ToUtf16(name);
     LPOLESTR names[] = {wide.data()};
     DISPID id = DISPID_UNKNOWN;
     if (FAILED(external.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id)) || id == DISPID_UNKNOWN) {

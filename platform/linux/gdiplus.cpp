@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/core/win32/device_context.h"
+#include "platform/emulator/device_context.h"
 #include "platform/linux/cairo_surface.h"
 #include "platform/linux/owned.h"
 #include "platform/linux/utf.h"

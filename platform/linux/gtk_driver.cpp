@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/win32/window_object.h"
-#include "platform/dialog.h"
+#include "platform/emulator/window_object.h"
+#include "platform/afx/dialog.h"
 #include "platform/linux/app_identity.h"
 #include "platform/linux/cairo_surface.h"
 #include "platform/linux/child_widgets.h"
@@ -39,6 +39,7 @@
 #include "platform/linux/stacking.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/web_view.h"
+#include "platform/ours/text.h"
 #include "platform/process.h"
 #include "platform/resources.h"
 
@@ -455,7 +456,7 @@ public:
     {
         GtkWindow* window = WindowOf(hwnd);
         if (!window) return;
-        const std::u16string& text = core::Lookup(hwnd)->text;
+        const WString& text = core::Lookup(hwnd)->text;
         gtk_window_set_title(window, text.empty() ? kProductName : ToUtf8(text.c_str()).c_str());
     }
 
@@ -578,7 +579,7 @@ public:
     void FrameRect(Surface& target, const RECT& rect, COLORREF colour) override { PaintFrame(target, rect, colour); }
     std::unique_ptr<FontFace> CreateFont(const LOGFONTW& description) override { return NewFont(description); }
     SIZE DrawText(Surface& target, const TextRun& run) override { return PaintText(target, run); }
-    SIZE MeasureText(Surface& target, std::u16string_view text, const FontFace* font) override
+    SIZE MeasureText(Surface& target, WStringView text, const FontFace* font) override
     {
         return TextSize(target, text, font);
     }
@@ -593,7 +594,7 @@ public:
     void StopTimer(unsigned timer) override { StopMainLoopTimer(timer); }
 
     bool CreateBrowserView(HWND hwnd) override { return CreateWebView(hwnd); }
-    void NavigateBrowserView(HWND hwnd, const std::u16string& url) override { NavigateWebView(hwnd, url); }
+    void NavigateBrowserView(HWND hwnd, const WString& url) override { NavigateWebView(hwnd, url); }
     void ReloadBrowserView(HWND hwnd) override { ReloadWebView(hwnd); }
 
     int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) override
@@ -609,7 +610,7 @@ public:
         return nullptr;
     }
 
-    std::u16string ExecutablePath() override { return ::ExecutablePath(); }
+    WString ExecutablePath() override { return ::ExecutablePath(); }
 };
 
 }  // namespace

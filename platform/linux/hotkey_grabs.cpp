@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/driver.h"
+#include "platform/emulator/driver.h"
 #include "platform/hotkey.h"
 #include "platform/linux/keys.h"
 

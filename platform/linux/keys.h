@@ -3,7 +3,7 @@
 
 #include <gdk/gdk.h>
 
-#include "platform/core/driver.h"
+#include "platform/emulator/driver.h"
 
 // A GDK key event as the core takes it; virtual key 0 for keys the platform does not translate.
 core::KeyInput KeyInputOf(const GdkEventKey* event);

@@ -4,7 +4,7 @@
 
 #include <cairo.h>
 
-#include "platform/core/driver.h"
+#include "platform/emulator/driver.h"
 #include "platform/linux/owned.h"
 
 class LayeredShape {

@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-#include "platform/core/driver.h"
+#include "platform/emulator/driver.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtk/gtk.h>
 
-#include "platform/core/win32/window_object.h"
+#include "platform/emulator/window_object.h"
 #include "platform/linux/dialog_frame.h"
 #include "platform/linux/utf.h"
 

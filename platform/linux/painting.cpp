@@ -10,6 +10,7 @@
 #include "platform/linux/icon_object.h"
 #include "platform/linux/owned.h"
 #include "platform/linux/utf.h"
+#include "platform/ours/text.h"
 
 namespace {
 
@@ -44,11 +45,11 @@ PangoFontDescription* DescribeFont(int height, int weight, bool italic, LPCWSTR 
 // The font a context draws text with when none has been selected: the dialog font.
 const PangoFontDescription* DefaultGuiFont()
 {
-    static const PangoFontDescriptionPtr font(DescribeFont(-12, FW_NORMAL, false, u"Sans"));
+    static const PangoFontDescriptionPtr font(DescribeFont(-12, FW_NORMAL, false, TEXT("Sans")));
     return font.get();
 }
 
-GObjectPtr<PangoLayout> LayoutFor(cairo_t* cr, std::u16string_view text, const FontFace* font)
+GObjectPtr<PangoLayout> LayoutFor(cairo_t* cr, WStringView text, const FontFace* font)
 {
     GObjectPtr<PangoLayout> layout(pango_cairo_create_layout(cr));
     pango_cairo_context_set_resolution(pango_layout_get_context(layout.get()), 96);
@@ -118,7 +119,7 @@ SIZE PaintText(Surface& target, const TextRun& run)
     return {width, height};
 }
 
-SIZE TextSize(Surface& target, std::u16string_view text, const FontFace* font)
+SIZE TextSize(Surface& target, WStringView text, const FontFace* font)
 {
     // The target's font options (hinting) decide the size as they decide the drawing.
     const CairoContextPtr cr = ContextOn(target);

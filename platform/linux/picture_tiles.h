@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/driver.h"
+#include "platform/emulator/driver.h"
 
 class PictureTiles {
 public:

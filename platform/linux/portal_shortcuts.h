@@ -2,7 +2,7 @@
 // session of its own, whose activations come back as the presses of the combination.
 #pragma once
 
-#include "platform/core/driver.h"
+#include "platform/emulator/driver.h"
 
 // Binds the combination (MOD_ flags and a virtual key) as the preferred trigger of a shortcut; the desktop may let
 // the player confirm or change it, and the call waits for that. Unsupported when the session bus or the portal is

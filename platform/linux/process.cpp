@@ -1,4 +1,5 @@
 #include "platform/process.h"
+#include "platform/ours/text.h"
 
 #include <unistd.h>
 
@@ -13,7 +14,7 @@ DWORD GetModuleFileNameW(HMODULE, LPWSTR buffer, DWORD size)
     std::array<char, 4096> path{};
     const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
     if (length <= 0) return 0;
-    const std::u16string wide = ToUtf16(std::string(path.data(), static_cast<size_t>(length)));
+    const WString wide = ToUtf16(std::string(path.data(), static_cast<size_t>(length)));
     const DWORD copied = std::min<DWORD>(static_cast<DWORD>(wide.size()), size - 1);
     std::copy_n(wide.begin(), copied, buffer);
     buffer[copied] = 0;

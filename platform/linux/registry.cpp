@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/core/registry_file.h"
+#include "platform/emulator/registry_file.h"
 #include "platform/linux/owned.h"
 #include "platform/linux/registry_store.h"
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/registry_file.h"
+#include "platform/emulator/registry_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/core/registry_tree.h"
+#include "platform/emulator/registry_tree.h"
 #include "platform/registry.h"
 
 // The registry as its file holds it now; a missing or unreadable file holds no keys.

@@ -1,5 +1,6 @@
 // Opening addresses in the desktop's default browser.
 #include "platform/shell.h"
+#include "platform/ours/text.h"
 
 #include <string>
 
@@ -10,6 +11,6 @@ std::intptr_t ShellExecuteW(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR, 
 {
     constexpr std::intptr_t kFileNotFound = 2;
     constexpr std::intptr_t kSuccess = 42;  // anything above 32 means success
-    if (!verb || std::u16string(verb) != u"open" || !file) return kFileNotFound;
+    if (!verb || WString(verb) != TEXT("open") || !file) return kFileNotFound;
     return OpenInDefaultBrowser(ToUtf8(file)) ? kSuccess : kFileNotFound;
 }

@@ -1,5 +1,6 @@
 // The current user's special folders, as item lists: heap blocks holding the folder's path as NUL-terminated UTF-16.
 #include "platform/shell_folders.h"
+#include "platform/ours/text.h"
 
 #include <glib.h>
 
@@ -43,7 +44,7 @@ HRESULT SHGetSpecialFolderLocation(HWND, int folder, LPITEMIDLIST* list)
     if (!list) return E_POINTER;
     *list = nullptr;
     const Folder path = ExistingFolder(folder);
-    const std::u16string wide = path ? ToUtf16(*path) : u"";
+    const WString wide = path ? ToUtf16(*path) : TEXT("");
     if (wide.empty()) return E_FAIL;
     auto* block = static_cast<WCHAR*>(std::malloc((wide.size() + 1) * sizeof(WCHAR)));
     if (!block) return E_FAIL;
@@ -55,7 +56,7 @@ HRESULT SHGetSpecialFolderLocation(HWND, int folder, LPITEMIDLIST* list)
 BOOL SHGetPathFromIDListW(LPCITEMIDLIST list, LPWSTR path)
 {
     if (!list || !path) return FALSE;
-    const std::u16string_view folder(reinterpret_cast<const WCHAR*>(list));
+    const WStringView folder(reinterpret_cast<const WCHAR*>(list));
     if (folder.size() >= MAX_PATH) return FALSE;
     std::copy_n(folder.data(), folder.size(), path);
     path[folder.size()] = 0;

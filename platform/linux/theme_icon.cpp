@@ -28,7 +28,7 @@ struct IconFile {
 std::optional<IconFile> ApplicationIconFile(const std::string& name)
 {
     HMODULE module = AfxGetResourceHandle();
-    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(kApplicationIcon), u"ICON");
+    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(kApplicationIcon), TEXT("ICON"));
     HICON icon = LoadIconW(module, MAKEINTRESOURCEW(kApplicationIcon));
     const Folder data = DataHome();
     if (!resource || !icon || !data) return std::nullopt;

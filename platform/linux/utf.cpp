@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include "platform/linux/owned.h"
+#include "platform/ours/text.h"
 
 std::string ToUtf8(LPCWSTR text, long length)
 {
@@ -11,10 +12,10 @@ std::string ToUtf8(LPCWSTR text, long length)
     return utf8 ? utf8.get() : "";
 }
 
-std::u16string ToUtf16(const std::string& text)
+WString ToUtf16(const std::string& text)
 {
     glong written = 0;
     const std::unique_ptr<gunichar2, FreeWith<g_free>> utf16(
         g_utf8_to_utf16(text.c_str(), static_cast<glong>(text.size()), nullptr, &written, nullptr));
-    return utf16 ? std::u16string(reinterpret_cast<const char16_t*>(utf16.get()), written) : u"";
+    return utf16 ? WString(reinterpret_cast<const WCHAR*>(utf16.get()), written) : TEXT("");
 }

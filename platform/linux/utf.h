@@ -3,7 +3,8 @@
 
 #include <string>
 
+#include "platform/ours/text.h"
 #include "platform/types.h"
 
 std::string ToUtf8(LPCWSTR text, long length = -1);
-std::u16string ToUtf16(const std::string& text);
+WString ToUtf16(const std::string& text);

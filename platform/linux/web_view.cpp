@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/afx/control_site.h"
-#include "platform/core/driver.h"
-#include "platform/core/win32/input_state.h"
-#include "platform/core/win32/message_queue.h"
-#include "platform/core/win32/window_object.h"
+#include "platform/afx/control_site.h"
+#include "platform/emulator/driver.h"
+#include "platform/emulator/input_state.h"
+#include "platform/emulator/message_queue.h"
+#include "platform/emulator/window_object.h"
 #include "platform/linux/child_widgets.h"
 #include "platform/linux/desktop_events.h"
 #include "platform/linux/download_refusal.h"
@@ -28,6 +28,7 @@
 #include "platform/linux/tab_wrap.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/web_extension/messages.h"
+#include "platform/ours/text.h"
 
 namespace {
 
@@ -290,7 +291,7 @@ bool CreateWebView(HWND hwnd)
     return true;
 }
 
-void NavigateWebView(HWND hwnd, const std::u16string& url)
+void NavigateWebView(HWND hwnd, const WString& url)
 {
     if (WebKitWebView* view = ViewOf(hwnd)) webkit_web_view_load_uri(view, ToUtf8(url.c_str(), url.size()).c_str());
 }

@@ -3,9 +3,10 @@
 
 #include <string>
 
+#include "platform/ours/text.h"
 #include "platform/types.h"
 
 // Creates the view of a browser control window and shows it in the window's place.
 bool CreateWebView(HWND hwnd);
-void NavigateWebView(HWND hwnd, const std::u16string& url);
+void NavigateWebView(HWND hwnd, const WString& url);
 void ReloadWebView(HWND hwnd);

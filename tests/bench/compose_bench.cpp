@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "launcher/rovid_uzav_evorad_dlg.h"
-#include "platform/app.h"
-#include "platform/core/win32/window_object.h"
+#include "platform/afx/app.h"
+#include "platform/emulator/window_object.h"
 #include "res/resource_ids.h"
 
 namespace {

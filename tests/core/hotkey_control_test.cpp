@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/driver.h"
+#include "platform/emulator/driver.h"
+#include "platform/ours/text.h"
 #include "tests/core/null_desktop.h"
 #include "tests/support/hotkey_windows.h"
 #include "tests/support/typed_keys.h"
@@ -26,24 +27,24 @@ TEST(HotKeyControl, TypedCombinationReplacesTheOneShown)
         WORD before;
         std::vector<Stroke> typed;
         WORD after;
-        std::u16string shown;
+        WString shown;
     } cases[] = {
-        {"Ctrl+Alt+Z", 0, {{VK_CONTROL}, {VK_MENU}, {'Z'}}, 0x065A, u"Ctrl + Alt + Z"},
-        {"Shift+F5", 0, {{VK_SHIFT}, {VK_F5}}, 0x0174, u"Shift + F5"},
+        {"Ctrl+Alt+Z", 0, {{VK_CONTROL}, {VK_MENU}, {'Z'}}, 0x065A, TEXT("Ctrl + Alt + Z")},
+        {"Shift+F5", 0, {{VK_SHIFT}, {VK_F5}}, 0x0174, TEXT("Shift + F5")},
         {"modifiers in Windows' order",
          0,
          {{VK_MENU}, {VK_SHIFT}, {VK_CONTROL}, {'K'}},
          0x074B,
-         u"Ctrl + Shift + Alt + K"},
-        {"Shift+1 keeps the digit", 0, {{VK_SHIFT}, {'1'}}, 0x0131, u"Shift + 1"},
-        {"extended arrow", 0, {{VK_CONTROL}, {VK_SHIFT}, {VK_HOME, true}}, 0x0B24, u"Ctrl + Shift + Home"},
-        {"keypad divide", 0, {{VK_DIVIDE, true}}, 0x086F, u"Num /"},
-        {"a new one replaces the old", kCtrlAltZ, {{VK_SHIFT}, {VK_F5}}, 0x0174, u"Shift + F5"},
-        {"Backspace clears", kCtrlAltZ, {{VK_BACK}}, 0, u"无"},
-        {"Ctrl+Backspace clears", kCtrlAltZ, {{VK_CONTROL}, {VK_BACK}}, 0, u"无"},
-        {"Delete clears", kCtrlAltZ, {{VK_DELETE, true}}, 0, u"无"},
-        {"Ctrl+Delete is a combination", 0, {{VK_CONTROL}, {VK_DELETE, true}}, 0x0A2E, u"Ctrl + Delete"},
-        {"modifiers alone change nothing", kCtrlAltZ, {{VK_SHIFT}, {VK_MENU}}, kCtrlAltZ, u"Ctrl + Alt + Z"},
+         TEXT("Ctrl + Shift + Alt + K")},
+        {"Shift+1 keeps the digit", 0, {{VK_SHIFT}, {'1'}}, 0x0131, TEXT("Shift + 1")},
+        {"extended arrow", 0, {{VK_CONTROL}, {VK_SHIFT}, {VK_HOME, true}}, 0x0B24, TEXT("Ctrl + Shift + Home")},
+        {"keypad divide", 0, {{VK_DIVIDE, true}}, 0x086F, TEXT("Num /")},
+        {"a new one replaces the old", kCtrlAltZ, {{VK_SHIFT}, {VK_F5}}, 0x0174, TEXT("Shift + F5")},
+        {"Backspace clears", kCtrlAltZ, {{VK_BACK}}, 0, TEXT("无")},
+        {"Ctrl+Backspace clears", kCtrlAltZ, {{VK_CONTROL}, {VK_BACK}}, 0, TEXT("无")},
+        {"Delete clears", kCtrlAltZ, {{VK_DELETE, true}}, 0, TEXT("无")},
+        {"Ctrl+Delete is a combination", 0, {{VK_CONTROL}, {VK_DELETE, true}}, 0x0A2E, TEXT("Ctrl + Delete")},
+        {"modifiers alone change nothing", kCtrlAltZ, {{VK_SHIFT}, {VK_MENU}}, kCtrlAltZ, TEXT("Ctrl + Alt + Z")},
     };
     HotKeyDialog dialog(kEmptyDialog);
     ASSERT_TRUE(dialog.Create(kEmptyDialog));
@@ -65,7 +66,7 @@ TEST(HotKeyControl, HeldModifiersShowUntilReleasedOrAKeyCompletesThem)
     HotKeyDialog dialog(kEmptyDialog);
     ASSERT_TRUE(dialog.Create(kEmptyDialog));
     HWND control = dialog.m_hotKey.m_hWnd;
-    EXPECT_EQ(TextOf(control), u"无");
+    EXPECT_EQ(TextOf(control), TEXT("无"));
     dialog.m_hotKey.SetHotKey(VK_F5, HOTKEYF_SHIFT);
     auto key = [&](UINT message, WPARAM vk, BYTE held) {
         core::DeliverKey(dialog.m_hWnd, {message, vk, held});
@@ -74,11 +75,11 @@ TEST(HotKeyControl, HeldModifiersShowUntilReleasedOrAKeyCompletesThem)
 
     key(WM_KEYDOWN, VK_CONTROL, 0);
     key(WM_KEYDOWN, VK_MENU, core::kControlDown);
-    EXPECT_EQ(TextOf(control), u"Ctrl + Alt + ");
+    EXPECT_EQ(TextOf(control), TEXT("Ctrl + Alt + "));
     key(WM_KEYUP, VK_CONTROL, core::kControlDown | core::kAltDown);
-    EXPECT_EQ(TextOf(control), u"Alt + ");
+    EXPECT_EQ(TextOf(control), TEXT("Alt + "));
     key(WM_KEYUP, VK_MENU, core::kAltDown);
-    EXPECT_EQ(TextOf(control), u"Shift + F5") << "released without a key";
+    EXPECT_EQ(TextOf(control), TEXT("Shift + F5")) << "released without a key";
     EXPECT_EQ(dialog.m_hotKey.GetHotKey(), 0x0174u);
 
     // Once a key completes the combination, letting go of the modifiers keeps it.
@@ -86,13 +87,13 @@ TEST(HotKeyControl, HeldModifiersShowUntilReleasedOrAKeyCompletesThem)
     key(WM_KEYDOWN, 'Q', core::kControlDown);
     key(WM_KEYUP, 'Q', core::kControlDown);
     key(WM_KEYUP, VK_CONTROL, core::kControlDown);
-    EXPECT_EQ(TextOf(control), u"Ctrl + Q");
+    EXPECT_EQ(TextOf(control), TEXT("Ctrl + Q"));
 
     // Modifiers still down when the focus moves on are no longer shown.
     key(WM_KEYDOWN, VK_SHIFT, 0);
-    EXPECT_EQ(TextOf(control), u"Shift + ");
+    EXPECT_EQ(TextOf(control), TEXT("Shift + "));
     SetFocus(dialog.Item(IDC_APPLY));
-    EXPECT_EQ(TextOf(control), u"Ctrl + Q");
+    EXPECT_EQ(TextOf(control), TEXT("Ctrl + Q"));
     dialog.DestroyWindow();
 }
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/driver.h"
-#include "platform/dialog.h"
+#include "platform/emulator/driver.h"
+#include "platform/afx/dialog.h"
 #include "tests/core/null_desktop.h"
 
 namespace {
@@ -36,7 +36,10 @@ std::vector<Received> Take() { return std::exchange(g_received, {}); }
 
 class Recorder : public CWnd {
 public:
-    Recorder(DWORD style, const RECT& rect, CWnd* parent = nullptr) { CreateEx(0, u"", u"", style, rect, parent, 0); }
+    Recorder(DWORD style, const RECT& rect, CWnd* parent = nullptr)
+    {
+        CreateEx(0, TEXT(""), TEXT(""), style, rect, parent, 0);
+    }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {

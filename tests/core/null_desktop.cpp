@@ -4,8 +4,8 @@
 
 #include <iterator>
 
-#include "platform/core/win32/message_queue.h"
-#include "platform/dialog.h"
+#include "platform/emulator/message_queue.h"
+#include "platform/afx/dialog.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The core's logic tests run on the null driver, with dialog templates of their own.
 #pragma once
 
-#include "platform/core/null_driver.h"
+#include "platform/emulator/null_driver.h"
 
 // An empty popup dialog, shown as it is created.
 constexpr UINT kEmptyDialog = 100;

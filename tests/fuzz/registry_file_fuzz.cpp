@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/core/registry_file.h"
+#include "platform/emulator/registry_file.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

@@ -6,17 +6,18 @@
 
 #include "browser/session_address.h"
 #include "game/zone_title.h"
+#include "platform/ours/text.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
-void Append(std::u16string& text, char32_t c)
+void Append(WString& text, char32_t c)
 {
     if (c < 0x10000) {
-        text += static_cast<char16_t>(c);
+        text += static_cast<WCHAR>(c);
     } else {
-        text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-        text += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        text += static_cast<WCHAR>(0xD800 + ((c - 0x10000) >> 10));
+        text += static_cast<WCHAR>(0xDC00 + ((c - 0x10000) & 0x3FF));
     }
 }
 
@@ -32,9 +33,9 @@ size_t SequenceLength(uint8_t lead)
 
 // The input read as UTF-8; a byte that starts no valid sequence becomes a lone surrogate, so that ill-formed
 // text occurs too.
-std::u16string Decode(const uint8_t* data, size_t size)
+WString Decode(const uint8_t* data, size_t size)
 {
-    std::u16string text;
+    WString text;
     for (size_t i = 0; i < size;) {
         const uint8_t lead = data[i];
         const size_t length = SequenceLength(lead);
@@ -47,7 +48,7 @@ std::u16string Decode(const uint8_t* data, size_t size)
         valid = valid && !(length == 3 && c < 0x800) && !(length == 4 && (c < 0x10000 || c > 0x10FFFF)) &&
                 !(c >= 0xD800 && c <= 0xDFFF);
         if (!valid) {
-            text += static_cast<char16_t>(0xDC00 + lead);
+            text += static_cast<WCHAR>(0xDC00 + lead);
             ++i;
             continue;
         }
@@ -57,7 +58,7 @@ std::u16string Decode(const uint8_t* data, size_t size)
     return text;
 }
 
-bool IsWellFormed(const std::u16string& text)
+bool IsWellFormed(const WString& text)
 {
     for (size_t i = 0; i < text.size(); ++i) {
         const bool high = text[i] >= 0xD800 && text[i] <= 0xDBFF;
@@ -69,29 +70,29 @@ bool IsWellFormed(const std::u16string& text)
     return true;
 }
 
-bool StartsWithScheme(const std::u16string& address)
+bool StartsWithScheme(const WString& address)
 {
-    std::u16string lower;
-    for (char16_t c : address.substr(0, 8)) lower += c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c;
-    return lower.starts_with(u"http://") || lower.starts_with(u"https://");
+    WString lower;
+    for (WCHAR c : address.substr(0, 8)) lower += c >= TEXT('A') && c <= TEXT('Z') ? c - TEXT('A') + TEXT('a') : c;
+    return lower.starts_with(TEXT("http://")) || lower.starts_with(TEXT("https://"));
 }
 
 // The value stands whole in the address: right after the first occurrence of the key, up to an "&" or the end.
-bool IsWholeValue(const std::u16string& address, const std::u16string& key, const std::u16string& value)
+bool IsWholeValue(const WString& address, const WString& key, const WString& value)
 {
     const size_t at = address.find(key);
-    if (at == std::u16string::npos) return value.empty();
+    if (at == WString::npos) return value.empty();
     const size_t end = at + key.size() + value.size();
-    return address.compare(at + key.size(), value.size(), value) == 0 && value.find(u'&') == std::u16string::npos &&
-           (end == address.size() || address[end] == u'&');
+    return address.compare(at + key.size(), value.size(), value) == 0 && value.find(TEXT('&')) == WString::npos &&
+           (end == address.size() || address[end] == TEXT('&'));
 }
 
-void CheckTitle(const std::u16string& sid)
+void CheckTitle(const WString& sid)
 {
-    const std::u16string whole = u"双线" + sid + u"区";
-    const std::u16string title = ZoneTitle(sid);
+    const WString whole = TEXT("双线") + sid + TEXT("区");
+    const WString title = ZoneTitle(sid);
     Require(title.size() <= kSessionUnits - 1, "the title fits its field");
-    Require(title.starts_with(u"双线") && whole.starts_with(title), "the title is the start of the whole title");
+    Require(title.starts_with(TEXT("双线")) && whole.starts_with(title), "the title is the start of the whole title");
     Require(whole.size() > kSessionUnits - 1 || title == whole, "a title that fits is whole");
     Require(!IsWellFormed(whole) || IsWellFormed(title), "the title is cut between characters");
 }
@@ -100,23 +101,23 @@ void CheckTitle(const std::u16string& sid)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::u16string address = Decode(data, size);
+    const WString address = Decode(data, size);
     const auto parameters = SessionHandOff(address);
     if (!parameters) {
-        Require(!IsSessionAddress(address) || SessionValue(address, u"sid=").size() >= kSessionUnits ||
-                    SessionValue(address, u"acc=").size() >= kSessionUnits,
+        Require(!IsSessionAddress(address) || SessionValue(address, TEXT("sid=")).size() >= kSessionUnits ||
+                    SessionValue(address, TEXT("acc=")).size() >= kSessionUnits,
                 "a session address whose values fit is handed off");
         return 0;
     }
     Require(StartsWithScheme(address), "only http and https addresses hand off");
-    for (const char16_t* marker : {u"uid", u"token", u"sid", u"isclient"}) {
+    for (const WCHAR* marker : {TEXT("uid"), TEXT("token"), TEXT("sid"), TEXT("isclient")}) {
         const size_t at = address.find(marker);
-        Require(at != std::u16string::npos && at > 0, "every marker stands after the first character");
+        Require(at != WString::npos && at > 0, "every marker stands after the first character");
     }
     Require(parameters->sid.size() < kSessionUnits && parameters->acc.size() < kSessionUnits,
             "the values fit their fields");
-    Require(IsWholeValue(address, u"sid=", parameters->sid), "the server id is never cut into another value");
-    Require(IsWholeValue(address, u"acc=", parameters->acc), "the account is never cut into another value");
+    Require(IsWholeValue(address, TEXT("sid="), parameters->sid), "the server id is never cut into another value");
+    Require(IsWholeValue(address, TEXT("acc="), parameters->acc), "the account is never cut into another value");
     CheckTitle(parameters->sid);
     return 0;
 }

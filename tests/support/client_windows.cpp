@@ -1,4 +1,5 @@
 #include "tests/support/client_windows.h"
+#include "platform/ours/text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-std::u16string Wide(const std::string& address) { return std::u16string(address.begin(), address.end()); }
+WString Wide(const std::string& address) { return WString(address.begin(), address.end()); }
 
 }  // namespace
 

@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "app/rovid_uzav_evorad_app.h"
-#include "platform/app.h"
-#include "platform/core/driver.h"
-#include "platform/core/win32/message_queue.h"
+#include "platform/afx/app.h"
+#include "platform/emulator/driver.h"
+#include "platform/emulator/message_queue.h"
 #include "platform/windows.h"
 
 namespace {

@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dialog.h"
-#include "platform/hotkey.h"
+#include "platform/afx/dialog.h"
+#include "platform/afx/hotkey_ctrl.h"
+#include "platform/ours/text.h"
 
 constexpr int IDC_KEY_FIELD = 1101;
 constexpr int IDC_LABEL = 1102;
@@ -38,10 +39,10 @@ protected:
     BOOL OnInitDialog() override
     {
         const DWORD child = WS_CHILD | WS_VISIBLE;
-        Child(HOTKEY_CLASS, u"", child | WS_TABSTOP | WS_BORDER, {20, 20}, {200, 24}, IDC_KEY_FIELD);
-        Child(WC_STATIC, u"老板键", child, {20, 60}, {80, 20}, IDC_LABEL);
-        Child(WC_BUTTON, u"清除", child | WS_TABSTOP | WS_DISABLED, {20, 90}, {80, 24}, IDC_DISABLED);
-        Child(WC_BUTTON, u"应用", child | WS_TABSTOP, {120, 90}, {80, 24}, IDC_APPLY);
+        Child(HOTKEY_CLASS, TEXT(""), child | WS_TABSTOP | WS_BORDER, {20, 20}, {200, 24}, IDC_KEY_FIELD);
+        Child(WC_STATIC, TEXT("老板键"), child, {20, 60}, {80, 20}, IDC_LABEL);
+        Child(WC_BUTTON, TEXT("清除"), child | WS_TABSTOP | WS_DISABLED, {20, 90}, {80, 24}, IDC_DISABLED);
+        Child(WC_BUTTON, TEXT("应用"), child | WS_TABSTOP, {120, 90}, {80, 24}, IDC_APPLY);
         CDialog::OnInitDialog();
         m_hotKey.SetFocus();
         if (onInit) onInit(*this);
@@ -52,7 +53,7 @@ protected:
 // A window that records the hotkey messages it receives: wParam and lParam.
 class HotKeyWindow : public CWnd {
 public:
-    HotKeyWindow() { CreateEx(0, u"", u"", WS_POPUP, {0, 0, 10, 10}, nullptr, 0); }
+    HotKeyWindow() { CreateEx(0, TEXT(""), TEXT(""), WS_POPUP, {0, 0, 10, 10}, nullptr, 0); }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
@@ -63,7 +64,7 @@ public:
     std::vector<std::pair<WPARAM, LPARAM>> received;
 };
 
-inline std::u16string TextOf(HWND hwnd)
+inline WString TextOf(HWND hwnd)
 {
     WCHAR buffer[64];
     const int length = GetWindowTextW(hwnd, buffer, 64);

@@ -1,7 +1,7 @@
 #include "tests/support/typed_keys.h"
 
-#include "platform/core/driver.h"
-#include "platform/core/win32/input_state.h"
+#include "platform/emulator/driver.h"
+#include "platform/emulator/input_state.h"
 
 void TypeKeys(HWND topLevel, const std::vector<Stroke>& keys)
 {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/core/win32/window_object.h"
+#include "platform/emulator/window_object.h"
 #include "tests/support/desktop_fixture.h"
 
 WebKitWebView* BrowserView(HWND control) { return WEBKIT_WEB_VIEW(core::Lookup(control)->childWidget); }

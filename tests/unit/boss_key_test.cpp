@@ -9,7 +9,8 @@
 
 #include "game/game_dialog.h"
 #include "game/game_visibility.h"
-#include "platform/core/driver.h"
+#include "platform/emulator/driver.h"
+#include "platform/ours/text.h"
 #include "res/resource_ids.h"
 #include "setup/settings_store.h"
 #include "tests/support/desktop_fixture.h"
@@ -55,7 +56,7 @@ void TypeAndConfirm(HWND dialog, HWND field, const std::vector<Stroke>& keys)
     core::DeliverKey(dialog, {WM_KEYDOWN, VK_RETURN, 0, false});
 }
 
-std::u16string TextOf(HWND hwnd)
+WString TextOf(HWND hwnd)
 {
     WCHAR text[64] = {};
     GetWindowTextW(hwnd, text, 64);
@@ -124,20 +125,20 @@ TEST_F(BossKey, WithNoStoredKeyNoneIsRegisteredAndTheDialogOpensEmptyAndCancelCh
     Open();
     EXPECT_FALSE(game.m_bHotkeyRegistered);
     DWORD shown = 1;
-    std::u16string text;
+    WString text;
     InDialog([&](HWND dialog, HWND field) {
         shown = static_cast<DWORD>(SendMessageW(field, HKM_GETHOTKEY, 0, 0));
         text = TextOf(field);
-        EXPECT_EQ(TextOf(dialog), u"设置老板键");
+        EXPECT_EQ(TextOf(dialog), TEXT("设置老板键"));
         core::DeliverKey(dialog, {WM_KEYDOWN, VK_ESCAPE, 0, false});
     });
     ClickBossKeyButton();
     EXPECT_EQ(shown, 0u);
-    EXPECT_EQ(text, u"无");
+    EXPECT_EQ(text, TEXT("无"));
     EXPECT_FALSE(game.m_bHotkeyRegistered);
     SettingsKey key;
     ASSERT_TRUE(key.Open(kSettingsKeyPath));
-    EXPECT_EQ(RegQueryValueExW(key.Handle(), u"hotkey", nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegQueryValueExW(key.Handle(), TEXT("hotkey"), nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND);
 }
 
 TEST_F(BossKey, TheStoredKeyHidesAndShowsTheGameWindowFromTheKeyboard)
@@ -167,7 +168,7 @@ TEST_F(BossKey, ANewKeyIsStoredAndRegisteredAndTheOldOneReleased)
     ASSERT_TRUE(WriteHotkey(kCtrlAltZ));
     Open();
     InDialog([](HWND dialog, HWND field) {
-        EXPECT_EQ(TextOf(field), u"Ctrl + Alt + Z");
+        EXPECT_EQ(TextOf(field), TEXT("Ctrl + Alt + Z"));
         TypeAndConfirm(dialog, field, {{VK_CONTROL}, {VK_MENU}, {'X'}});
     });
     ClickBossKeyButton();
@@ -188,7 +189,7 @@ TEST_F(BossKey, ClearingTheFieldStoresZeroAndLeavesNoBossKey)
     SettingsKey key;
     ASSERT_TRUE(key.Open(kSettingsKeyPath));
     DWORD stored = 1, size = sizeof(stored);
-    ASSERT_EQ(RegQueryValueExW(key.Handle(), u"hotkey", nullptr, nullptr, reinterpret_cast<BYTE*>(&stored), &size),
+    ASSERT_EQ(RegQueryValueExW(key.Handle(), TEXT("hotkey"), nullptr, nullptr, reinterpret_cast<BYTE*>(&stored), &size),
               ERROR_SUCCESS);
     EXPECT_EQ(stored, 0u);
     EXPECT_FALSE(game.m_bHotkeyRegistered);

@@ -21,6 +21,7 @@
 #include "game/game_dialog.h"
 #include "platform/browser.h"
 #include "platform/linux/page_painting.h"
+#include "platform/ours/text.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/message_log.h"
@@ -57,15 +58,15 @@ PageServer& Server()
     return server;
 }
 
-std::u16string Wide(const std::string& text)
+WString Wide(const std::string& text)
 {
     gunichar2* wide = g_utf8_to_utf16(text.c_str(), -1, nullptr, nullptr, nullptr);
-    std::u16string result(reinterpret_cast<char16_t*>(wide));
+    WString result(reinterpret_cast<WCHAR*>(wide));
     g_free(wide);
     return result;
 }
 
-std::string Narrow(const char16_t* text)
+std::string Narrow(const WCHAR* text)
 {
     gchar* narrow = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(text), -1, nullptr, nullptr, nullptr);
     std::string result = narrow ? narrow : "";
@@ -145,7 +146,7 @@ protected:
     }
     void TearDown() override { AfxEnableControlContainer(previous_); }
 
-    static std::u16string Url(const char* path) { return Wide(Server().Url(path)); }
+    static WString Url(const char* path) { return Wide(Server().Url(path)); }
     static std::string Address(const char* path) { return Server().Url(path); }
 
 private:
@@ -209,7 +210,7 @@ TEST_F(BrowserControl, RefreshReloadsThePageShownNow)
 TEST_F(BrowserControl, AWrapperWithoutAControlDoesNothing)
 {
     CWebExplorer unbound;
-    unbound.Navigate(u"http://127.0.0.1:9/", nullptr, nullptr, nullptr, nullptr);
+    unbound.Navigate(TEXT("http://127.0.0.1:9/"), nullptr, nullptr, nullptr, nullptr);
     unbound.Refresh();
 
     // The game window's static is a window, but no hosted control.

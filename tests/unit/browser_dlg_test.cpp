@@ -2,6 +2,7 @@
 
 #include "game/game_dialog.h"
 #include "launcher/rovid_uzav_evorad_dlg.h"
+#include "platform/ours/text.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/page_server.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr char16_t kSession[] = u"http://127.0.0.1:9/Game/play.html?uid=7&token=ab&sid=12&acc=bob&isclient=1";
+constexpr WCHAR kSession[] = TEXT("http://127.0.0.1:9/Game/play.html?uid=7&token=ab&sid=12&acc=bob&isclient=1");
 
 class LoginHandOff : public ::testing::Test {
 protected:
@@ -26,7 +27,7 @@ protected:
 
     // Offers an address to the login host as its browser would, from the page or from a frame; true when the
     // navigation was cancelled.
-    bool Navigate(const std::u16string& address, const char16_t* frame = nullptr)
+    bool Navigate(const WString& address, const WCHAR* frame = nullptr)
     {
         VARIANT url = BstrVariant(address);
         VARIANT target;
@@ -45,15 +46,15 @@ protected:
 
 TEST_F(LoginHandOff, ASessionAddressOpensTheGameWindowAndHidesTheLauncher)
 {
-    EXPECT_FALSE(Navigate(u"about:blank"));
-    EXPECT_FALSE(Navigate(u"http://127.0.0.1:9/Client/index/game/QRNT.html"));
+    EXPECT_FALSE(Navigate(TEXT("about:blank")));
+    EXPECT_FALSE(Navigate(TEXT("http://127.0.0.1:9/Client/index/game/QRNT.html")));
     EXPECT_EQ(launcher.m_pGameDlg, nullptr);
 
     EXPECT_TRUE(Navigate(kSession));
     auto* game = static_cast<CGameDialog*>(launcher.m_pGameDlg);
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(std::u16string(game->m_szSid), u"12");
-    EXPECT_EQ(std::u16string(game->m_szAcc), u"bob");
+    EXPECT_EQ(WString(game->m_szSid), TEXT("12"));
+    EXPECT_EQ(WString(game->m_szAcc), TEXT("bob"));
     EXPECT_TRUE(IsWindowVisible(game->m_hWnd));
     EXPECT_FALSE(IsWindowVisible(launcher.m_hWnd));
     RECT host;
@@ -69,27 +70,27 @@ TEST_F(LoginHandOff, ALaterSessionAddressOnlyFocusesTheGameWindow)
     ASSERT_TRUE(Navigate(kSession));
     auto* game = static_cast<CGameDialog*>(launcher.m_pGameDlg);
     SetFocus(launcher.m_browserDlg.m_hWnd);
-    EXPECT_TRUE(Navigate(u"http://h/x?uid=8&token=cd&sid=99&acc=eve&isclient=1"));
+    EXPECT_TRUE(Navigate(TEXT("http://h/x?uid=8&token=cd&sid=99&acc=eve&isclient=1")));
     EXPECT_EQ(launcher.m_pGameDlg, game);
-    EXPECT_EQ(std::u16string(game->m_szSid), u"12");
+    EXPECT_EQ(WString(game->m_szSid), TEXT("12"));
     EXPECT_EQ(GetFocus(), game->m_browser.m_hWnd);
 }
 
 TEST_F(LoginHandOff, AFrameHandsOffLikeThePage)
 {
-    EXPECT_TRUE(Navigate(kSession, u"loginframe"));
+    EXPECT_TRUE(Navigate(kSession, TEXT("loginframe")));
     EXPECT_NE(launcher.m_pGameDlg, nullptr);
 }
 
 TEST_F(LoginHandOff, ValuesTooLongForTheirFieldsAreNotHandedOff)
 {
-    const std::u16string base = u"http://h/x?uid=1&token=t&isclient=1&acc=bob&sid=";
-    EXPECT_FALSE(Navigate(base + std::u16string(100, u'1')));
+    const WString base = TEXT("http://h/x?uid=1&token=t&isclient=1&acc=bob&sid=");
+    EXPECT_FALSE(Navigate(base + WString(100, TEXT('1'))));
     EXPECT_EQ(launcher.m_pGameDlg, nullptr);
     EXPECT_TRUE(IsWindowVisible(launcher.m_hWnd));
-    EXPECT_TRUE(Navigate(base + std::u16string(99, u'1')));
+    EXPECT_TRUE(Navigate(base + WString(99, TEXT('1'))));
     ASSERT_NE(launcher.m_pGameDlg, nullptr);
-    EXPECT_EQ(std::u16string(static_cast<CGameDialog*>(launcher.m_pGameDlg)->m_szSid), std::u16string(99, u'1'));
+    EXPECT_EQ(WString(static_cast<CGameDialog*>(launcher.m_pGameDlg)->m_szSid), WString(99, TEXT('1')));
 }
 
 // The login page frames a page of another site; both can be told where to go. The login page counts the loads of
@@ -118,7 +119,7 @@ protected:
         ASSERT_EQ(FrameLoads(), 1);
     }
 
-    static std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+    static WString Wide(const std::string& text) { return WString(text.begin(), text.end()); }
     WebKitWebView* View() { return BrowserView(launcher.m_browserDlg.m_browser.m_hWnd); }
     int FrameLoads() { return std::stoi(RunScript(View(), "return window.frameLoads || 0")); }
 
@@ -162,7 +163,7 @@ TEST_F(LoginPageWithForeignFrame, OnlyWebAddressesHandOff)
     RunScript(View(), "frames[0].postMessage(address, '*')", arguments);
     ASSERT_TRUE(log.WaitFor(session));
     ASSERT_NE(launcher.m_pGameDlg, nullptr);
-    EXPECT_EQ(std::u16string(static_cast<CGameDialog*>(launcher.m_pGameDlg)->m_szSid), u"12");
+    EXPECT_EQ(WString(static_cast<CGameDialog*>(launcher.m_pGameDlg)->m_szSid), TEXT("12"));
     EXPECT_FALSE(IsWindowVisible(launcher.m_hWnd));
 }
 
@@ -174,7 +175,7 @@ TEST_F(LoginPageWithForeignFrame, AReloadOfAnAddressThePageGaveItselfIsJudged)
               "history.replaceState(null, '', '/Game/play.html?uid=1&token=ab&sid=7&acc=eve&isclient=1');"
               "location.reload()");
     ASSERT_TRUE(PumpUntil([&] { return launcher.m_pGameDlg != nullptr; }, kPageTimeout));
-    EXPECT_EQ(std::u16string(static_cast<CGameDialog*>(launcher.m_pGameDlg)->m_szSid), u"7");
+    EXPECT_EQ(WString(static_cast<CGameDialog*>(launcher.m_pGameDlg)->m_szSid), TEXT("7"));
     EXPECT_EQ(RunScript(View(), "return document.title"), "\"login\"");
 }
 

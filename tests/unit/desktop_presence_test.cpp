@@ -9,7 +9,7 @@
 #include "game/game_dialog.h"
 #include "game/game_visibility.h"
 #include "launcher/rovid_uzav_evorad_dlg.h"
-#include "platform/core/win32/window_object.h"
+#include "platform/emulator/window_object.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
 
@@ -60,8 +60,8 @@ protected:
 // player knows. What the client reads back as the text stays empty, and a window with text keeps it.
 TEST_F(DesktopPresence, WindowsWithoutTextAreListedByTheProductsName)
 {
-    HWND titled = CreateWindowExW(0, WC_DIALOG, u"设置老板键", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 300, 100,
-                                  nullptr, nullptr, nullptr, nullptr);
+    HWND titled = CreateWindowExW(0, WC_DIALOG, TEXT("设置老板键"), WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 300,
+                                  100, nullptr, nullptr, nullptr, nullptr);
     const struct {
         const char* label;
         HWND hwnd;
@@ -77,9 +77,9 @@ TEST_F(DesktopPresence, WindowsWithoutTextAreListedByTheProductsName)
         EXPECT_EQ(DesktopName(c.hwnd), c.name);
     }
     for (HWND untitled : {launcher.m_hWnd, game.m_hWnd}) {
-        WCHAR text[16] = u"unread";
+        WCHAR text[16] = TEXT("unread");
         EXPECT_EQ(GetWindowTextW(untitled, text, 16), 0);
-        EXPECT_EQ(text[0], u'\0');
+        EXPECT_EQ(text[0], TEXT('\0'));
     }
     DestroyWindow(titled);
 }

@@ -13,6 +13,7 @@
 #include "app/rovid_uzav_evorad_app.h"
 #include "browser/custom_control_site.h"
 #include "browser/web_explorer.h"
+#include "platform/ours/text.h"
 #include "platform/strings.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
@@ -39,7 +40,7 @@ public:
         if (!Create(m_templateId)) return ::testing::AssertionFailure() << "no dialog";
         ShowWindow(SW_SHOW);
         const std::string address = Server().Url(path);
-        const std::u16string wide(address.begin(), address.end());
+        const WString wide(address.begin(), address.end());
         m_browser.Navigate(wide.c_str(), nullptr, nullptr, nullptr, nullptr);
         return WaitForPage(View(), path.substr(1, path.find('.') - 1).c_str());
     }
@@ -89,7 +90,7 @@ TEST_F(ExternalBridge, EachDocumentHoldsOneReferenceUntilItGoes)
         {"frame removed", [&] { RunScript(view, "document.getElementById('inner').remove()"); }},
         {"page navigates",
          [&] {
-             dialog->m_browser.Navigate(u"about:blank", nullptr, nullptr, nullptr, nullptr);
+             dialog->m_browser.Navigate(TEXT("about:blank"), nullptr, nullptr, nullptr, nullptr);
              ASSERT_TRUE(PumpUntil([&] { return loads == 1; }, kPageTimeout));
          }},
         {"new page reads", [&] { RunScript(view, "return String(window.external.xxyyzz)"); }},
@@ -126,15 +127,15 @@ public:
     HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     HRESULT GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID, DISPID* ids) override
     {
-        const std::u16string name = names[0];
-        *ids = name == u"reads" ? 1 : name == u"number" ? 2 : name == u"nothing" ? 3 : DISPID_UNKNOWN;
+        const WString name = names[0];
+        *ids = name == TEXT("reads") ? 1 : name == TEXT("number") ? 2 : name == TEXT("nothing") ? 3 : DISPID_UNKNOWN;
         return *ids == DISPID_UNKNOWN ? DISP_E_UNKNOWNNAME : S_OK;
     }
     HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*, UINT*) override
     {
         VariantInit(result);
         if (id == 1) {
-            *result = BstrVariant(u"read " + std::u16string(1, u'0' + ++reads_) + u" 读");
+            *result = BstrVariant(TEXT("read ") + WString(1, TEXT('0') + ++reads_) + TEXT(" 读"));
         } else if (id == 2) {
             result->vt = VT_I4;
             result->lVal = 7;

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "platform/com.h"
+#include "platform/ours/text.h"
 
 struct ExternalNameCase {
     const char* label;
-    std::vector<std::u16string> names;
+    std::vector<WString> names;
     std::vector<DISPID> ids;
     HRESULT result;
 };
@@ -19,17 +20,17 @@ struct ExternalNameCase {
 inline std::span<const ExternalNameCase> ExternalNameCases()
 {
     static const std::vector<ExternalNameCase> cases = {
-        {"full name", {u"xxyyzz"}, {12345}, S_OK},
-        {"first three characters", {u"xxy"}, {12345}, S_OK},
-        {"first three then others", {u"xxyabc"}, {12345}, S_OK},
-        {"upper case", {u"XXYYZZ"}, {DISPID_UNKNOWN}, DISP_E_UNKNOWNNAME},
-        {"too short", {u"xx"}, {DISPID_UNKNOWN}, DISP_E_UNKNOWNNAME},
-        {"empty", {u""}, {DISPID_UNKNOWN}, DISP_E_UNKNOWNNAME},
-        {"full width", {u"\uFF58\uFF58\uFF59"}, {12345}, S_OK},
-        {"mixed width", {u"x\uFF58y"}, {12345}, S_OK},
-        {"full-width upper case", {u"\uFF38\uFF38\uFF39"}, {DISPID_UNKNOWN}, DISP_E_UNKNOWNNAME},
-        {"known then unknown", {u"xxyyzz", u"wibble"}, {12345, DISPID_UNKNOWN}, DISP_E_UNKNOWNNAME},
-        {"unknown then known", {u"wibble", u"xxy"}, {DISPID_UNKNOWN, 12345}, DISP_E_UNKNOWNNAME},
+        {"full name", {TEXT("xxyyzz")}, {12345}, S_OK},
+        {"first three characters", {TEXT("xxy")}, {12345}, S_OK},
+        {"first three then others", {TEXT("xxyabc")}, {12345}, S_OK},
+        {"upper case", {TEXT("XXYYZZ")}, {DISPID_UNKNOWN}, DISP_E_UNKNOWNNAME},
+        {"too short", {TEXT("xx")}, {DISPID_UNKNOWN}, DISP_E_UNKNOWNNAME},
+        {"empty", {TEXT("")}, {DISPID_UNKNOWN}, DISP_E_UNKNOWNNAME},
+        {"full width", {TEXT("\uFF58\uFF58\uFF59")}, {12345}, S_OK},
+        {"mixed width", {TEXT("x\uFF58y")}, {12345}, S_OK},
+        {"full-width upper case", {TEXT("\uFF38\uFF38\uFF39")}, {DISPID_UNKNOWN}, DISP_E_UNKNOWNNAME},
+        {"known then unknown", {TEXT("xxyyzz"), TEXT("wibble")}, {12345, DISPID_UNKNOWN}, DISP_E_UNKNOWNNAME},
+        {"unknown then known", {TEXT("wibble"), TEXT("xxy")}, {DISPID_UNKNOWN, 12345}, DISP_E_UNKNOWNNAME},
         {"no names", {}, {}, S_OK},
     };
     return cases;

@@ -15,6 +15,7 @@
 
 #include "platform/files.h"
 #include "platform/linux/utf.h"
+#include "platform/ours/text.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/file_contents.h"
 
@@ -52,8 +53,8 @@ BOOL Copy(const std::string& from, const std::string& to, BOOL failIfExists)
 TEST(Folders, AreMadeReadableOneLevelAtATimeAndRemovedOnlyWhenEmpty)
 {
     const std::string base = FreshFolder("folders");
-    const std::u16string folder = ToUtf16(base + "/游戏 目录");
-    const std::u16string nested = ToUtf16(base + "/missing/child");
+    const WString folder = ToUtf16(base + "/游戏 目录");
+    const WString nested = ToUtf16(base + "/missing/child");
 
     EXPECT_EQ(GetFileAttributesW(folder.c_str()), INVALID_FILE_ATTRIBUTES);
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));

@@ -6,8 +6,8 @@
 
 #include "game/game_dialog.h"
 #include "game/game_visibility.h"
-#include "platform/core/driver.h"
-#include "platform/core/win32/message_queue.h"
+#include "platform/emulator/driver.h"
+#include "platform/emulator/message_queue.h"
 #include "platform/linux/web_context.h"
 #include "res/resource_ids.h"
 #include "tests/support/browser_recorder.h"
@@ -28,8 +28,8 @@ protected:
     {
         setenv("ORVEL_SITE", "http://127.0.0.1:8079", 1);
         game = new CGameDialog;
-        std::memcpy(game->m_szSid, u"12", sizeof(u"12"));
-        std::memcpy(game->m_szAcc, u"bob%20x", sizeof(u"bob%20x"));
+        std::memcpy(game->m_szSid, TEXT("12"), sizeof(TEXT("12")));
+        std::memcpy(game->m_szAcc, TEXT("bob%20x"), sizeof(TEXT("bob%20x")));
         ASSERT_TRUE(game->Create(IDD_GAME, nullptr));
         PumpIdle();
     }

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "game/game_dialog.h"
-#include "platform/core/driver.h"
+#include "platform/emulator/driver.h"
+#include "platform/ours/text.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
 
@@ -32,7 +33,7 @@ class GameWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::u16string sid = Sid();
+        const WString sid = Sid();
         std::copy(sid.begin(), sid.end(), game.m_szSid);
         ASSERT_TRUE(game.Create(IDD_GAME, nullptr));
         PumpIdle();
@@ -43,7 +44,7 @@ protected:
         if (game.m_hWnd) game.DestroyWindow();
     }
 
-    virtual std::u16string Sid() const { return u"12"; }
+    virtual WString Sid() const { return TEXT("12"); }
 
     HWND Child(int id) { return GetDlgItem(game.m_hWnd, id); }
 
@@ -85,21 +86,21 @@ TEST_F(GameWindow, ZoneTitleIsWhiteOnBlack)
 {
     WCHAR title[100];
     GetWindowTextW(Child(IDC_ZONE_TITLE), title, 100);
-    EXPECT_EQ(std::u16string(title), u"双线12区");
+    EXPECT_EQ(WString(title), TEXT("双线12区"));
     EXPECT_TRUE(ShowsWhiteTextOnBlack(Child(IDC_ZONE_TITLE)));
 }
 
 // A server id ending in a character of two code units that the title's 99 units would cut in two.
 class GameWindowWithLongZone : public GameWindow {
 protected:
-    std::u16string Sid() const override { return std::u16string(96, u'7') + u"\U0001F600"; }
+    WString Sid() const override { return WString(96, TEXT('7')) + TEXT("\U0001F600"); }
 };
 
 TEST_F(GameWindowWithLongZone, ItsTitleIsCutBeforeTheSplitCharacterAndStillShows)
 {
     WCHAR title[100];
     GetWindowTextW(Child(IDC_ZONE_TITLE), title, 100);
-    EXPECT_EQ(std::u16string(title), u"双线" + std::u16string(96, u'7'));
+    EXPECT_EQ(WString(title), TEXT("双线") + WString(96, TEXT('7')));
     EXPECT_TRUE(ShowsWhiteTextOnBlack(Child(IDC_ZONE_TITLE)));
 }
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/driver.h"
-#include "platform/core/win32/window_object.h"
-#include "platform/dialog.h"
+#include "platform/emulator/driver.h"
+#include "platform/emulator/window_object.h"
+#include "platform/afx/dialog.h"
 #include "platform/hotkey.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/driver.h"
+#include "platform/emulator/driver.h"
 #include "skin/image_button.h"
 #include "skin/png_image.h"
 #include "tests/support/desktop_fixture.h"
@@ -11,7 +11,7 @@ class ImageButtonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(owner.CreateEx(0, u"", u"", WS_POPUP | WS_VISIBLE, {200, 200, 400, 300}, nullptr, 0));
+        ASSERT_TRUE(owner.CreateEx(0, TEXT(""), TEXT(""), WS_POPUP | WS_VISIBLE, {200, 200, 400, 300}, nullptr, 0));
     }
 
     void Make(CImageButton& button, LPCWSTR caption, UINT normal, UINT hover, UINT id)
@@ -70,7 +70,7 @@ TEST_F(ImageButtonTest, CaptionlessButtonFitsItsPictureAndShiftsWhilePressed)
 TEST_F(ImageButtonTest, CaptionedButtonMeasuresItsCaption)
 {
     CImageButton button;
-    Make(button, u"刷新", 159, 161, 3001);
+    Make(button, TEXT("刷新"), 159, 161, 3001);
     ASSERT_GT(button.m_captionExtent.cx, 0);
     RECT r;
     button.GetWindowRect(&r);
@@ -104,7 +104,7 @@ TEST_F(ImageButtonTest, DisabledLogoKeepsItsPictureAndIgnoresThePointer)
 TEST_F(ImageButtonTest, WithoutPicturesItStaysBlackAndKeepsItsSize)
 {
     CImageButton button;
-    ASSERT_TRUE(button.Create(u"清缓存", WS_CHILD | WS_VISIBLE, {10, 10, 110, 40}, &owner, 3009));
+    ASSERT_TRUE(button.Create(TEXT("清缓存"), WS_CHILD | WS_VISIBLE, {10, 10, 110, 40}, &owner, 3009));
     button.SizeToContent();
     RECT r;
     button.GetWindowRect(&r);

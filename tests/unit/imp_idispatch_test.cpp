@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "browser/imp_idispatch.h"
+#include "platform/ours/text.h"
 #include "platform/strings.h"
 #include "tests/unit/external_names_table.h"
 
@@ -28,9 +29,9 @@ TEST(ExternalNameLookup, EveryCaseOfTheTable)
     CImpIDispatch object;
     IDispatch& dispatch = object;
     for (const ExternalNameCase& c : ExternalNameCases()) {
-        std::vector<std::u16string> names = c.names;
+        std::vector<WString> names = c.names;
         std::vector<LPOLESTR> pointers;
-        for (std::u16string& name : names) pointers.push_back(name.data());
+        for (WString& name : names) pointers.push_back(name.data());
         std::vector<DISPID> ids(names.size(), kUntouchedId);
         HRESULT hr = dispatch.GetIDsOfNames(IID_NULL, pointers.data(), static_cast<UINT>(pointers.size()),
                                             LOCALE_USER_DEFAULT, ids.data());
@@ -48,7 +49,7 @@ TEST(ExternalNameLookup, ShortNamesAreNotReadPastTheirEnd)
     auto* guard = static_cast<char*>(memory) + page;
     ASSERT_EQ(mprotect(guard, page, PROT_NONE), 0);
     auto* end = reinterpret_cast<WCHAR*>(guard);
-    end[-3] = u'x';
+    end[-3] = TEXT('x');
     end[-2] = 0;  // "x"
     end[-1] = 0;  // ""
     LPOLESTR names[] = {end - 3, end - 1};
@@ -72,20 +73,20 @@ TEST(ExternalNameComparison, WidthFoldsButCaseCounts)
         int expected;
     };
     const Case cases[] = {
-        {u"abc", -1, u"abc", -1, 0, CSTR_EQUAL},
-        {u"xxyyzz", 3, u"xxy", -1, 0, CSTR_EQUAL},
-        {u"ab", -1, u"abc", -1, 0, CSTR_LESS_THAN},
-        {u"apple", -1, u"Banana", -1, 0, CSTR_LESS_THAN},
-        {u"b", -1, u"a", -1, 0, CSTR_GREATER_THAN},
-        {u"a", -1, u"A", -1, NORM_IGNOREWIDTH, CSTR_LESS_THAN},
-        {u"\uFF01\uFF5E\u3000", -1, u"!~ ", -1, NORM_IGNOREWIDTH, CSTR_EQUAL},
-        {u"\uFF01", -1, u"!", -1, 0, CSTR_GREATER_THAN},
+        {TEXT("abc"), -1, TEXT("abc"), -1, 0, CSTR_EQUAL},
+        {TEXT("xxyyzz"), 3, TEXT("xxy"), -1, 0, CSTR_EQUAL},
+        {TEXT("ab"), -1, TEXT("abc"), -1, 0, CSTR_LESS_THAN},
+        {TEXT("apple"), -1, TEXT("Banana"), -1, 0, CSTR_LESS_THAN},
+        {TEXT("b"), -1, TEXT("a"), -1, 0, CSTR_GREATER_THAN},
+        {TEXT("a"), -1, TEXT("A"), -1, NORM_IGNOREWIDTH, CSTR_LESS_THAN},
+        {TEXT("\uFF01\uFF5E\u3000"), -1, TEXT("!~ "), -1, NORM_IGNOREWIDTH, CSTR_EQUAL},
+        {TEXT("\uFF01"), -1, TEXT("!"), -1, 0, CSTR_GREATER_THAN},
         // Just outside the full-width block.
-        {u"\uFF00", -1, u" ", -1, NORM_IGNOREWIDTH, CSTR_GREATER_THAN},
-        {u"\uFF5F", -1, u"\x7F", -1, NORM_IGNOREWIDTH, CSTR_GREATER_THAN},
-        {nullptr, 0, u"a", -1, 0, 0},
-        {u"a", -2, u"a", -1, 0, 0},
-        {u"a", -1, u"a", -1, 0x10, 0},
+        {TEXT("\uFF00"), -1, TEXT(" "), -1, NORM_IGNOREWIDTH, CSTR_GREATER_THAN},
+        {TEXT("\uFF5F"), -1, TEXT("\x7F"), -1, NORM_IGNOREWIDTH, CSTR_GREATER_THAN},
+        {nullptr, 0, TEXT("a"), -1, 0, 0},
+        {TEXT("a"), -2, TEXT("a"), -1, 0, 0},
+        {TEXT("a"), -1, TEXT("a"), -1, 0x10, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, c.flags, c.a, c.na, c.b, c.nb), c.expected)
@@ -119,7 +120,7 @@ TEST(ExternalInvoke, OnlyAPropertyReadGivesTheText)
         if (c.givesText) {
             ASSERT_EQ(result.vt, VT_BSTR) << c.flags;
             EXPECT_EQ(SysStringLen(result.bstrVal), 6u);
-            EXPECT_EQ(std::u16string(result.bstrVal), u"Wibble");
+            EXPECT_EQ(WString(result.bstrVal), TEXT("Wibble"));
             VariantClear(&result);
         } else {
             EXPECT_EQ(result.vt, VT_I4) << c.id << " " << c.flags;
@@ -169,7 +170,7 @@ TEST(ExternalDispatch, CountGoesBelowZeroWithoutFreeing)
     VARIANT result = Sentinel();
     object.Invoke(12345, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, nullptr, &result, nullptr, nullptr);
     ASSERT_EQ(result.vt, VT_BSTR);
-    EXPECT_EQ(std::u16string(result.bstrVal), u"Wibble");
+    EXPECT_EQ(WString(result.bstrVal), TEXT("Wibble"));
     VariantClear(&result);
 }
 

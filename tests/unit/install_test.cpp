@@ -7,6 +7,7 @@
 
 #include "app/rovid_uzav_evorad_app.h"
 #include "launcher/rovid_uzav_evorad_dlg.h"
+#include "platform/ours/text.h"
 #include "res/resource_ids.h"
 #include "setup/install.h"
 #include "setup/install_paths.h"
@@ -42,25 +43,25 @@ protected:
 TEST(LinkNames, ComeFromTheNameUpToItsFirstDot)
 {
     const struct {
-        std::u16string exe, link, base;
+        WString exe, link, base;
     } cases[] = {
-        {u"orvel-client", u"orvel-client.desktop", u"orvel-client"},
-        {u"client.exe", u"client.desktop", u"client"},
-        {u"a.b.exe", u"a.desktop", u"a"},
+        {TEXT("orvel-client"), TEXT("orvel-client.desktop"), TEXT("orvel-client")},
+        {TEXT("client.exe"), TEXT("client.desktop"), TEXT("client")},
+        {TEXT("a.b.exe"), TEXT("a.desktop"), TEXT("a")},
     };
     for (const auto& c : cases) {
         const LinkNames names = LinkNamesFor(c.exe);
         EXPECT_EQ(names.link, c.link);
         EXPECT_EQ(names.base, c.base);
-        EXPECT_EQ(names.uninstall, u"卸载" + c.link);
+        EXPECT_EQ(names.uninstall, TEXT("卸载") + c.link);
     }
 }
 
 TEST(LinkNames, AppendPathPutsOneSeparatorBetween)
 {
-    EXPECT_EQ(AppendPath(u"", u"a"), u"a");
-    EXPECT_EQ(AppendPath(u"/x", u"a"), u"/x/a");
-    EXPECT_EQ(AppendPath(u"/x/", u"a"), u"/x/a");
+    EXPECT_EQ(AppendPath(TEXT(""), TEXT("a")), TEXT("a"));
+    EXPECT_EQ(AppendPath(TEXT("/x"), TEXT("a")), TEXT("/x/a"));
+    EXPECT_EQ(AppendPath(TEXT("/x/"), TEXT("a")), TEXT("/x/a"));
 }
 
 TEST_F(Installation, TheFirstStartInstallsEverythingAndMarksIt)
@@ -192,14 +193,14 @@ TEST_F(Installation, AMenuFolderWithAFileOfThePlayersKeepsItAndTheNoticeSaysSo)
 {
     ASSERT_TRUE(Start());
     std::ofstream(MenuFolder() / "readme.txt") << "mine";
-    const std::vector<std::u16string> left = UninstallClient();
+    const std::vector<WString> left = UninstallClient();
     EXPECT_TRUE(fs::exists(MenuFolder() / "readme.txt"));
     EXPECT_FALSE(fs::exists(MenuLink()));
     EXPECT_FALSE(fs::exists(UninstallLink()));
     ASSERT_EQ(left.size(), 1u);
-    const std::u16string notice = UninstallNotice(u"unit_tests", left);
-    EXPECT_EQ(notice.find(u"已成功卸载"), std::u16string::npos);
-    EXPECT_NE(notice.find(u"/applications/unit_tests"), std::u16string::npos);
+    const WString notice = UninstallNotice(TEXT("unit_tests"), left);
+    EXPECT_EQ(notice.find(TEXT("已成功卸载")), WString::npos);
+    EXPECT_NE(notice.find(TEXT("/applications/unit_tests")), WString::npos);
 }
 
 TEST_F(Installation, AKeyThatCannotBeDeletedIsNamedInTheNotice)
@@ -207,12 +208,12 @@ TEST_F(Installation, AKeyThatCannotBeDeletedIsNamedInTheNotice)
     ASSERT_TRUE(Start());
     // A subkey of the player's own keeps the settings key from being deleted.
     HKEY sub = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\OrvelMicroClient\\Extra", 0, nullptr, 0, KEY_ALL_ACCESS,
-                              nullptr, &sub, nullptr),
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, TEXT("Software\\OrvelMicroClient\\Extra"), 0, nullptr, 0,
+                              KEY_ALL_ACCESS, nullptr, &sub, nullptr),
               ERROR_SUCCESS);
     RegCloseKey(sub);
-    const std::vector<std::u16string> left = UninstallClient();
-    EXPECT_EQ(left, std::vector<std::u16string>{u"HKEY_CURRENT_USER\\Software\\OrvelMicroClient"});
+    const std::vector<WString> left = UninstallClient();
+    EXPECT_EQ(left, std::vector<WString>{TEXT("HKEY_CURRENT_USER\\Software\\OrvelMicroClient")});
 }
 
 }  // namespace

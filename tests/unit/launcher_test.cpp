@@ -9,9 +9,9 @@
 
 #include "game/game_dialog.h"
 #include "launcher/rovid_uzav_evorad_dlg.h"
-#include "platform/app.h"
-#include "platform/core/driver.h"
-#include "platform/core/win32/message_queue.h"
+#include "platform/afx/app.h"
+#include "platform/emulator/driver.h"
+#include "platform/emulator/message_queue.h"
 #include "res/resource_ids.h"
 #include "tests/support/browser_recorder.h"
 #include "tests/support/desktop_fixture.h"

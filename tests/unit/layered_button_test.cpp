@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "launcher/layered_button.h"
-#include "platform/core/driver.h"
+#include "platform/emulator/driver.h"
 #include "tests/support/desktop_fixture.h"
 
 namespace {
@@ -87,7 +87,7 @@ class LayeredButtonInput : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(owner.CreateEx(0, u"", u"", WS_POPUP | WS_VISIBLE, {100, 100, 400, 300}, nullptr, 0));
+        ASSERT_TRUE(owner.CreateEx(0, TEXT(""), TEXT(""), WS_POPUP | WS_VISIBLE, {100, 100, 400, 300}, nullptr, 0));
         Make(button, WS_CHILD | WS_VISIBLE, 1);
         PumpIdle();
     }

@@ -58,7 +58,8 @@ TEST(MessageBoxKeys, YAndNAnswerAQuestionAsTheButtonsPromise)
         GSource* source = g_timeout_source_new(20);
         g_source_set_callback(source, TypeWhenFocused, &typed, nullptr);
         g_source_attach(source, nullptr);
-        EXPECT_EQ(MessageBoxW(nullptr, u"继续吗？", u"提示", MB_YESNO), c.answer) << XKeysymToString(c.keys.back());
+        EXPECT_EQ(MessageBoxW(nullptr, TEXT("继续吗？"), TEXT("提示"), MB_YESNO), c.answer)
+            << XKeysymToString(c.keys.back());
         g_source_destroy(source);
         g_source_unref(source);
         PumpIdle();

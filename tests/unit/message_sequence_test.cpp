@@ -7,7 +7,8 @@
 
 #include "game/game_dialog.h"
 #include "launcher/rovid_uzav_evorad_dlg.h"
-#include "platform/core/driver.h"
+#include "platform/emulator/driver.h"
+#include "platform/ours/text.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/message_log.h"
@@ -76,7 +77,7 @@ TEST_F(GameWindowSizes, OneSizeMessagePerChangeOfState)
 // The game window the hand-off makes, which notes each call the hand-off makes on it.
 class NotedGameWindow : public Logged<CGameDialog> {
 public:
-    bool Open(const SessionParameters& session, const std::u16string& firstPage, CWnd* parent) override
+    bool Open(const SessionParameters& session, const WString& firstPage, CWnd* parent) override
     {
         m_pLog->Note("hand-off opens the game window for sid " + std::string(session.sid.begin(), session.sid.end()) +
                      " at " + std::string(firstPage.begin(), firstPage.end()));
@@ -116,7 +117,7 @@ TEST(LoginHandOffOrder, TheGameWindowIsReadyBeforeTheLauncherGoes)
     launcher.m_pLog = &log;
     launcher.m_name = "launcher";
 
-    VARIANT url = BstrVariant(u"http://127.0.0.1:9/Game/play.html?uid=7&token=ab&sid=12&acc=bob&isclient=1");
+    VARIANT url = BstrVariant(TEXT("http://127.0.0.1:9/Game/play.html?uid=7&token=ab&sid=12&acc=bob&isclient=1"));
     VARIANT_BOOL cancel = VARIANT_FALSE;
     launcher.m_browserDlg.OnBeforeNavigate2(nullptr, &url, nullptr, nullptr, nullptr, nullptr, &cancel);
     VariantClear(&url);

@@ -9,6 +9,7 @@
 
 #include "game/game_dialog.h"
 #include "platform/linux/page_watch.h"
+#include "platform/ours/text.h"
 #include "res/resource_ids.h"
 #include "tests/support/client_windows.h"
 #include "tests/support/desktop_fixture.h"
@@ -244,7 +245,7 @@ TEST_F(PageTrouble, AfterAStuckSharedWebProcessTheWindowsStillUseOne)
     WebKitWebView* login = BrowserView(launcher.m_browserDlg.m_browser.m_hWnd);
     const auto navigate = [&](const std::string& path) {
         const std::string address = site.Url(path);
-        const std::u16string wide(address.begin(), address.end());
+        const WString wide(address.begin(), address.end());
         launcher.m_browserDlg.m_browser.Navigate(wide.c_str(), nullptr, nullptr, nullptr, nullptr);
     };
     navigate("/login.html");

@@ -5,27 +5,28 @@
 #include "game/boss_key.h"
 #include "game/pay_address.h"
 #include "platform/hotkey.h"
+#include "platform/ours/text.h"
 
 namespace {
 
-constexpr char16_t kPay[] = u"http://127.0.0.1:8079/Pay/index/game_id/79.html";
+constexpr WCHAR kPay[] = TEXT("http://127.0.0.1:8079/Pay/index/game_id/79.html");
 
 struct PayCase {
-    std::u16string serverId, account, expected;
+    WString serverId, account, expected;
 };
 
 TEST(PayPageAddress, AppendsTheStoredValuesExactly)
 {
     setenv("ORVEL_SITE", "http://127.0.0.1:8079", 1);
-    const std::u16string pay = kPay;
-    const std::u16string longId(99, u'9'), longAccount(99, u'a');
+    const WString pay = kPay;
+    const WString longId(99, TEXT('9')), longAccount(99, TEXT('a'));
     const PayCase cases[] = {
-        {u"", u"", pay},
-        {u"12", u"", pay + u"?server=12"},
-        {u"", u"bob", pay + u"?account=bob"},
-        {u"12", u"bob", pay + u"?server=12&account=bob"},
-        {u"1%202", u"b%20o&b", pay + u"?server=1%202&account=b%20o&b"},
-        {longId, longAccount, pay + u"?server=" + longId + u"&account=" + longAccount},
+        {TEXT(""), TEXT(""), pay},
+        {TEXT("12"), TEXT(""), pay + TEXT("?server=12")},
+        {TEXT(""), TEXT("bob"), pay + TEXT("?account=bob")},
+        {TEXT("12"), TEXT("bob"), pay + TEXT("?server=12&account=bob")},
+        {TEXT("1%202"), TEXT("b%20o&b"), pay + TEXT("?server=1%202&account=b%20o&b")},
+        {longId, longAccount, pay + TEXT("?server=") + longId + TEXT("&account=") + longAccount},
     };
     for (const PayCase& c : cases) EXPECT_EQ(PayPageAddress(c.serverId, c.account), c.expected);
 }
@@ -33,7 +34,8 @@ TEST(PayPageAddress, AppendsTheStoredValuesExactly)
 TEST(PayPageAddress, AQueryInTheSiteAddressIsContinuedWithAnAmpersand)
 {
     setenv("ORVEL_SITE", "http://127.0.0.1:8079/?via=", 1);
-    EXPECT_EQ(PayPageAddress(u"12", u""), u"http://127.0.0.1:8079/?via=/Pay/index/game_id/79.html&server=12");
+    EXPECT_EQ(PayPageAddress(TEXT("12"), TEXT("")),
+              TEXT("http://127.0.0.1:8079/?via=/Pay/index/game_id/79.html&server=12"));
 }
 
 TEST(BossKeyModifiers, ShiftCtrlAndAltTranslateAndTheExtendedFlagIsDropped)

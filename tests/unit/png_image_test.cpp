@@ -37,7 +37,7 @@ TEST(PngImage, EveryCataloguedPictureLoadsAtItsSize)
 int ColourType(UINT id)
 {
     HMODULE module = AfxGetResourceHandle();
-    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id), u"PNG");
+    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id), TEXT("PNG"));
     if (SizeofResource(module, resource) < 26) return -1;
     return static_cast<const BYTE*>(LockResource(LoadResource(module, resource)))[25];
 }

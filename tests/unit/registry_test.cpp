@@ -16,8 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/registry_file.h"
+#include "platform/emulator/registry_file.h"
 #include "platform/linux/utf.h"
+#include "platform/ours/text.h"
 #include "platform/registry.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/file_contents.h"
@@ -26,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr LPCWSTR kClientKey = u"Software\\OrvelMicroClient";
+constexpr LPCWSTR kClientKey = TEXT("Software\\OrvelMicroClient");
 
 // Closes the handle it holds, so that a failed assertion leaks nothing.
 class Key {
@@ -66,10 +67,10 @@ Stored Query(HKEY key, LPCWSTR name)
     return stored;
 }
 
-std::vector<BYTE> StringBytes(std::u16string_view text)
+std::vector<BYTE> StringBytes(WStringView text)
 {
     std::vector<BYTE> bytes;
-    for (char16_t unit : text) {
+    for (WCHAR unit : text) {
         bytes.push_back(static_cast<BYTE>(unit & 0xFF));
         bytes.push_back(static_cast<BYTE>(unit >> 8));
     }
@@ -87,7 +88,7 @@ LONG Set(HKEY key, LPCWSTR name, DWORD type, const std::vector<BYTE>& data)
     return RegSetValueExW(key, name, 0, type, data.data(), static_cast<DWORD>(data.size()));
 }
 
-LONG SetString(HKEY key, LPCWSTR name, std::u16string_view text) { return Set(key, name, REG_SZ, StringBytes(text)); }
+LONG SetString(HKEY key, LPCWSTR name, WStringView text) { return Set(key, name, REG_SZ, StringBytes(text)); }
 
 LONG Create(HKEY parent, LPCWSTR path, Key& key, DWORD* disposition = nullptr)
 {
@@ -172,14 +173,14 @@ TEST_F(Registry, WritesRegedit4TextAPersonCanRead)
 {
     Key key, game;
     ASSERT_EQ(Create(HKEY_CURRENT_USER, kClientKey, key), ERROR_SUCCESS);
-    ASSERT_EQ(Create(key, u"Game", game), ERROR_SUCCESS);
+    ASSERT_EQ(Create(key, TEXT("Game"), game), ERROR_SUCCESS);
     // Ctrl+Alt+Z as the hotkey control gives it.
-    ASSERT_EQ(Set(key, u"BossKey", REG_DWORD, DwordBytes(0x0000065A)), ERROR_SUCCESS);
-    ASSERT_EQ(SetString(key, nullptr, u"on"), ERROR_SUCCESS);
-    ASSERT_EQ(SetString(key, u"Path", u"C:\\Games\\\"Orvel\""), ERROR_SUCCESS);
-    ASSERT_EQ(Set(key, u"Flags", REG_BINARY, {1, 0, 0, 0}), ERROR_SUCCESS);
-    ASSERT_EQ(SetString(key, u"Zone", u"双线12区"), ERROR_SUCCESS);
-    ASSERT_EQ(Set(key, u"Nothing", REG_NONE, {}), ERROR_SUCCESS);
+    ASSERT_EQ(Set(key, TEXT("BossKey"), REG_DWORD, DwordBytes(0x0000065A)), ERROR_SUCCESS);
+    ASSERT_EQ(SetString(key, nullptr, TEXT("on")), ERROR_SUCCESS);
+    ASSERT_EQ(SetString(key, TEXT("Path"), TEXT("C:\\Games\\\"Orvel\"")), ERROR_SUCCESS);
+    ASSERT_EQ(Set(key, TEXT("Flags"), REG_BINARY, {1, 0, 0, 0}), ERROR_SUCCESS);
+    ASSERT_EQ(SetString(key, TEXT("Zone"), TEXT("双线12区")), ERROR_SUCCESS);
+    ASSERT_EQ(Set(key, TEXT("Nothing"), REG_NONE, {}), ERROR_SUCCESS);
 
     EXPECT_EQ(ReadAll(File()), Crlf(R"(REGEDIT4
 
@@ -208,20 +209,20 @@ TEST_F(Registry, ValuesReadBackByteForByte)
     std::vector<BYTE> long_binary(200);
     for (size_t i = 0; i < long_binary.size(); ++i) long_binary[i] = static_cast<BYTE>(i * 7);
     const std::vector<Case> cases = {
-        {u"Dword", REG_DWORD, DwordBytes(0xFEDCBA98)},
-        {u"Binary", REG_BINARY, {0x00, 0xFF, 0x0A, 0x0D}},
-        {u"EmptyBinary", REG_BINARY, {}},
-        {u"LongBinary", REG_BINARY, long_binary},
-        {u"Plain", REG_SZ, StringBytes(u"http://127.0.0.1:8079/login?a=1&b=2")},
-        {u"Escapes", REG_SZ, StringBytes(u"\\\"\\\\\"")},
-        {u"EmptyString", REG_SZ, StringBytes(u"")},
-        {u"NonAscii", REG_SZ, StringBytes(u"双线 12 区 😀\tline\r\n")},
-        {u"Unterminated", REG_SZ, {'a', 0, 'b', 0}},
-        {u"OddLength", REG_SZ, {'a', 0, 0}},
-        {u"ShortDword", REG_DWORD, {1, 2}},
-        {u"Multi", 7, {'a', 0, 0, 0, 0, 0}},
-        {u"LargeType", 0x12345678, {9}},
-        {u"名前 \"quoted\" \\", REG_BINARY, {1}},
+        {TEXT("Dword"), REG_DWORD, DwordBytes(0xFEDCBA98)},
+        {TEXT("Binary"), REG_BINARY, {0x00, 0xFF, 0x0A, 0x0D}},
+        {TEXT("EmptyBinary"), REG_BINARY, {}},
+        {TEXT("LongBinary"), REG_BINARY, long_binary},
+        {TEXT("Plain"), REG_SZ, StringBytes(TEXT("http://127.0.0.1:8079/login?a=1&b=2"))},
+        {TEXT("Escapes"), REG_SZ, StringBytes(TEXT("\\\"\\\\\""))},
+        {TEXT("EmptyString"), REG_SZ, StringBytes(TEXT(""))},
+        {TEXT("NonAscii"), REG_SZ, StringBytes(TEXT("双线 12 区 😀\tline\r\n"))},
+        {TEXT("Unterminated"), REG_SZ, {'a', 0, 'b', 0}},
+        {TEXT("OddLength"), REG_SZ, {'a', 0, 0}},
+        {TEXT("ShortDword"), REG_DWORD, {1, 2}},
+        {TEXT("Multi"), 7, {'a', 0, 0, 0, 0, 0}},
+        {TEXT("LargeType"), 0x12345678, {9}},
+        {TEXT("名前 \"quoted\" \\"), REG_BINARY, {1}},
     };
     {
         Key key;
@@ -237,8 +238,8 @@ TEST_F(Registry, ValuesReadBackByteForByte)
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 81u) << line;  // 80 and the CR
 
     // A value set again takes the new type as well as the new data.
-    ASSERT_EQ(SetString(key, u"Dword", u"now text"), ERROR_SUCCESS);
-    EXPECT_EQ(Query(key, u"dword"), (Stored{ERROR_SUCCESS, REG_SZ, StringBytes(u"now text")}));
+    ASSERT_EQ(SetString(key, TEXT("Dword"), TEXT("now text")), ERROR_SUCCESS);
+    EXPECT_EQ(Query(key, TEXT("dword")), (Stored{ERROR_SUCCESS, REG_SZ, StringBytes(TEXT("now text"))}));
 }
 
 TEST_F(Registry, ReadsFilesAsTheRegistryEditorExportsThem)
@@ -263,21 +264,21 @@ TEST_F(Registry, ReadsFilesAsTheRegistryEditorExportsThem)
         SCOPED_TRACE(text.find('\r') == std::string::npos ? "LF" : "CRLF");
         WriteText(File(), text);
         Key game, client;
-        ASSERT_EQ(Open(HKEY_CURRENT_USER, u"SOFTWARE\\orvelmicroclient\\gAME", game), ERROR_SUCCESS);
-        EXPECT_EQ(Query(game, u"bosskey"), (Stored{ERROR_SUCCESS, REG_DWORD, DwordBytes(0x65A)}));
-        EXPECT_EQ(Query(game, nullptr), (Stored{ERROR_SUCCESS, REG_SZ, StringBytes(u"default")}));
-        EXPECT_EQ(Query(game, u"Blob"), (Stored{ERROR_SUCCESS, REG_BINARY, blob}));
-        EXPECT_EQ(Query(game, u"Name"), (Stored{ERROR_SUCCESS, REG_SZ, StringBytes(u"双线")}));
-        EXPECT_EQ(Query(game, u"Path"), (Stored{ERROR_SUCCESS, REG_SZ, StringBytes(u"C:\\Games\\\"x\"")}));
+        ASSERT_EQ(Open(HKEY_CURRENT_USER, TEXT("SOFTWARE\\orvelmicroclient\\gAME"), game), ERROR_SUCCESS);
+        EXPECT_EQ(Query(game, TEXT("bosskey")), (Stored{ERROR_SUCCESS, REG_DWORD, DwordBytes(0x65A)}));
+        EXPECT_EQ(Query(game, nullptr), (Stored{ERROR_SUCCESS, REG_SZ, StringBytes(TEXT("default"))}));
+        EXPECT_EQ(Query(game, TEXT("Blob")), (Stored{ERROR_SUCCESS, REG_BINARY, blob}));
+        EXPECT_EQ(Query(game, TEXT("Name")), (Stored{ERROR_SUCCESS, REG_SZ, StringBytes(TEXT("双线"))}));
+        EXPECT_EQ(Query(game, TEXT("Path")), (Stored{ERROR_SUCCESS, REG_SZ, StringBytes(TEXT("C:\\Games\\\"x\""))}));
         ASSERT_EQ(Open(HKEY_CURRENT_USER, kClientKey, client), ERROR_SUCCESS);
-        EXPECT_EQ(Query(client, u"Top"), (Stored{ERROR_SUCCESS, REG_DWORD, DwordBytes(1)}));
+        EXPECT_EQ(Query(client, TEXT("Top")), (Stored{ERROR_SUCCESS, REG_DWORD, DwordBytes(1)}));
         EXPECT_TRUE(KeptAside().empty());
     }
 
     // Written again, the keys keep the spelling they were first given.
     Key client;
-    ASSERT_EQ(Create(HKEY_CURRENT_USER, u"software\\orvelmicroclient", client), ERROR_SUCCESS);
-    ASSERT_EQ(Set(client, u"TOP", REG_DWORD, DwordBytes(2)), ERROR_SUCCESS);
+    ASSERT_EQ(Create(HKEY_CURRENT_USER, TEXT("software\\orvelmicroclient"), client), ERROR_SUCCESS);
+    ASSERT_EQ(Set(client, TEXT("TOP"), REG_DWORD, DwordBytes(2)), ERROR_SUCCESS);
     EXPECT_EQ(ReadAll(File()), Crlf(R"(REGEDIT4
 
 [HKEY_CURRENT_USER\Software\OrvelMicroClient]
@@ -299,24 +300,24 @@ TEST_F(Registry, QueryReportsSizeAndLeavesAShortBufferAlone)
     Key key;
     ASSERT_EQ(Create(HKEY_CURRENT_USER, kClientKey, key), ERROR_SUCCESS);
     const std::vector<BYTE> six = {1, 2, 3, 4, 5, 6};
-    ASSERT_EQ(Set(key, u"Six", REG_BINARY, six), ERROR_SUCCESS);
+    ASSERT_EQ(Set(key, TEXT("Six"), REG_BINARY, six), ERROR_SUCCESS);
 
     BYTE buffer[6] = {0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE};
     DWORD type = REG_NONE, size = 4;
-    EXPECT_EQ(RegQueryValueExW(key, u"Six", nullptr, &type, buffer, &size), ERROR_MORE_DATA);
+    EXPECT_EQ(RegQueryValueExW(key, TEXT("Six"), nullptr, &type, buffer, &size), ERROR_MORE_DATA);
     EXPECT_EQ(size, 6u);
     EXPECT_EQ(type, REG_BINARY);
     EXPECT_EQ(std::vector<BYTE>(buffer, buffer + 6), std::vector<BYTE>(6, 0xEE));
 
     size = 0;
-    EXPECT_EQ(RegQueryValueExW(key, u"Six", nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExW(key, TEXT("Six"), nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
     EXPECT_EQ(size, 6u);
     size = 6;
-    EXPECT_EQ(RegQueryValueExW(key, u"Six", nullptr, nullptr, buffer, &size), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExW(key, TEXT("Six"), nullptr, nullptr, buffer, &size), ERROR_SUCCESS);
     EXPECT_EQ(std::vector<BYTE>(buffer, buffer + 6), six);
 
-    EXPECT_EQ(RegQueryValueExW(key, u"Missing", nullptr, &type, buffer, &size), ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(RegQueryValueExW(key, u"Six", nullptr, &type, buffer, nullptr), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegQueryValueExW(key, TEXT("Missing"), nullptr, &type, buffer, &size), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegQueryValueExW(key, TEXT("Six"), nullptr, &type, buffer, nullptr), ERROR_INVALID_PARAMETER);
 }
 
 TEST_F(Registry, CreatesOpensAndDeletesKeys)
@@ -328,35 +329,35 @@ TEST_F(Registry, CreatesOpensAndDeletesKeys)
 
     Key game, client, sub;
     DWORD disposition = 0;
-    ASSERT_EQ(Create(HKEY_CURRENT_USER, u"Software\\OrvelMicroClient\\Game", game, &disposition), ERROR_SUCCESS);
+    ASSERT_EQ(Create(HKEY_CURRENT_USER, TEXT("Software\\OrvelMicroClient\\Game"), game, &disposition), ERROR_SUCCESS);
     EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
     ASSERT_EQ(Open(HKEY_CURRENT_USER, kClientKey, client), ERROR_SUCCESS) << "parents are created too";
     {
         Key again;
-        ASSERT_EQ(Create(client, u"Game", again, &disposition), ERROR_SUCCESS);
+        ASSERT_EQ(Create(client, TEXT("Game"), again, &disposition), ERROR_SUCCESS);
         EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
     }
-    ASSERT_EQ(Create(game, u"Sub", sub, &disposition), ERROR_SUCCESS);
+    ASSERT_EQ(Create(game, TEXT("Sub"), sub, &disposition), ERROR_SUCCESS);
     EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
-    ASSERT_EQ(Set(game, u"Value", REG_DWORD, DwordBytes(7)), ERROR_SUCCESS);
+    ASSERT_EQ(Set(game, TEXT("Value"), REG_DWORD, DwordBytes(7)), ERROR_SUCCESS);
 
     EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, kClientKey), ERROR_ACCESS_DENIED);
-    EXPECT_EQ(RegDeleteKeyW(client, u"Game"), ERROR_ACCESS_DENIED);
-    EXPECT_EQ(RegDeleteKeyW(game, u"Sub"), ERROR_SUCCESS);
-    EXPECT_EQ(RegDeleteKeyW(client, u"GAME"), ERROR_SUCCESS);
-    EXPECT_EQ(RegDeleteKeyW(client, u"Game"), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegDeleteKeyW(client, TEXT("Game")), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegDeleteKeyW(game, TEXT("Sub")), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteKeyW(client, TEXT("GAME")), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteKeyW(client, TEXT("Game")), ERROR_FILE_NOT_FOUND);
     {
         Key gone;
-        EXPECT_EQ(Open(client, u"Game", gone), ERROR_FILE_NOT_FOUND);
+        EXPECT_EQ(Open(client, TEXT("Game"), gone), ERROR_FILE_NOT_FOUND);
     }
     // The parent stays, as a key of its own now.
     EXPECT_EQ(ReadAll(File()), Crlf("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\OrvelMicroClient]\n\n"));
 
     // A key created again under the old name starts without the old values.
     Key recreated;
-    ASSERT_EQ(Create(client, u"Game", recreated, &disposition), ERROR_SUCCESS);
+    ASSERT_EQ(Create(client, TEXT("Game"), recreated, &disposition), ERROR_SUCCESS);
     EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
-    EXPECT_EQ(Query(recreated, u"Value").status, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(Query(recreated, TEXT("Value")).status, ERROR_FILE_NOT_FOUND);
 }
 
 // A key keeps the spelling it was created with wherever a path names it, its subkeys' sections included, so that
@@ -364,9 +365,9 @@ TEST_F(Registry, CreatesOpensAndDeletesKeys)
 TEST_F(Registry, AKeyIsSpelledOneWayInEveryPathThatNamesIt)
 {
     Key game, sub;
-    ASSERT_EQ(Create(HKEY_CURRENT_USER, u"Software\\OrvelMicroClient\\Game", game), ERROR_SUCCESS);
-    ASSERT_EQ(Create(HKEY_CURRENT_USER, u"SOFTWARE\\orvelmicroclient\\GAME\\Sub", sub), ERROR_SUCCESS);
-    ASSERT_EQ(Set(sub, u"Value", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
+    ASSERT_EQ(Create(HKEY_CURRENT_USER, TEXT("Software\\OrvelMicroClient\\Game"), game), ERROR_SUCCESS);
+    ASSERT_EQ(Create(HKEY_CURRENT_USER, TEXT("SOFTWARE\\orvelmicroclient\\GAME\\Sub"), sub), ERROR_SUCCESS);
+    ASSERT_EQ(Set(sub, TEXT("Value"), REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
     const std::string text =
         Crlf("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\OrvelMicroClient\\Game\\Sub]\n\"Value\"=dword:00000001\n\n");
     EXPECT_EQ(ReadAll(File()), text);
@@ -383,35 +384,36 @@ TEST_F(Registry, EveryCallSeesTheLatestWriteOfAnyCopy)
     ASSERT_EQ(Create(HKEY_CURRENT_USER, kClientKey, first), ERROR_SUCCESS);
     ASSERT_EQ(Open(HKEY_CURRENT_USER, kClientKey, second), ERROR_SUCCESS);
 
-    ASSERT_EQ(SetString(first, u"Zone", u"one"), ERROR_SUCCESS);
-    EXPECT_EQ(Query(second, u"Zone").data, StringBytes(u"one"));
+    ASSERT_EQ(SetString(first, TEXT("Zone"), TEXT("one")), ERROR_SUCCESS);
+    EXPECT_EQ(Query(second, TEXT("Zone")).data, StringBytes(TEXT("one")));
 
     ASSERT_EQ(InChild([] {
                   Key key;
                   return Open(HKEY_CURRENT_USER, kClientKey, key) == ERROR_SUCCESS &&
-                         SetString(key, u"Zone", u"two") == ERROR_SUCCESS;
+                         SetString(key, TEXT("Zone"), TEXT("two")) == ERROR_SUCCESS;
               }),
               0);
-    EXPECT_EQ(Query(first, u"Zone").data, StringBytes(u"two"));
+    EXPECT_EQ(Query(first, TEXT("Zone")).data, StringBytes(TEXT("two")));
 
     // A person edits the file while the client runs.
     WriteText(File(), "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\OrvelMicroClient]\n\"Zone\"=\"three\"\n");
-    EXPECT_EQ(Query(second, u"Zone").data, StringBytes(u"three"));
+    EXPECT_EQ(Query(second, TEXT("Zone")).data, StringBytes(TEXT("three")));
 }
 
 TEST_F(Registry, HandleOfAKeyAnotherCopyDeletedReportsIt)
 {
     Key client, game;
     ASSERT_EQ(Create(HKEY_CURRENT_USER, kClientKey, client), ERROR_SUCCESS);
-    ASSERT_EQ(Create(client, u"Game", game), ERROR_SUCCESS);
-    ASSERT_EQ(InChild([] { return RegDeleteKeyW(HKEY_CURRENT_USER, u"Software\\OrvelMicroClient\\Game") == 0; }), 0);
+    ASSERT_EQ(Create(client, TEXT("Game"), game), ERROR_SUCCESS);
+    ASSERT_EQ(InChild([] { return RegDeleteKeyW(HKEY_CURRENT_USER, TEXT("Software\\OrvelMicroClient\\Game")) == 0; }),
+              0);
 
-    EXPECT_EQ(Query(game, u"Value").status, ERROR_KEY_DELETED);
-    EXPECT_EQ(Set(game, u"Value", REG_DWORD, DwordBytes(1)), ERROR_KEY_DELETED);
+    EXPECT_EQ(Query(game, TEXT("Value")).status, ERROR_KEY_DELETED);
+    EXPECT_EQ(Set(game, TEXT("Value"), REG_DWORD, DwordBytes(1)), ERROR_KEY_DELETED);
     Key sub;
-    EXPECT_EQ(Open(game, u"Sub", sub), ERROR_KEY_DELETED);
-    EXPECT_EQ(Create(game, u"Sub", sub), ERROR_KEY_DELETED);
-    EXPECT_EQ(RegDeleteKeyW(game, u"Sub"), ERROR_KEY_DELETED);
+    EXPECT_EQ(Open(game, TEXT("Sub"), sub), ERROR_KEY_DELETED);
+    EXPECT_EQ(Create(game, TEXT("Sub"), sub), ERROR_KEY_DELETED);
+    EXPECT_EQ(RegDeleteKeyW(game, TEXT("Sub")), ERROR_KEY_DELETED);
     EXPECT_EQ(static_cast<HKEY>(sub), nullptr);
     EXPECT_EQ(ReadAll(File()).find("Game"), std::string::npos) << "nothing brought the key back";
 }
@@ -426,18 +428,19 @@ TEST_F(Registry, RefusesBadHandlesAndNames)
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kClientKey, 0, KEY_ALL_ACCESS, &closed), ERROR_SUCCESS);
     ASSERT_EQ(RegCloseKey(closed), ERROR_SUCCESS);
     EXPECT_EQ(RegCloseKey(closed), ERROR_INVALID_HANDLE);
-    EXPECT_EQ(Set(closed, u"Value", REG_DWORD, DwordBytes(1)), ERROR_INVALID_HANDLE);
-    EXPECT_EQ(Query(nullptr, u"Value").status, ERROR_INVALID_HANDLE);
+    EXPECT_EQ(Set(closed, TEXT("Value"), REG_DWORD, DwordBytes(1)), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(Query(nullptr, TEXT("Value")).status, ERROR_INVALID_HANDLE);
 
     Key bad;
-    for (LPCWSTR path : {u"\\Software", u"Software\\", u"Software\\\\OrvelMicroClient", u"Soft\nware"}) {
+    for (LPCWSTR path :
+         {TEXT("\\Software"), TEXT("Software\\"), TEXT("Software\\\\OrvelMicroClient"), TEXT("Soft\nware")}) {
         EXPECT_EQ(Create(HKEY_CURRENT_USER, path, bad), ERROR_INVALID_PARAMETER) << ToUtf8(path);
     }
-    EXPECT_EQ(Set(client, u"two\nlines", REG_DWORD, DwordBytes(1)), ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(RegSetValueExW(client, u"Value", 0, REG_BINARY, nullptr, 4), ERROR_INVALID_PARAMETER);
-    const char16_t lone_surrogate[] = {0xD800, 0};
-    EXPECT_EQ(SetString(client, lone_surrogate, u"x"), ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(RegDeleteKeyW(client, u""), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(Set(client, TEXT("two\nlines"), REG_DWORD, DwordBytes(1)), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegSetValueExW(client, TEXT("Value"), 0, REG_BINARY, nullptr, 4), ERROR_INVALID_PARAMETER);
+    const WCHAR lone_surrogate[] = {0xD800, 0};
+    EXPECT_EQ(SetString(client, lone_surrogate, TEXT("x")), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegDeleteKeyW(client, TEXT("")), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(ReadAll(File()), before);
 }
 
@@ -477,7 +480,7 @@ TEST_F(Registry, UnreadableFileReadsAsNoKeysAndIsKeptAsideByTheNextWrite)
         EXPECT_EQ(Open(HKEY_CURRENT_USER, kClientKey, key), ERROR_FILE_NOT_FOUND);
 
         ASSERT_EQ(Create(HKEY_CURRENT_USER, kClientKey, key), ERROR_SUCCESS);
-        ASSERT_EQ(Set(key, u"B", REG_DWORD, DwordBytes(2)), ERROR_SUCCESS);
+        ASSERT_EQ(Set(key, TEXT("B"), REG_DWORD, DwordBytes(2)), ERROR_SUCCESS);
         EXPECT_EQ(ReadAll(File()),
                   Crlf("REGEDIT4\n\n" + section.substr(0, section.size() - 2) + "\n\"B\"=dword:00000002\n\n"));
         const auto kept = KeptAside();
@@ -491,11 +494,11 @@ TEST_F(Registry, RefusesAChangeTheFileCouldNotBeReadBackWith)
 {
     Key key;
     ASSERT_EQ(Create(HKEY_CURRENT_USER, kClientKey, key), ERROR_SUCCESS);
-    ASSERT_EQ(Set(key, u"A", REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
+    ASSERT_EQ(Set(key, TEXT("A"), REG_DWORD, DwordBytes(1)), ERROR_SUCCESS);
     const std::string before = ReadAll(File());
-    EXPECT_EQ(Set(key, u"Large", REG_BINARY, std::vector<BYTE>(1 << 20)), ERROR_WRITE_FAULT);
+    EXPECT_EQ(Set(key, TEXT("Large"), REG_BINARY, std::vector<BYTE>(1 << 20)), ERROR_WRITE_FAULT);
     EXPECT_EQ(ReadAll(File()), before);
-    EXPECT_EQ(Query(key, u"A"), (Stored{ERROR_SUCCESS, REG_DWORD, DwordBytes(1)}));
+    EXPECT_EQ(Query(key, TEXT("A")), (Stored{ERROR_SUCCESS, REG_DWORD, DwordBytes(1)}));
 }
 
 TEST_F(Registry, KeepsEveryUnreadableFileApart)
@@ -518,12 +521,12 @@ TEST_F(Registry, ConcurrentWritersLoseNoWrite)
     constexpr int kWrites = 30;
     Key key;
     ASSERT_EQ(Create(HKEY_CURRENT_USER, kClientKey, key), ERROR_SUCCESS);
-    auto name = [](char16_t writer, int i) { return writer + ToUtf16(std::to_string(i)); };
+    auto name = [](WCHAR writer, int i) { return writer + ToUtf16(std::to_string(i)); };
 
     int gate[2];
     ASSERT_EQ(pipe(gate), 0);
     std::vector<pid_t> writers;
-    for (char16_t writer : {u'A', u'B'}) {
+    for (WCHAR writer : {TEXT('A'), TEXT('B')}) {
         const pid_t child = fork();
         if (child == 0) {
             close(gate[1]);
@@ -545,7 +548,7 @@ TEST_F(Registry, ConcurrentWritersLoseNoWrite)
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    for (char16_t writer : {u'A', u'B'}) {
+    for (WCHAR writer : {TEXT('A'), TEXT('B')}) {
         for (int i = 0; i < kWrites; ++i) {
             EXPECT_EQ(Query(key, name(writer, i).c_str()), (Stored{ERROR_SUCCESS, REG_DWORD, DwordBytes(i)}))
                 << ToUtf8(name(writer, i).c_str());
@@ -557,11 +560,11 @@ TEST_F(Registry, ConcurrentWritersLoseNoWrite)
 TEST_F(Registry, WriterKilledAtARandomMomentLeavesAWholeFile)
 {
     const std::vector<BYTE> padding(3000, 0x5A);  // long enough that a torn write would show
-    const std::vector<std::vector<BYTE>> states = {StringBytes(u"first"), StringBytes(u"second state")};
+    const std::vector<std::vector<BYTE>> states = {StringBytes(TEXT("first")), StringBytes(TEXT("second state"))};
     Key key;
     ASSERT_EQ(Create(HKEY_CURRENT_USER, kClientKey, key), ERROR_SUCCESS);
-    ASSERT_EQ(Set(key, u"Padding", REG_BINARY, padding), ERROR_SUCCESS);
-    ASSERT_EQ(Set(key, u"State", REG_SZ, states[0]), ERROR_SUCCESS);
+    ASSERT_EQ(Set(key, TEXT("Padding"), REG_BINARY, padding), ERROR_SUCCESS);
+    ASSERT_EQ(Set(key, TEXT("State"), REG_SZ, states[0]), ERROR_SUCCESS);
 
     const unsigned seed = std::random_device()();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -576,7 +579,7 @@ TEST_F(Registry, WriterKilledAtARandomMomentLeavesAWholeFile)
             close(ready[0]);
             Key own;
             if (Open(HKEY_CURRENT_USER, kClientKey, own) != ERROR_SUCCESS || write(ready[1], "r", 1) != 1) _exit(1);
-            for (size_t i = 1;; ++i) Set(own, u"State", REG_SZ, states[i % 2]);
+            for (size_t i = 1;; ++i) Set(own, TEXT("State"), REG_SZ, states[i % 2]);
         }
         ASSERT_GT(child, 0);
         close(ready[1]);
@@ -591,14 +594,14 @@ TEST_F(Registry, WriterKilledAtARandomMomentLeavesAWholeFile)
         ASSERT_TRUE(started);
 
         ASSERT_TRUE(core::ParseRegistryFile(ReadAll(File()))) << ReadAll(File());
-        const Stored state = Query(key, u"State");
+        const Stored state = Query(key, TEXT("State"));
         EXPECT_TRUE(state == (Stored{ERROR_SUCCESS, REG_SZ, states[0]}) ||
                     state == (Stored{ERROR_SUCCESS, REG_SZ, states[1]}));
-        EXPECT_EQ(Query(key, u"Padding"), (Stored{ERROR_SUCCESS, REG_BINARY, padding}));
+        EXPECT_EQ(Query(key, TEXT("Padding")), (Stored{ERROR_SUCCESS, REG_BINARY, padding}));
     }
     EXPECT_TRUE(KeptAside().empty());
     // Each killed writer's lock went with it.
-    EXPECT_EQ(Set(key, u"State", REG_SZ, StringBytes(u"after")), ERROR_SUCCESS);
+    EXPECT_EQ(Set(key, TEXT("State"), REG_SZ, StringBytes(TEXT("after"))), ERROR_SUCCESS);
 }
 
 TEST_F(Registry, LivesInTheConfigFolderOrInDotConfig)

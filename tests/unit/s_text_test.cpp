@@ -48,9 +48,9 @@ Census Count(HWND hwnd, unsigned text, unsigned back)
 TEST(TextLabel, UnstyledIsBlackOnWhiteAndRestyledFillsItsWholeRectangle)
 {
     CWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, u"", u"", WS_POPUP | WS_VISIBLE, {300, 300, 500, 400}, nullptr, 0));
+    ASSERT_TRUE(owner.CreateEx(0, TEXT(""), TEXT(""), WS_POPUP | WS_VISIBLE, {300, 300, 500, 400}, nullptr, 0));
     CSText label;
-    ASSERT_TRUE(label.Create(u"双线12区", WS_CHILD | WS_VISIBLE, {10, 10, 110, 40}, &owner, 1005));
+    ASSERT_TRUE(label.Create(TEXT("双线12区"), WS_CHILD | WS_VISIBLE, {10, 10, 110, 40}, &owner, 1005));
     EXPECT_TRUE(PumpUntil([&] {
         const Census plain = Count(label.m_hWnd, 0x000000, 0xFFFFFF);
         return plain.matching > 10 && plain.background > plain.matching;
@@ -59,7 +59,7 @@ TEST(TextLabel, UnstyledIsBlackOnWhiteAndRestyledFillsItsWholeRectangle)
     label.SetBackColor(RGB(0, 0, 0));
     label.SetBackColor(RGB(0, 0, 0));
     label.SetTextColor(RGB(255, 255, 255));
-    label.SetTextFont(16, 0, FW_NORMAL, FALSE, FALSE, FALSE, u"宋体");
+    label.SetTextFont(16, 0, FW_NORMAL, FALSE, FALSE, FALSE, TEXT("宋体"));
     // The whole rectangle turns black, not only the text cells.
     EXPECT_TRUE(PumpUntil([&] {
         const Census styled = Count(label.m_hWnd, 0xFFFFFF, 0x000000);
@@ -71,12 +71,12 @@ TEST(TextLabel, UnstyledIsBlackOnWhiteAndRestyledFillsItsWholeRectangle)
 TEST(TextLabel, ALongTitleWrapsOntoTheNextLine)
 {
     CWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, u"", u"", WS_POPUP | WS_VISIBLE, {300, 300, 500, 400}, nullptr, 0));
+    ASSERT_TRUE(owner.CreateEx(0, TEXT(""), TEXT(""), WS_POPUP | WS_VISIBLE, {300, 300, 500, 400}, nullptr, 0));
     CSText label;
-    ASSERT_TRUE(label.Create(u"双线区双线区双线区", WS_CHILD | WS_VISIBLE, {10, 2, 85, 35}, &owner, 1005));
+    ASSERT_TRUE(label.Create(TEXT("双线区双线区双线区"), WS_CHILD | WS_VISIBLE, {10, 2, 85, 35}, &owner, 1005));
     label.SetBackColor(RGB(0, 0, 0));
     label.SetTextColor(RGB(255, 255, 255));
-    label.SetTextFont(16, 0, FW_NORMAL, FALSE, FALSE, FALSE, u"宋体");
+    label.SetTextFont(16, 0, FW_NORMAL, FALSE, FALSE, FALSE, TEXT("宋体"));
     RECT r;
     label.GetWindowRect(&r);
     const RECT firstLine{r.left, r.top, r.right, r.top + 16};

@@ -1,51 +1,52 @@
 #include <gtest/gtest.h>
 
 #include "browser/session_address.h"
+#include "platform/ours/text.h"
 
 namespace {
 
 TEST(SessionAddress, MarkersDecideWhetherTheLoginIsDone)
 {
     const struct {
-        const char16_t* address;
+        const WCHAR* address;
         bool session;
     } cases[] = {
-        {u"about:blank", false},
-        {u"http://h/Game/play.html?uid=1&token=ab&sid=12&acc=bob&isclient=1", true},
-        {u"uid=1&token=ab&sid=12&isclient=1", false},            // a marker at the very start does not count
-        {u"http://h/?UID=1&token=ab&sid=12&isclient=1", false},  // markers are case-sensitive
-        {u"http://h/?uid=1&token=ab&sid=12&isClient=1", false},
-        {u"http://h/fluid/tokens/side?isclientele", true},  // inside longer words they count
-        {u"http://h/?uid=1&token=ab&isclient=1", false},    // "sid" missing
-        {u"http://h/#uid&token&sid&isclient", true},        // in the fragment too
-        {u"HTTPS://h/?uid&token&sid&isclient", true},       // schemes ignore case
+        {TEXT("about:blank"), false},
+        {TEXT("http://h/Game/play.html?uid=1&token=ab&sid=12&acc=bob&isclient=1"), true},
+        {TEXT("uid=1&token=ab&sid=12&isclient=1"), false},            // a marker at the very start does not count
+        {TEXT("http://h/?UID=1&token=ab&sid=12&isclient=1"), false},  // markers are case-sensitive
+        {TEXT("http://h/?uid=1&token=ab&sid=12&isClient=1"), false},
+        {TEXT("http://h/fluid/tokens/side?isclientele"), true},  // inside longer words they count
+        {TEXT("http://h/?uid=1&token=ab&isclient=1"), false},    // "sid" missing
+        {TEXT("http://h/#uid&token&sid&isclient"), true},        // in the fragment too
+        {TEXT("HTTPS://h/?uid&token&sid&isclient"), true},       // schemes ignore case
         // Only web addresses hand off, whatever another scheme carries.
-        {u"data:text/html,<p>uid token sid isclient", false},
-        {u"about:blank?uid&token&sid&isclient", false},
-        {u"javascript:'uid token sid isclient'", false},
-        {u"file:///tmp/uid/token/sid/isclient", false},
-        {u"blob:http://h/uid-token-sid-isclient", false},
-        {u"httpx://h/?uid&token&sid&isclient", false},
+        {TEXT("data:text/html,<p>uid token sid isclient"), false},
+        {TEXT("about:blank?uid&token&sid&isclient"), false},
+        {TEXT("javascript:'uid token sid isclient'"), false},
+        {TEXT("file:///tmp/uid/token/sid/isclient"), false},
+        {TEXT("blob:http://h/uid-token-sid-isclient"), false},
+        {TEXT("httpx://h/?uid&token&sid&isclient"), false},
     };
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(IsSessionAddress(cases[i].address), cases[i].session) << i;
 }
 
 TEST(SessionAddress, ValuesAreTakenVerbatimUpToTheNextAmpersand)
 {
-    const std::u16string longValue(99, u'9');
+    const WString longValue(99, TEXT('9'));
     const struct {
-        std::u16string address;
-        std::u16string key;
-        std::u16string value;
+        WString address;
+        WString key;
+        WString value;
     } cases[] = {
-        {u"http://h/?uid=1&token=t&sid=12&acc=bob&isclient=1", u"sid=", u"12"},
-        {u"http://h/?uid=1&token=t&sid=12&acc=bob&isclient=1", u"acc=", u"bob"},
-        {u"http://h/?uid=1&tokensid&isclient", u"sid=", u""},                // no "sid=" at all
-        {u"http://h/?uid=1&token=t&xsid=7&sid=12&isclient", u"sid=", u"7"},  // the first "...sid=" wins
-        {u"http://h/?uid=1&acc=&sid=1&token&isclient", u"acc=", u""},        // "acc=&" is empty
-        {u"http://h/?uid=1&token&isclient&sid=12", u"sid=", u"12"},          // a value at the end runs to it
-        {u"http://h/?acc=%E5%BC%A0+A&uid&token&sid&isclient", u"acc=", u"%E5%BC%A0+A"},
-        {u"http://h/?uid&token&isclient&sid=" + longValue, u"sid=", longValue},  // 99 units whole
+        {TEXT("http://h/?uid=1&token=t&sid=12&acc=bob&isclient=1"), TEXT("sid="), TEXT("12")},
+        {TEXT("http://h/?uid=1&token=t&sid=12&acc=bob&isclient=1"), TEXT("acc="), TEXT("bob")},
+        {TEXT("http://h/?uid=1&tokensid&isclient"), TEXT("sid="), TEXT("")},                // no "sid=" at all
+        {TEXT("http://h/?uid=1&token=t&xsid=7&sid=12&isclient"), TEXT("sid="), TEXT("7")},  // the first "...sid=" wins
+        {TEXT("http://h/?uid=1&acc=&sid=1&token&isclient"), TEXT("acc="), TEXT("")},        // "acc=&" is empty
+        {TEXT("http://h/?uid=1&token&isclient&sid=12"), TEXT("sid="), TEXT("12")},  // a value at the end runs to it
+        {TEXT("http://h/?acc=%E5%BC%A0+A&uid&token&sid&isclient"), TEXT("acc="), TEXT("%E5%BC%A0+A")},
+        {TEXT("http://h/?uid&token&isclient&sid=") + longValue, TEXT("sid="), longValue},  // 99 units whole
     };
     for (const auto& c : cases) EXPECT_EQ(SessionValue(c.address, c.key), c.value);
 }

@@ -43,7 +43,7 @@ TEST(SettingsStore, TheMarkerCountsOnlyWhenItsFirstFourBytesAreOne)
         {"binary longer than four bytes", REG_BINARY, {1, 0, 0, 0, 0, 0}, false},
     };
     for (const MarkerCase& c : cases) {
-        Store(u"Installed", c.type, c.bytes);
+        Store(TEXT("Installed"), c.type, c.bytes);
         EXPECT_EQ(IsInstalled(), c.installed) << c.what;
     }
 }
@@ -67,7 +67,7 @@ TEST(SettingsStore, CtrlAltZIsStoredAsTheDword0x065A)
     ASSERT_TRUE(key.Open(kSettingsKeyPath));
     BYTE bytes[4] = {};
     DWORD size = sizeof(bytes), type = REG_NONE;
-    ASSERT_EQ(RegQueryValueExW(key.Handle(), u"hotkey", nullptr, &type, bytes, &size), ERROR_SUCCESS);
+    ASSERT_EQ(RegQueryValueExW(key.Handle(), TEXT("hotkey"), nullptr, &type, bytes, &size), ERROR_SUCCESS);
     EXPECT_EQ(type, REG_DWORD);
     EXPECT_EQ(std::vector<BYTE>(bytes, bytes + size), (std::vector<BYTE>{0x5A, 0x06, 0x00, 0x00}));
     EXPECT_NE(RegistryText().find("\"hotkey\"=dword:0000065a"), std::string::npos) << RegistryText();
@@ -75,7 +75,7 @@ TEST(SettingsStore, CtrlAltZIsStoredAsTheDword0x065A)
 
 TEST(SettingsStore, AHotkeyLongerThanFourBytesReadsAsNoBossKey)
 {
-    Store(u"hotkey", REG_BINARY, {0x5A, 0x06, 0, 0, 0x5A, 0x06, 0, 0});
+    Store(TEXT("hotkey"), REG_BINARY, {0x5A, 0x06, 0, 0, 0x5A, 0x06, 0, 0});
     EXPECT_EQ(ReadHotkey(), 0u);
 }
 
@@ -94,7 +94,7 @@ TEST(SettingsStore, OpeningAgainClosesTheKeyHeldAndFailsForAMissingKey)
     SettingsKey key;
     ASSERT_TRUE(key.Open(kSettingsKeyPath));
     EXPECT_NE(key.Handle(), nullptr);
-    EXPECT_FALSE(key.Open(u"Software\\NoSuchClient"));
+    EXPECT_FALSE(key.Open(TEXT("Software\\NoSuchClient")));
     EXPECT_EQ(key.Handle(), nullptr);
 }
 

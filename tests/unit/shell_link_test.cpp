@@ -220,7 +220,7 @@ TEST(ShellLink, TheTargetsIconIsInTheIconThemeUntilRemoved)
     };
     EXPECT_EQ(lookUp(), file);
     HMODULE module = AfxGetResourceHandle();
-    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(128), u"ICON");
+    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(128), TEXT("ICON"));
     const std::string png(static_cast<const char*>(LockResource(LoadResource(module, resource))),
                           SizeofResource(module, resource));
     EXPECT_TRUE(ReadAll(file) == png);

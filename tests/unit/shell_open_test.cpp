@@ -27,8 +27,8 @@ TEST(ShellOpen, WithNoDefaultBrowserTheAddressGoesToXdgOpen)
     // No system folder either, so that a browser installed on this machine is not found.
     setenv("XDG_DATA_DIRS", (TestHome() + "/no-system-data").c_str(), 1);
 
-    const char16_t* address = u"https://example.test/a b?x=1;y=$(id)&z='q'";
-    EXPECT_GT(ShellExecuteW(nullptr, u"open", address, nullptr, nullptr, 1), 32);
+    const WCHAR* address = TEXT("https://example.test/a b?x=1;y=$(id)&z='q'");
+    EXPECT_GT(ShellExecuteW(nullptr, TEXT("open"), address, nullptr, nullptr, 1), 32);
     EXPECT_TRUE(PumpUntil([&] { return !Read(log).empty(); }));
     EXPECT_EQ(Read(log), "1|https://example.test/a b?x=1;y=$(id)&z='q'\n");
 }

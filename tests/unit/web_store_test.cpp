@@ -9,6 +9,7 @@
 
 #include "game/game_dialog.h"
 #include "launcher/rovid_uzav_evorad_dlg.h"
+#include "platform/ours/text.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/page_server.h"
@@ -79,7 +80,7 @@ TEST(WebStore, KeepsCookiesButNoSessionAddressOnDisk)
     {
         CRovidUzavEvoradDlg launcher;
         ASSERT_TRUE(launcher.Create(IDD_LAUNCHER));
-        const std::u16string address(session.begin(), session.end());
+        const WString address(session.begin(), session.end());
         launcher.m_browserDlg.m_browser.Navigate(address.c_str(), nullptr, nullptr, nullptr, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return launcher.m_pGameDlg != nullptr; }, kPageTimeout));
         auto* game = static_cast<CGameDialog*>(launcher.m_pGameDlg);

@@ -5,7 +5,7 @@
 
 #include "game/game_dialog.h"
 #include "launcher/rovid_uzav_evorad_dlg.h"
-#include "platform/core/win32/window_object.h"
+#include "platform/emulator/window_object.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
 
@@ -48,7 +48,8 @@ TEST(WindowVisual, OnlyTheLayeredLauncherFrameHasAnAlphaChannel)
 
 TEST(WindowVisual, AShownWindowTakesAndDropsTheAlphaChannelWithTheLayeredStyleAndStaysShown)
 {
-    HWND hwnd = CreateWindowExW(0, WC_DIALOG, u"", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    HWND hwnd = CreateWindowExW(0, WC_DIALOG, TEXT(""), WS_POPUP | WS_VISIBLE, 100, 100, 200, 100, nullptr, nullptr,
+                                nullptr, nullptr);
     ASSERT_TRUE(Viewable(hwnd));
     ASSERT_EQ(DepthOf(hwnd), 24);
     SetWindowLongW(hwnd, GWL_EXSTYLE, WS_EX_LAYERED);

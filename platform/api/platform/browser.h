@@ -3,11 +3,11 @@
 #pragma once
 
 #include "platform/com.h"
-#include "platform/dialog.h"
-#include "platform/wnd.h"
+#include "platform/afx/dialog.h"
+#include "platform/afx/wnd.h"
 
 // The control's class id, as dialog templates name it for the control's class.
-inline constexpr WCHAR kWebBrowserClassId[] = u"{8856F961-340A-11D0-A96B-00C04FD705A2}";
+inline constexpr WCHAR kWebBrowserClassId[] = TEXT("{8856F961-340A-11D0-A96B-00C04FD705A2}");
 
 constexpr DISPID DISPID_NAVIGATE = 104;
 constexpr DISPID DISPID_REFRESH = -550;
@@ -122,8 +122,8 @@ struct DocumentCompleteArgs {
 DocumentCompleteArgs UnpackDocumentComplete(DISPPARAMS* params);
 
 // An event sink map entry for DocumentComplete of control id, handled by void fn(IDispatch*, VARIANT* url).
-#define ON_EVENT_DOCUMENTCOMPLETE(id, fn)                           \
-    {id, DISPID_DOCUMENTCOMPLETE, [](CWnd& w, DISPPARAMS* p) {      \
-         const DocumentCompleteArgs a = UnpackDocumentComplete(p);  \
-         static_cast<ThisClass&>(w).fn(a.browser, a.url);           \
+#define ON_EVENT_DOCUMENTCOMPLETE(id, fn)                          \
+    {id, DISPID_DOCUMENTCOMPLETE, [](CWnd& w, DISPPARAMS* p) {     \
+         const DocumentCompleteArgs a = UnpackDocumentComplete(p); \
+         static_cast<ThisClass&>(w).fn(a.browser, a.url);          \
      }},

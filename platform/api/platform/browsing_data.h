@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ours/text.h"
 #include "platform/types.h"
 
 // Deletes every cookie the hosted browser keeps; TRUE once they are gone, FALSE when that could not be done.
@@ -11,4 +12,4 @@
 BOOL ClearBrowserCookies();
 // Deletes what the hosted browser keeps on disk for this program alone: cookies, pages' storage, caches. For the
 // uninstallation, while no page is shown. Returns the paths of what could not be deleted.
-std::vector<std::u16string> DeleteBrowserData();
+std::vector<WString> DeleteBrowserData();

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "platform/ours/text.h"
 #include "platform/strings.h"
 #include "platform/types.h"
 
@@ -101,7 +102,7 @@ void VariantInit(VARIANT* v);
 // Returns E_INVALIDARG for null.
 HRESULT VariantClear(VARIANT* v);
 // A variant holding a new BSTR copy of text; VariantClear frees it.
-VARIANT BstrVariant(std::u16string_view text);
+VARIANT BstrVariant(WStringView text);
 // A variant that refers to value, which stays the caller's: VariantClear leaves value alone.
 VARIANT ByRefVariant(VARIANT* value);
 

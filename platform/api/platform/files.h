@@ -4,7 +4,7 @@
 #include "platform/types.h"
 
 // What separates the folders of a path.
-inline constexpr WCHAR PATH_SEPARATOR = u'/';
+inline constexpr WCHAR PATH_SEPARATOR = TEXT('/');
 
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
 constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;

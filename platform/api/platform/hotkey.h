@@ -1,10 +1,10 @@
 // Hotkeys: the hotkey entry control and system-wide hotkeys.
 #pragma once
 
-#include "platform/wnd.h"
+#include "platform/windows.h"
 
 // The hotkey control's window class.
-inline constexpr WCHAR HOTKEY_CLASS[] = u"msctls_hotkey32";
+inline constexpr WCHAR HOTKEY_CLASS[] = TEXT("msctls_hotkey32");
 
 // Modifier flags of the hotkey control, in the high byte of its combination.
 constexpr BYTE HOTKEYF_SHIFT = 0x01;
@@ -35,11 +35,3 @@ constexpr DWORD ERROR_HOTKEY_ALREADY_REGISTERED = 1409;  // another program, or 
 BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT virtualKey);
 // Releases the combination, so that other programs may take it.
 BOOL UnregisterHotKey(HWND hwnd, int id);
-
-// The class library's wrapper of a hotkey control.
-class CHotKeyCtrl : public CWnd {
-public:
-    void SetHotKey(WORD virtualKey, WORD modifiers);
-    DWORD GetHotKey() const;
-    void GetHotKey(WORD& virtualKey, WORD& modifiers) const;
-};

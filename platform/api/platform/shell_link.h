@@ -4,7 +4,7 @@
 #include "platform/com.h"
 
 // The extension link files have on this desktop.
-inline constexpr WCHAR LINK_EXTENSION[] = u"desktop";
+inline constexpr WCHAR LINK_EXTENSION[] = TEXT("desktop");
 
 using CLSID = GUID;
 using REFCLSID = const CLSID&;

@@ -19,6 +19,9 @@ using LRESULT = std::intptr_t;
 using COLORREF = DWORD;
 using INT_PTR = std::intptr_t;
 
+// A text literal of WCHAR units.
+#define TEXT(quote) u##quote
+
 // Macros, as GLib's headers define the same names the same way.
 #ifndef FALSE
 #define FALSE 0

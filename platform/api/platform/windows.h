@@ -261,9 +261,9 @@ int GetSystemMetrics(int index);
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
 
 // Window classes the platform knows, by their Windows names.
-inline constexpr WCHAR WC_BUTTON[] = u"Button";
-inline constexpr WCHAR WC_STATIC[] = u"Static";
-inline constexpr WCHAR WC_DIALOG[] = u"#32770";
+inline constexpr WCHAR WC_BUTTON[] = TEXT("Button");
+inline constexpr WCHAR WC_STATIC[] = TEXT("Static");
+inline constexpr WCHAR WC_DIALOG[] = TEXT("#32770");
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width, int height,
                      HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);

@@ -1,8 +1,0 @@
-// Message boxes, which the backend shows and runs.
-#include "platform/core/driver.h"
-#include "platform/windows.h"
-
-int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
-{
-    return core::TheDriver().MessageBox(owner, text, caption, type);
-}

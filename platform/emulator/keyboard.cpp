@@ -1,0 +1,71 @@
+// Key input: routing keys to the focus, the lParam Windows gives key messages, and the Shift, Ctrl and Alt record
+// behind GetKeyState.
+#include "platform/emulator/driver.h"
+#include "platform/emulator/input_state.h"
+#include "platform/emulator/message_queue.h"
+#include "platform/emulator/window_object.h"
+
+namespace {
+
+BYTE g_held = 0;  // Shift, Ctrl and Alt as the latest key the desktop reported left them
+
+// The desktop reports the modifiers held before a key; a modifier's own press or release counts at its message.
+BYTE HeldAfter(const core::KeyInput& key)
+{
+    const BYTE own = core::ModifierBit(key.virtualKey);
+    return key.message == WM_KEYUP ? key.held & ~own : key.held | own;
+}
+
+// A repeat count of 1, the extended-key flag, and for a release the flags of a key that was down and goes up.
+LPARAM KeyLParam(const core::KeyInput& key)
+{
+    WORD flags = key.extended ? KF_EXTENDED : 0;
+    if (key.message == WM_KEYUP) flags |= KF_REPEAT | KF_UP;
+    return MAKELPARAM(1, flags);
+}
+
+}  // namespace
+
+namespace core {
+
+BYTE ModifierBit(WPARAM virtualKey)
+{
+    switch (virtualKey) {
+    case VK_SHIFT: return kShiftDown;
+    case VK_CONTROL: return kControlDown;
+    case VK_MENU: return kAltDown;
+    default: return 0;
+    }
+}
+
+BYTE HeldModifiers() { return g_held; }
+
+MSG KeyMessage(HWND hwnd, const KeyInput& key)
+{
+    g_held = HeldAfter(key);
+    MSG msg;
+    msg.hwnd = hwnd;
+    msg.message = key.message;
+    msg.wParam = key.virtualKey;
+    msg.lParam = KeyLParam(key);
+    msg.keyState = g_held;
+    return msg;
+}
+
+void DeliverKey(HWND topLevel, const KeyInput& key)
+{
+    HWND focus = GetFocus();
+    HWND target = TopLevelOf(focus) == topLevel ? focus : topLevel;
+    const MSG msg = KeyMessage(target, key);
+    if (Lookup(target)) PostMessageW(target, msg.message, msg.wParam, msg.lParam);
+}
+
+void DeliverKey(HWND topLevel, UINT message, WPARAM virtualKey) { DeliverKey(topLevel, {message, virtualKey}); }
+
+}  // namespace core
+
+SHORT GetKeyState(int virtualKey)
+{
+    const BYTE bit = core::ModifierBit(static_cast<WPARAM>(virtualKey));
+    return (core::CurrentMessage().keyState & bit) ? static_cast<SHORT>(0x8000) : 0;
+}

@@ -1,0 +1,579 @@
+// Window objects: creation, destruction, geometry, show states, styles and text.
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/emulator/driver.h"
+#include "platform/emulator/input_state.h"
+#include "platform/emulator/message_queue.h"
+#include "platform/emulator/owned_windows.h"
+#include "platform/emulator/window_object.h"
+#include "platform/hotkey.h"
+#include "platform/afx/wnd.h"
+#include "platform/ours/text.h"
+
+namespace {
+
+std::unordered_map<HWND, std::unique_ptr<WindowObject>> g_windows;
+
+WindowKind KindFromClassName(LPCWSTR className)
+{
+    const WString name = className ? className : TEXT("");
+    if (name == WC_BUTTON) return WindowKind::Button;
+    if (name == WC_STATIC) return WindowKind::Static;
+    if (name == WC_DIALOG) return WindowKind::Dialog;
+    if (name == HOTKEY_CLASS) return WindowKind::HotKey;
+    return WindowKind::Generic;
+}
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool SameSize(const RECT& a, const RECT& b)
+{
+    return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
+}
+
+// The parent's view of a child changed: it must be painted again.
+void InvalidateParentOf(WindowObject& w)
+{
+    if (w.parent) InvalidateRect(w.parent, nullptr, TRUE);
+}
+
+// A child with a widget of its own follows its window's place, size and visibility.
+void PlaceWidgetOf(HWND hwnd)
+{
+    if (core::Lookup(hwnd)->childWidget) core::TheDriver().PlaceChildWidget(hwnd);
+}
+
+bool IsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
+
+// What the desktop shows of a top-level window: nothing while it is hidden or has no area.
+ShowState DesktopState(const WindowObject& w)
+{
+    if (!w.IsVisible() || IsEmpty(w.rect)) return ShowState::Hidden;
+    if (w.minimized) return ShowState::Minimized;
+    return w.maximized ? ShowState::Maximized : ShowState::Normal;
+}
+
+// The desktop lets the user resize a window no smaller than the window says, as WM_GETMINMAXINFO asks it on Windows.
+void TellMinimumSize(HWND hwnd)
+{
+    MINMAXINFO info{};
+    SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    core::TheDriver().SetMinimumSize(hwnd, {info.ptMinTrackSize.x, info.ptMinTrackSize.y});
+}
+
+// A window shown anew comes up above its owner, with its own owned windows above it.
+void ShowOnDesktop(HWND hwnd)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    const ShowState state = DesktopState(*w);
+    if (state != ShowState::Hidden) TellMinimumSize(hwnd);
+    core::NoteOnScreen(hwnd, state != ShowState::Hidden && state != ShowState::Minimized);
+    core::TheDriver().ShowTopLevel(hwnd, state);
+    core::KeepOwnedAbove(w->owner ? w->owner : hwnd);
+}
+
+void RaiseAmongSiblings(HWND hwnd)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w || !w->parent) return;
+    auto& siblings = core::Lookup(w->parent)->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
+    siblings.push_back(hwnd);
+}
+
+// Applies a new rectangle and reports what changed, as Windows does, by WM_MOVE and WM_SIZE; true when the size
+// changed and so was reported.
+bool ApplyRect(HWND hwnd, const RECT& rect, bool toDriver)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    const RECT old = w->rect;
+    w->rect = rect;
+    if (w->IsTopLevel() && !w->maximized && !w->minimized) w->normalRect = rect;
+    // The desktop hears only of a change: a layered window is placed again with every picture.
+    if (w->IsTopLevel() && toDriver && !SameRect(old, rect)) core::TheDriver().MoveTopLevel(hwnd, rect);
+    if (w->IsTopLevel() && IsEmpty(old) != IsEmpty(rect)) ShowOnDesktop(hwnd);
+    const bool moved = old.left != rect.left || old.top != rect.top;
+    const bool resized = !SameSize(old, rect);
+    if (resized) InvalidateRect(hwnd, nullptr, TRUE);
+    if (!w->IsTopLevel() && (moved || resized)) {
+        InvalidateParentOf(*w);
+        PlaceWidgetOf(hwnd);
+    }
+    if (moved) {
+        const POINT origin = core::ClientOriginOnScreen(hwnd);
+        const POINT reported = w->IsTopLevel() ? origin : POINT{rect.left, rect.top};
+        SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(reported.x, reported.y));
+    }
+    if (resized && core::Lookup(hwnd)) {
+        const WPARAM type = w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
+        SendMessageW(hwnd, WM_SIZE, type, MAKELPARAM(rect.right - rect.left, rect.bottom - rect.top));
+    }
+    return resized;
+}
+
+void SetVisibleBit(WindowObject& w, bool visible)
+{
+    w.style = visible ? (w.style | WS_VISIBLE) : (w.style & ~WS_VISIBLE);
+}
+
+}  // namespace
+
+namespace core {
+
+WindowObject* Lookup(HWND hwnd)
+{
+    auto it = g_windows.find(hwnd);
+    return it == g_windows.end() ? nullptr : it->second.get();
+}
+
+HWND TopLevelOf(HWND hwnd)
+{
+    while (WindowObject* w = Lookup(hwnd)) {
+        if (w->IsTopLevel()) return hwnd;
+        hwnd = w->parent;
+    }
+    return nullptr;
+}
+
+bool IsSelfOrAncestor(HWND ancestor, HWND hwnd)
+{
+    for (WindowObject* w = Lookup(hwnd); w; w = Lookup(w->parent)) {
+        if (hwnd == ancestor) return true;
+        hwnd = w->parent;
+    }
+    return false;
+}
+
+std::vector<HWND> TopLevelWindows()
+{
+    std::vector<HWND> tops;
+    for (const auto& [hwnd, object] : g_windows) {
+        if (object->IsTopLevel()) tops.push_back(hwnd);
+    }
+    return tops;
+}
+
+std::vector<HWND> OwnedWindows(HWND owner)
+{
+    std::vector<HWND> owned;
+    for (const auto& [hwnd, object] : g_windows) {
+        if (object->owner == owner && object->IsTopLevel()) owned.push_back(hwnd);
+    }
+    return owned;
+}
+
+POINT ClientOriginOnScreen(HWND hwnd)
+{
+    POINT origin;
+    for (WindowObject* w = Lookup(hwnd); w; w = Lookup(w->parent)) {
+        origin.x += w->rect.left;
+        origin.y += w->rect.top;
+        if (w->IsTopLevel()) break;
+    }
+    return origin;
+}
+
+Surface* SurfaceOf(HWND hwnd)
+{
+    WindowObject* w = Lookup(hwnd);
+    const int width = std::max<LONG>(w->Width(), 1);
+    const int height = std::max<LONG>(w->Height(), 1);
+    if (!w->surface || w->surfaceSize.cx != width || w->surfaceSize.cy != height) {
+        w->surface = TheDriver().CreateWindowSurface(hwnd, width, height);
+        w->surfaceSize = {width, height};
+    }
+    return w->surface.get();
+}
+
+}  // namespace core
+
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width, int height,
+                     HWND parent, HMENU menu, HINSTANCE, LPVOID)
+{
+    if ((style & WS_CHILD) && !core::Lookup(parent)) return nullptr;
+    auto object = std::make_unique<WindowObject>();
+    HWND hwnd = object.get();
+    object->kind = KindFromClassName(className);
+    object->exStyle = exStyle;
+    object->style = style & ~WS_VISIBLE;
+    object->rect = {x, y, x + width, y + height};
+    object->normalRect = object->rect;
+    object->text = text ? text : TEXT("");
+    // Top-level windows have no menus here, and children no id but the one in its place.
+    object->id = (style & WS_CHILD) ? static_cast<UINT>(reinterpret_cast<std::uintptr_t>(menu)) : 0;
+    if (style & WS_CHILD) {
+        object->parent = parent;
+        core::Lookup(parent)->children.push_back(hwnd);
+    } else {
+        object->owner = core::TopLevelOf(parent);
+    }
+    g_windows.emplace(hwnd, std::move(object));
+    if (!(style & WS_CHILD)) {
+        core::TheDriver().CreateTopLevel(hwnd);
+        core::TheDriver().MoveTopLevel(hwnd, core::Lookup(hwnd)->rect);
+        core::TheDriver().SetTaskbarButton(hwnd, (exStyle & WS_EX_APPWINDOW) || !core::Lookup(hwnd)->owner);
+    }
+    // lParam carries nothing: no window here reads its creation parameters.
+    SendMessageW(hwnd, WM_CREATE, 0, 0);
+    // A new window has never painted.
+    InvalidateRect(hwnd, nullptr, TRUE);
+    if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
+    return hwnd;
+}
+
+BOOL IsWindow(HWND hwnd) { return core::Lookup(hwnd) != nullptr; }
+
+BOOL DestroyWindow(HWND hwnd)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w || w->destroying) return FALSE;
+    w->destroying = true;
+    SendMessageW(hwnd, WM_DESTROY, 0, 0);
+    // Owned popups and children go with their window.
+    std::vector<HWND> dependents = w->children;
+    for (HWND owned : core::OwnedWindows(hwnd)) dependents.push_back(owned);
+    for (HWND dependent : dependents) {
+        if (CWnd* wnd = CWnd::FromHandle(dependent)) {
+            wnd->DestroyWindow();
+        } else {
+            DestroyWindow(dependent);
+        }
+    }
+    w = core::Lookup(hwnd);
+    if (!w) return TRUE;
+    if (w->childWidget) core::TheDriver().DetachChildWidget(hwnd);
+    if (w->parent) {
+        auto& siblings = core::Lookup(w->parent)->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
+        InvalidateParentOf(*w);
+    } else {
+        core::TheDriver().DestroyTopLevel(hwnd);
+    }
+    if (w->wnd) w->wnd->m_hWnd = nullptr;
+    core::ForgetInputWindow(hwnd);
+    core::ForgetHotKeys(hwnd);
+    core::ForgetQueuedWindow(hwnd);
+    g_windows.erase(hwnd);
+    return TRUE;
+}
+
+BOOL ShowWindow(HWND hwnd, int cmd)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return FALSE;
+    const BOOL wasVisible = w->IsVisible();
+    if (!w->IsTopLevel()) {
+        SetVisibleBit(*w, cmd != SW_HIDE);
+        if (wasVisible != w->IsVisible()) InvalidateParentOf(*w);
+        PlaceWidgetOf(hwnd);
+        return wasVisible;
+    }
+    const bool wasMinimized = w->minimized;
+    switch (cmd) {
+    case SW_HIDE:
+        SetVisibleBit(*w, false);
+        ShowOnDesktop(hwnd);
+        break;
+    case SW_MINIMIZE:
+        SetVisibleBit(*w, true);
+        w->minimized = true;
+        ShowOnDesktop(hwnd);
+        if (!wasMinimized) core::HideOwnedWindows(hwnd);
+        SendMessageW(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
+        break;
+    case SW_SHOWMAXIMIZED: {
+        SetVisibleBit(*w, true);
+        w->minimized = false;
+        w->maximized = true;
+        RECT work;
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        ShowOnDesktop(hwnd);
+        // A window already the size of the work area still hears that it is maximised now.
+        if (!ApplyRect(hwnd, work, true)) {
+            SendMessageW(hwnd, WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(work.right - work.left, work.bottom - work.top));
+        }
+        break;
+    }
+    case SW_SHOWNORMAL: {
+        SetVisibleBit(*w, true);
+        w->minimized = false;
+        const bool wasMaximized = std::exchange(w->maximized, false);
+        ShowOnDesktop(hwnd);
+        if (wasMaximized) ApplyRect(hwnd, w->normalRect, true);
+        break;
+    }
+    case SW_RESTORE:
+        SetVisibleBit(*w, true);
+        // A minimised window comes back as it was before; only a window shown maximised becomes normal.
+        if (wasMinimized) {
+            w->minimized = false;
+            ShowOnDesktop(hwnd);
+            SendMessageW(hwnd, WM_SIZE, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                         MAKELPARAM(w->Width(), w->Height()));
+        } else {
+            const bool wasMaximized = std::exchange(w->maximized, false);
+            ShowOnDesktop(hwnd);
+            if (wasMaximized) ApplyRect(hwnd, w->normalRect, true);
+        }
+        break;
+    default:  // SW_SHOW keeps the show state
+        SetVisibleBit(*w, true);
+        ShowOnDesktop(hwnd);
+        break;
+    }
+    if (wasMinimized && core::Lookup(hwnd) && !w->minimized) core::ShowOwnedWindows(hwnd);
+    return wasVisible;
+}
+
+BOOL IsWindowVisible(HWND hwnd)
+{
+    for (WindowObject* w = core::Lookup(hwnd); w; w = core::Lookup(w->parent)) {
+        if (!w->IsVisible()) return FALSE;
+    }
+    return core::Lookup(hwnd) != nullptr;
+}
+
+BOOL IsIconic(HWND hwnd)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    return w && w->minimized;
+}
+
+BOOL EnableWindow(HWND hwnd, BOOL enable)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return FALSE;
+    const BOOL wasDisabled = !w->IsEnabled();
+    w->style = enable ? (w->style & ~WS_DISABLED) : (w->style | WS_DISABLED);
+    if (wasDisabled == !enable) return wasDisabled;
+    if (!enable) core::ForgetInputWindow(hwnd);
+    SendMessageW(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
+    return wasDisabled;
+}
+
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint)
+{
+    if (!core::Lookup(hwnd)) return FALSE;
+    ApplyRect(hwnd, {x, y, x + width, y + height}, true);
+    if (repaint) InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return FALSE;
+    RECT rect = w->rect;
+    if (!(flags & SWP_NOMOVE)) {
+        rect = {x, y, x + w->Width(), y + w->Height()};
+    }
+    if (!(flags & SWP_NOSIZE)) {
+        rect.right = rect.left + cx;
+        rect.bottom = rect.top + cy;
+    }
+    if (!(flags & SWP_NOZORDER) && insertAfter == nullptr) RaiseAmongSiblings(hwnd);
+    ApplyRect(hwnd, rect, true);
+    if (!(flags & SWP_NOREDRAW) && !w->IsTopLevel()) InvalidateParentOf(*w);
+    return TRUE;
+}
+
+BOOL GetWindowRect(HWND hwnd, RECT* rect)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return FALSE;
+    const POINT origin = core::ClientOriginOnScreen(hwnd);
+    *rect = {origin.x, origin.y, origin.x + w->Width(), origin.y + w->Height()};
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND hwnd, RECT* rect)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return FALSE;
+    *rect = {0, 0, w->Width(), w->Height()};
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND hwnd, POINT* pt)
+{
+    if (!core::Lookup(hwnd)) return FALSE;
+    const POINT origin = core::ClientOriginOnScreen(hwnd);
+    pt->x -= origin.x;
+    pt->y -= origin.y;
+    return TRUE;
+}
+
+BOOL ClientToScreen(HWND hwnd, POINT* pt)
+{
+    if (!core::Lookup(hwnd)) return FALSE;
+    const POINT origin = core::ClientOriginOnScreen(hwnd);
+    pt->x += origin.x;
+    pt->y += origin.y;
+    return TRUE;
+}
+
+BOOL BringWindowToTop(HWND hwnd)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return FALSE;
+    if (w->IsTopLevel()) {
+        core::TheDriver().Activate(hwnd);
+        core::KeepOwnedAbove(hwnd);
+    } else {
+        RaiseAmongSiblings(hwnd);
+        InvalidateParentOf(*w);
+    }
+    return TRUE;
+}
+
+HWND GetParent(HWND hwnd)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return nullptr;
+    return w->parent ? w->parent : w->owner;
+}
+
+HWND SetParent(HWND child, HWND newParent)
+{
+    WindowObject* w = core::Lookup(child);
+    if (!w || newParent) return nullptr;  // only detaching to the desktop is needed
+    HWND old = GetParent(child);
+    if (w->IsTopLevel()) {
+        w->owner = nullptr;
+        core::TheDriver().SetOwner(child, nullptr);
+    }
+    return old;
+}
+
+HWND GetDlgItem(HWND dialog, int id)
+{
+    WindowObject* w = core::Lookup(dialog);
+    if (!w) return nullptr;
+    for (HWND child : w->children) {
+        if (static_cast<int>(core::Lookup(child)->id) == id) return child;
+    }
+    return nullptr;
+}
+
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
+{
+    WindowObject* d = core::Lookup(dialog);
+    if (!d || d->children.empty()) return nullptr;
+    const auto& children = d->children;
+    const int count = static_cast<int>(children.size());
+    const auto at = std::find(children.begin(), children.end(), control);
+    // Without a starting control the search starts beside the ends, so that it finds the first (or last) stop.
+    const int start = at != children.end() ? static_cast<int>(at - children.begin()) : (previous ? 0 : count - 1);
+    for (int step = 1; step <= count; ++step) {
+        const int i = ((start + (previous ? -step : step)) % count + count) % count;
+        const WindowObject* c = core::Lookup(children[i]);
+        if ((c->style & WS_TABSTOP) && c->IsVisible() && c->IsEnabled()) return children[i];
+    }
+    return nullptr;
+}
+
+int GetDlgCtrlID(HWND hwnd)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    return w ? static_cast<int>(w->id) : 0;
+}
+
+LONG GetWindowLongW(HWND hwnd, int index)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return 0;
+    if (index == GWL_STYLE) return static_cast<LONG>(w->style);
+    if (index == GWL_EXSTYLE) return static_cast<LONG>(w->exStyle);
+    return 0;
+}
+
+LONG SetWindowLongW(HWND hwnd, int index, LONG value)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return 0;
+    const LONG old = GetWindowLongW(hwnd, index);
+    if (index == GWL_STYLE) w->style = static_cast<DWORD>(value);
+    if (index == GWL_EXSTYLE) {
+        w->exStyle = static_cast<DWORD>(value);
+        if (w->IsTopLevel()) {
+            core::TheDriver().SetTaskbarButton(hwnd, (w->exStyle & WS_EX_APPWINDOW) || !w->owner);
+            if ((old ^ value) & WS_EX_LAYERED) core::TheDriver().SetLayered(hwnd, w->exStyle & WS_EX_LAYERED);
+        }
+    }
+    return old;
+}
+
+int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w || maxCount <= 0) return 0;
+    const int length = std::min<int>(static_cast<int>(w->text.size()), maxCount - 1);
+    std::copy_n(w->text.begin(), length, buffer);
+    buffer[length] = 0;
+    return length;
+}
+
+BOOL SetWindowTextW(HWND hwnd, LPCWSTR text)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return FALSE;
+    w->text = text ? text : TEXT("");
+    if (w->IsTopLevel()) core::TheDriver().SetTitle(hwnd);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+BOOL SystemParametersInfoW(UINT action, UINT, void* pvParam, UINT)
+{
+    switch (action) {
+    case SPI_GETWORKAREA: *static_cast<RECT*>(pvParam) = core::TheDriver().WorkArea(); return TRUE;
+    case SPI_SETDRAGFULLWINDOWS:
+        // Window contents always show while dragging here.
+        return TRUE;
+    default: return FALSE;
+    }
+}
+
+int GetSystemMetrics(int index)
+{
+    // Icons are drawn at the standard 32 x 32.
+    return index == SM_CXICON || index == SM_CYICON ? 32 : 0;
+}
+
+namespace core {
+
+// Where the desktop does not show a window, its geometry is the client's alone.
+void DeliverConfigure(HWND topLevel, const RECT& rect)
+{
+    WindowObject* w = Lookup(topLevel);
+    if (!w || DesktopState(*w) == ShowState::Hidden || w->minimized) return;
+    if (SameRect(w->rect, rect)) return;
+    ApplyRect(topLevel, rect, false);
+}
+
+// A hidden window's state is the desktop's business only; a shown one hears of each change as Windows reports it.
+void DeliverShowState(HWND topLevel, ShowState state)
+{
+    WindowObject* w = Lookup(topLevel);
+    if (!w || !w->IsVisible()) return;
+    const bool minimized = state == ShowState::Minimized;
+    const bool maximized = minimized ? w->maximized : state == ShowState::Maximized;
+    if (minimized == w->minimized && maximized == w->maximized) return;
+    const bool restored = w->minimized && !minimized;
+    w->minimized = minimized;
+    w->maximized = maximized;
+    if (minimized) HideOwnedWindows(topLevel);
+    NoteOnScreen(topLevel, !minimized);
+    const WPARAM type = minimized ? SIZE_MINIMIZED : (maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
+    SendMessageW(topLevel, WM_SIZE, type, minimized ? 0 : MAKELPARAM(w->Width(), w->Height()));
+    if (restored && Lookup(topLevel)) ShowOwnedWindows(topLevel);
+}
+
+void DeliverCloseRequest(HWND topLevel) { PostMessageW(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+}  // namespace core
