@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/afx/wnd.h"
+#include "platform/ours/startup.h"
+#include "platform/process.h"
 
 class CWinApp {
 public:
@@ -10,7 +12,9 @@ public:
 
     // Returns FALSE to end the process without a message loop of the library's own.
     virtual BOOL InitInstance();
-    // The process exit code.
+    // The application's message loop, until a quit message arrives.
+    virtual int Run();
+    // The process exit code: by default, the code the last quit message carried.
     virtual int ExitInstance();
 
     CWnd* m_pMainWnd = nullptr;
@@ -21,11 +25,6 @@ CWinApp* AfxGetApp();
 // The application's title: the executable's file name without its extension.
 LPCWSTR AfxGetAppName();
 
-// The whole command line: the program path and its arguments separated by spaces.
-LPCWSTR GetCommandLineW();
 
 // Runs the application object: to be called from main.
 int AfxWinMain(int argc, char** argv);
-
-// Prepares the platform without running the application object: the command line and the desktop.
-void AfxPlatformInit(int argc, char** argv);

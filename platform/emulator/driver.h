@@ -11,8 +11,6 @@
 #include "platform/ours/text.h"
 #include "platform/windows.h"
 
-struct DialogTemplate;
-
 enum class ShowState { Hidden, Normal, Maximized, Minimized };
 
 // What the desktop made of a request for a system-wide hotkey.
@@ -123,6 +121,9 @@ public:
     virtual bool CreateBrowserView(HWND hwnd) = 0;
     virtual void NavigateBrowserView(HWND hwnd, const WString& url) = 0;
     virtual void ReloadBrowserView(HWND hwnd) = 0;
+    // A browser view's input is posted to its window as messages, and the view holds each event until then: the
+    // message (a key or button message, perhaps rewritten by pre-translation) is being dispatched now.
+    virtual void DeliverHeldInput(HWND hwnd, UINT message) = 0;
     // Child windows with a widget of their own (a browser view): keep the widget at the child's place, size and
     // visibility, and take it away.
     virtual void PlaceChildWidget(HWND child) = 0;
@@ -132,8 +133,7 @@ public:
 
     // A modal message box; the answer is the button chosen (IDOK, IDYES or IDNO).
     virtual int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) = 0;
-    // The executable: the dialog templates it carries, null for an unknown id, and where its file is.
-    virtual const DialogTemplate* FindDialogTemplate(UINT id) = 0;
+    // Where the executable's file is.
     virtual WString ExecutablePath() = 0;
 
     // System-wide hotkeys: takes a combination (MOD_ flags and a virtual key) from the whole desktop, wherever the
@@ -157,7 +157,7 @@ enum class PointerAction { Move, Press, DoublePress, Release };
 void DeliverPointer(HWND topLevel, PointerAction action, int button, POINT clientPoint, WPARAM keyState);
 void DeliverPointerLeft(HWND topLevel);
 
-// Shift, Ctrl and Alt, as bits of KeyInput::held and MSG::keyState.
+// Shift, Ctrl and Alt, as bits of KeyInput::held and MSG::lPrivate.
 constexpr BYTE kShiftDown = 0x01;
 constexpr BYTE kControlDown = 0x02;
 constexpr BYTE kAltDown = 0x04;

@@ -7,19 +7,26 @@
 
 namespace core {
 
-// Runs the main loop until done() holds or a quit message has been taken from the queue.
+// While one lives, the system dispatches queued messages itself, as in its own modal loops (a message box).
+class SystemDispatchScope {
+public:
+    SystemDispatchScope();
+    ~SystemDispatchScope();
+    SystemDispatchScope(const SystemDispatchScope&) = delete;
+    SystemDispatchScope& operator=(const SystemDispatchScope&) = delete;
+
+private:
+    bool saved_;
+};
+
+// Runs the main loop until done() holds, dispatching queued messages as they come; for the system's own waits.
 void RunLoopUntil(const std::function<bool()>& done);
-bool QuitReceived();
-int QuitCode();
-// Offers a message to PreTranslateMessage of its window and each ancestor, innermost first; true when one of them
-// took it. Input a widget receives directly (a browser view) passes through here before the widget sees it. The
-// message becomes the one being handled.
-bool PreTranslate(MSG& msg);
-// The message being handled: GetMessagePos and GetKeyState answer from it.
+// The message being handled: the last one taken from the queue. GetMessagePos and GetKeyState answer from it.
 const MSG& CurrentMessage();
 // Drops queued messages and pending paints of a destroyed window.
 void ForgetQueuedWindow(HWND hwnd);
-// Processes everything that is ready now: queued messages and paints. For tests and start-up.
+// Dispatches everything that is ready now: queued messages and paints, without a message loop of the program's.
+// For tests and start-up.
 void PumpPending();
 
 }  // namespace core

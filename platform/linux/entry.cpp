@@ -1,16 +1,17 @@
-// The process entry: the command line, the desktop backend and the application object.
+// The system's start-up: the command line and the desktop backend.
 #include <string>
 
-#include "platform/afx/app.h"
 #include "platform/linux/gtk_driver.h"
 #include "platform/linux/utf.h"
+#include "platform/ours/startup.h"
 #include "platform/ours/text.h"
+#include "platform/process.h"
 
 namespace {
 WString g_commandLine;
 }
 
-LPCWSTR GetCommandLineW() { return g_commandLine.c_str(); }
+LPWSTR GetCommandLineW() { return g_commandLine.data(); }
 
 void AfxPlatformInit(int argc, char** argv)
 {
@@ -21,13 +22,4 @@ void AfxPlatformInit(int argc, char** argv)
     }
     g_commandLine = ToUtf16(line);
     InstallGtkDriver(&argc, &argv);
-}
-
-int AfxWinMain(int argc, char** argv)
-{
-    AfxPlatformInit(argc, argv);
-    CWinApp* app = AfxGetApp();
-    if (!app) return 1;
-    app->InitInstance();
-    return app->ExitInstance();
 }

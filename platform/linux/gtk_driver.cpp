@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/emulator/window_object.h"
-#include "platform/afx/dialog.h"
 #include "platform/linux/app_identity.h"
 #include "platform/linux/cairo_surface.h"
 #include "platform/linux/child_widgets.h"
@@ -41,7 +40,6 @@
 #include "platform/linux/web_view.h"
 #include "platform/ours/text.h"
 #include "platform/process.h"
-#include "platform/resources.h"
 
 namespace {
 
@@ -596,18 +594,11 @@ public:
     bool CreateBrowserView(HWND hwnd) override { return CreateWebView(hwnd); }
     void NavigateBrowserView(HWND hwnd, const WString& url) override { NavigateWebView(hwnd, url); }
     void ReloadBrowserView(HWND hwnd) override { ReloadWebView(hwnd); }
+    void DeliverHeldInput(HWND hwnd, UINT message) override { DeliverHeldWebViewInput(hwnd, message); }
 
     int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) override
     {
         return RunMessageBox(owner, text, caption, type);
-    }
-
-    const DialogTemplate* FindDialogTemplate(UINT id) override
-    {
-        for (int i = 0; i < g_dialogTemplateCount; ++i) {
-            if (g_dialogTemplates[i].id == id) return &g_dialogTemplates[i];
-        }
-        return nullptr;
     }
 
     WString ExecutablePath() override { return ::ExecutablePath(); }

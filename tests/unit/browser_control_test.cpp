@@ -19,6 +19,7 @@
 #include "browser/imp_idispatch.h"
 #include "browser/web_explorer.h"
 #include "game/game_dialog.h"
+#include "platform/afx/control_site.h"
 #include "platform/browser.h"
 #include "platform/linux/page_painting.h"
 #include "platform/ours/text.h"

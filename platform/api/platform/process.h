@@ -9,3 +9,5 @@ constexpr DWORD MAX_PATH = 260;
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
 // The file name part of a path: what follows its last separator.
 LPCWSTR PathFindFileNameW(LPCWSTR path);
+// The whole command line: the program path and its arguments separated by spaces.
+LPWSTR GetCommandLineW();
