@@ -5,7 +5,7 @@ The client's folders depend one way only: app, then launcher, game and browser i
 res, then the platform. Each may include its own headers and those of the folders after it; the three lowest
 folders include only the platform, and the platform includes nothing of the client. Inside the platform, the emulator
 and the class library reach its backend only through its driver table: it includes nothing of platform/linux and no header of the
-desktop's libraries.
+desktop's libraries. The class library includes only the API's headers, and the emulator nothing of the class library.
 """
 import pathlib
 import re
@@ -41,6 +41,19 @@ def wrong_includes(root):
                     yield relative, header, "against the direction of the folders"
 
 
+def class_library_and_emulator_apart(root):
+    """The class library runs over the API alone; the emulator knows nothing of the class library."""
+    rules = (("platform/afx", ("platform/emulator/", "platform/linux/"), "past the API"),
+             ("platform/emulator", ("platform/afx/",), "into the class library"))
+    for folder, forbidden, why in rules:
+        for path in sorted((root / folder).rglob("*")):
+            if path.suffix not in {".h", ".cpp"}:
+                continue
+            for header in INCLUDE.findall(path.read_text(encoding="utf-8")):
+                if header.startswith(forbidden):
+                    yield path.relative_to(root).as_posix(), header, why
+
+
 def core_includes_of_the_backend(root):
     for path in sorted(list((root / "platform/emulator").rglob("*")) + list((root / "platform/afx").rglob("*"))):
         if path.suffix not in {".h", ".cpp"}:
@@ -57,7 +70,8 @@ def core_includes_of_the_backend(root):
 
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-    wrong = list(wrong_includes(root)) + list(core_includes_of_the_backend(root))
+    wrong = (list(wrong_includes(root)) + list(core_includes_of_the_backend(root)) +
+             list(class_library_and_emulator_apart(root)))
     for source, header, why in wrong:
         print(f"{source}: includes {header}, {why}")
     return 1 if wrong else 0

@@ -25,6 +25,5 @@ CWinApp* AfxGetApp();
 // The application's title: the executable's file name without its extension.
 LPCWSTR AfxGetAppName();
 
-
 // Runs the application object: to be called from main.
 int AfxWinMain(int argc, char** argv);

@@ -1,5 +1,7 @@
 #include "platform/afx/dialog.h"
 
+#include <cstdint>
+
 #include "platform/afx/control_site.h"
 #include "platform/afx/message_pump.h"
 #include "platform/resources.h"
@@ -121,10 +123,7 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 // Keyboard and mouse input goes through the dialog manager: Tab and Shift+Tab move the focus along the tab
 // stops, Enter and Escape become the dialog's commands, unless the control with the focus keeps the key.
-BOOL CDialog::PreTranslateMessage(MSG* msg)
-{
-    return IsKeyOrMouse(msg->message) && ::IsDialogMessageW(m_hWnd, msg);
-}
+BOOL CDialog::PreTranslateMessage(MSG* msg) { return IsKeyOrMouse(msg->message) && ::IsDialogMessageW(m_hWnd, msg); }
 
 BOOL CDialog::OnInitDialog()
 {

@@ -1,5 +1,6 @@
 #include "platform/afx/wnd.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "platform/afx/control_site.h"
@@ -54,10 +55,10 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (!wnd && g_creating) {
         wnd = std::exchange(g_creating, nullptr);
         wnd->m_hWnd = hwnd;
-        wnd->m_pfnSuper = DefWindowProcW;
+        wnd->m_pfnSuper = ::DefWindowProcW;
         AfxMapHandle(hwnd, wnd);
     }
-    if (!wnd) return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (!wnd) return ::DefWindowProcW(hwnd, message, wParam, lParam);
     const CurrentMessage saved = std::exchange(g_current, {message, wParam, lParam});
     const LRESULT result = wnd->WindowProc(message, wParam, lParam);
     g_current = saved;
@@ -122,10 +123,10 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style,
 {
     const bool ownClass = !className || !className[0];
     if (ownClass) g_creating = this;
-    HWND hwnd = ::CreateWindowExW(exStyle, ownClass ? LibraryClass() : className, text, style & ~WS_VISIBLE, rect.left,
-                                  rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                                  parent ? parent->m_hWnd : nullptr,
-                                  reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
+    HWND hwnd =
+        ::CreateWindowExW(exStyle, ownClass ? LibraryClass() : className, text, style & ~WS_VISIBLE, rect.left,
+                          rect.top, rect.right - rect.left, rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr,
+                          reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
     if (g_creating == this) g_creating = nullptr;
     if (!hwnd) return FALSE;
     if (!ownClass) SubclassWindow(hwnd);
@@ -171,7 +172,7 @@ BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return CallWindowProcW(m_pfnSuper ? m_pfnSuper : DefWindowProcW, m_hWnd, message, wParam, lParam);
+    return CallWindowProcW(m_pfnSuper ? m_pfnSuper : ::DefWindowProcW, m_hWnd, message, wParam, lParam);
 }
 
 LRESULT CWnd::Default() { return DefWindowProc(g_current.message, g_current.wParam, g_current.lParam); }

@@ -59,7 +59,8 @@ public:
         if (!core::Lookup(hwnd_) || !(flags & DISPATCH_METHOD)) return E_FAIL;
         switch (id) {
         case DISPID_NAVIGATE: {
-            const VARIANT* url = params && params->cArgs > 0 ? StringArgument(params->rgvarg[params->cArgs - 1]) : nullptr;
+            const VARIANT* url =
+                params && params->cArgs > 0 ? StringArgument(params->rgvarg[params->cArgs - 1]) : nullptr;
             if (!url) return E_INVALIDARG;
             core::TheDriver().NavigateBrowserView(hwnd_, WString(url->bstrVal, SysStringLen(url->bstrVal)));
             return S_OK;
@@ -104,8 +105,8 @@ IDispatch* EventsOf(HWND hwnd)
 
 }  // namespace
 
-HWND CreateBrowserControl(HWND parent, UINT id, const RECT& rect, DWORD style, IUnknown* clientSite,
-                          IDispatch* events, IDispatch** automation)
+HWND CreateBrowserControl(HWND parent, UINT id, const RECT& rect, DWORD style, IUnknown* clientSite, IDispatch* events,
+                          IDispatch** automation)
 {
     if (!clientSite || !events || !automation) return nullptr;
     *automation = nullptr;

@@ -27,7 +27,10 @@ int DefaultCommand(HWND dialog)
     return IDOK;
 }
 
-void SendCommand(HWND dialog, int id) { SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id))); }
+void SendCommand(HWND dialog, int id)
+{
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
 
 // Tab and Shift+Tab, Enter and Escape, unless the control they go to keeps them; true when the key was used.
 bool Navigate(HWND dialog, const MSG& msg)

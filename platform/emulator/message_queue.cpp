@@ -64,9 +64,8 @@ bool TakeMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remov
         *msg = QuitMessage(*g_quitRequest);
         if (remove) g_quitRequest.reset();
     } else {
-        const auto paint = std::find_if(g_invalid.begin(), g_invalid.end(), [&](HWND w) {
-            return Matches(PaintMessage(w), hwnd, filterMin, filterMax);
-        });
+        const auto paint = std::find_if(g_invalid.begin(), g_invalid.end(),
+                                        [&](HWND w) { return Matches(PaintMessage(w), hwnd, filterMin, filterMax); });
         if (paint == g_invalid.end()) return false;
         // A paint stays due until the window is valid again.
         *msg = PaintMessage(*paint);

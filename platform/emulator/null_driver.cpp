@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <limits>
 
-
 void NullDriver::AdvanceTime(unsigned milliseconds)
 {
     const unsigned long long until = now_ + milliseconds;

@@ -214,8 +214,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style
         core::TheDriver().MoveTopLevel(hwnd, core::Lookup(hwnd)->rect);
         core::TheDriver().SetTaskbarButton(hwnd, (exStyle & WS_EX_APPWINDOW) || !core::Lookup(hwnd)->owner);
     }
-    CREATESTRUCTW create{param,  instance, menu, parent,    height,   width,
-                         y,      x,        static_cast<LONG>(style), text, className, exStyle};
+    CREATESTRUCTW create{param, instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
+                         text,  className, exStyle};
     // A window whose procedure refuses WM_NCCREATE, or answers -1 to WM_CREATE, is destroyed at once.
     if (!SendMessageW(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) ||
         SendMessageW(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {

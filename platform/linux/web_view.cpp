@@ -256,8 +256,8 @@ std::optional<HeldInput> TakeHeld(ViewState* state, UINT message)
         state->held.pop_front();
         const bool press = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN;
         const bool keyMatches = IsKeyMessage(message) && input.message == message;
-        const bool buttonMatches = !IsKeyMessage(message) && !IsKeyMessage(input.message) &&
-                                   (input.event->type == GDK_BUTTON_PRESS) == press;
+        const bool buttonMatches =
+            !IsKeyMessage(message) && !IsKeyMessage(input.message) && (input.event->type == GDK_BUTTON_PRESS) == press;
         if (keyMatches || buttonMatches) return input;
     }
     return std::nullopt;

@@ -20,10 +20,7 @@ NullDriver g_driver;
 
 class NullDesktop : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        core::InstallDriver(&g_driver);
-    }
+    void SetUp() override { core::InstallDriver(&g_driver); }
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new NullDesktop);

@@ -9,5 +9,5 @@
 // (IDocHostUIHandler) and raises its events (BeforeNavigate2, DocumentComplete) at events, holding both until its
 // window is destroyed; *automation receives the control's automation object (Navigate, Refresh), which the caller
 // releases. Null when no control can be made.
-HWND CreateBrowserControl(HWND parent, UINT id, const RECT& rect, DWORD style, IUnknown* clientSite,
-                          IDispatch* events, IDispatch** automation);
+HWND CreateBrowserControl(HWND parent, UINT id, const RECT& rect, DWORD style, IUnknown* clientSite, IDispatch* events,
+                          IDispatch** automation);
