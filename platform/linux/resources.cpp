@@ -56,10 +56,10 @@ DWORD SizeofResource(HMODULE, HRSRC resource)
 
 HGLOBAL LoadResource(HMODULE, HRSRC resource)
 {
-    return resource ? g_bytes_get_data(resource->bytes, nullptr) : nullptr;
+    return resource ? const_cast<void*>(g_bytes_get_data(resource->bytes, nullptr)) : nullptr;
 }
 
-const void* LockResource(HGLOBAL data) { return data; }
+LPVOID LockResource(HGLOBAL data) { return data; }
 
 HICON LoadIconW(HMODULE module, LPCWSTR name)
 {

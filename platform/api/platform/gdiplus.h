@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/stream.h"
 #include "platform/types.h"
 
 namespace Gdiplus {
@@ -66,8 +67,9 @@ struct ImageData;
 // failure through GetLastStatus.
 class Image {
 public:
-    // Decodes PNG bytes; the bytes need not outlive the image.
-    Image(const BYTE* data, UINT size);
+    // Decodes the PNG that the stream holds from its current position on. The image holds a reference to the
+    // stream for as long as it lives, as the system's does.
+    explicit Image(IStream* stream, BOOL useEmbeddedColorManagement = FALSE);
     ~Image();
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
@@ -81,6 +83,7 @@ public:
 private:
     std::unique_ptr<ImageData> m_data;
     Status m_status;
+    IStream* m_pStream;
 };
 
 class FontFamily {

@@ -5,7 +5,6 @@
 
 struct ResourceObject;
 using HRSRC = ResourceObject*;
-using HGLOBAL = const void*;
 
 // An integer resource name, as Windows passes ids where a name is expected.
 constexpr LPCWSTR MAKEINTRESOURCEW(std::uintptr_t id) { return reinterpret_cast<LPCWSTR>(id & 0xFFFF); }
@@ -13,6 +12,7 @@ constexpr LPCWSTR MAKEINTRESOURCEW(std::uintptr_t id) { return reinterpret_cast<
 HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type);
 DWORD SizeofResource(HMODULE module, HRSRC resource);
 HGLOBAL LoadResource(HMODULE module, HRSRC resource);
-const void* LockResource(HGLOBAL data);
+// The resource's bytes, which stay read-only whatever the pointer's type says.
+LPVOID LockResource(HGLOBAL data);
 
 HICON LoadIconW(HMODULE module, LPCWSTR name);

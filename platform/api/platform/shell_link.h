@@ -3,8 +3,6 @@
 
 #include "platform/com.h"
 
-using CLSID = GUID;
-using REFCLSID = const CLSID&;
 constexpr DWORD CLSCTX_INPROC_SERVER = 0x1;
 constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154u);
 constexpr HRESULT CLASS_E_NOAGGREGATION = static_cast<HRESULT>(0x80040110u);

@@ -1,6 +1,7 @@
 // Basic Windows-style types shared by every platform header.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 using BYTE = std::uint8_t;
@@ -20,6 +21,9 @@ using COLORREF = DWORD;
 using INT_PTR = std::intptr_t;
 using ULONG = std::uint32_t;
 using ULONG_PTR = std::uintptr_t;
+using SIZE_T = std::size_t;
+using LONGLONG = std::int64_t;
+using ULONGLONG = std::uint64_t;
 
 // A text literal of WCHAR units.
 #define TEXT(quote) u##quote
@@ -71,6 +75,8 @@ using HMODULE = ModuleObject*;
 struct MenuObject;
 using HMENU = MenuObject*;
 using LPVOID = void*;
+// A block of global memory; a fixed block's handle is its address.
+using HGLOBAL = void*;
 
 struct SECURITY_ATTRIBUTES;
 using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
