@@ -36,12 +36,12 @@ ON_MESSAGE(WM_PAINT, OnPaint)
 ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
 ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
 ON_MESSAGE(WM_MOVE, OnMove)
-ON_COMMAND(2001, OnSite)
-ON_COMMAND(2002, OnPay)
-ON_COMMAND(2003, OnService)
-ON_COMMAND(2004, OnSite)
-ON_COMMAND(2005, OnMinimize)
-ON_COMMAND(2006, OnClose)
+ON_COMMAND(ID_LAUNCHER_SITE, OnSite)
+ON_COMMAND(ID_LAUNCHER_PAY, OnPay)
+ON_COMMAND(ID_LAUNCHER_SERVICE, OnService)
+ON_COMMAND(ID_LAUNCHER_FORUM, OnSite)
+ON_COMMAND(ID_LAUNCHER_MINIMIZE, OnMinimize)
+ON_COMMAND(ID_LAUNCHER_CLOSE, OnClose)
 END_MESSAGE_MAP()
 
 CRovidUzavEvoradDlg::CRovidUzavEvoradDlg()
@@ -104,12 +104,23 @@ void CRovidUzavEvoradDlg::CenterOnWorkArea()
 void CRovidUzavEvoradDlg::CreateLayeredButtons()
 {
     static const ButtonLayout layouts[] = {
-        {2001, {621, 254, 692, 278}, {133, 132, 134, 132, 0}},    // official site
-        {2002, {751, 254, 822, 278}, {136, 135, 137, 135, 0}},    // pay
-        {2003, {880, 254, 951, 278}, {142, 141, 143, 141, 0}},    // service
-        {2004, {1010, 254, 1081, 278}, {139, 138, 140, 138, 0}},  // forum
-        {2005, {1139, 227, 1164, 252}, {145, 144, 146, 144, 0}},  // minimise
-        {2006, {1167, 233, 1205, 272}, {148, 147, 149, 147, 0}},  // exit
+        {ID_LAUNCHER_SITE,
+         {621, 254, 692, 278},
+         {IDB_SITE_NORMAL, IDB_SITE_DISABLED, IDB_SITE_HOVER, IDB_SITE_DISABLED, 0}},
+        {ID_LAUNCHER_PAY, {751, 254, 822, 278}, {IDB_PAY_NORMAL, IDB_PAY_DISABLED, IDB_PAY_HOVER, IDB_PAY_DISABLED, 0}},
+        {ID_LAUNCHER_SERVICE,
+         {880, 254, 951, 278},
+         {IDB_SERVICE_NORMAL, IDB_SERVICE_DISABLED, IDB_SERVICE_HOVER, IDB_SERVICE_DISABLED, 0}},
+        {ID_LAUNCHER_FORUM,
+         {1010, 254, 1081, 278},
+         {IDB_FORUM_NORMAL, IDB_FORUM_DISABLED, IDB_FORUM_HOVER, IDB_FORUM_DISABLED, 0}},
+        {ID_LAUNCHER_MINIMIZE,
+         {1139, 227, 1164, 252},
+         {IDB_LAUNCHER_MIN_NORMAL, IDB_LAUNCHER_MIN_DISABLED, IDB_LAUNCHER_MIN_HOVER, IDB_LAUNCHER_MIN_DISABLED, 0}},
+        {ID_LAUNCHER_CLOSE,
+         {1167, 233, 1205, 272},
+         {IDB_LAUNCHER_CLOSE_NORMAL, IDB_LAUNCHER_CLOSE_DISABLED, IDB_LAUNCHER_CLOSE_HOVER, IDB_LAUNCHER_CLOSE_DISABLED,
+          0}},
     };
     for (const ButtonLayout& layout : layouts) {
         auto* button = new CLayeredButton;
