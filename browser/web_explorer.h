@@ -3,6 +3,7 @@
 
 #include "platform/afx/wnd.h"
 #include "platform/browser.h"
+#include "platform/ours/web_browser.h"
 
 class CWebExplorer : public CWnd {
 public:

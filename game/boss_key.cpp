@@ -8,11 +8,12 @@
 #include "game/hotkey_dlg.h"
 #include "platform/hotkey.h"
 #include "platform/ours/text.h"
+#include "res/resource_ids.h"
 #include "setup/settings_store.h"
 
 namespace {
 
-constexpr int kBossKeyId = 1001;
+constexpr int kBossKeyId = ID_BOSS_KEY_HOTKEY;
 
 // Why a combination gives no boss key, as the player reads it.
 WString WhyNotRegistered(DWORD error)

@@ -18,15 +18,15 @@ ON_MESSAGE(WM_MOUSEMOVE, OnMouseMove)
 ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
 ON_MESSAGE(WM_HOTKEY, OnHotKey)
 ON_WM_DESTROY()
-ON_COMMAND(3001, OnRefresh)
-ON_COMMAND(3002, OnPay)
-ON_COMMAND(3003, OnSite)
-ON_COMMAND(3004, OnMinimize)
-ON_COMMAND(3005, OnMaximize)
-ON_COMMAND(3006, OnClose)
-ON_COMMAND(3007, OnHide)
-ON_COMMAND(3008, OnBossKey)
-ON_COMMAND(3009, OnClearCache)
+ON_COMMAND(ID_GAME_REFRESH, OnRefresh)
+ON_COMMAND(ID_GAME_PAY, OnPay)
+ON_COMMAND(ID_GAME_SITE, OnSite)
+ON_COMMAND(ID_GAME_MINIMIZE, OnMinimize)
+ON_COMMAND(ID_GAME_MAXIMIZE, OnMaximize)
+ON_COMMAND(ID_GAME_CLOSE, OnClose)
+ON_COMMAND(ID_GAME_HIDE, OnHide)
+ON_COMMAND(ID_GAME_BOSS_KEY, OnBossKey)
+ON_COMMAND(ID_GAME_CLEAR_CACHE, OnClearCache)
 END_MESSAGE_MAP()
 
 namespace {
@@ -35,7 +35,7 @@ struct ButtonLayout {
     CImageButton* CGameDialog::*field;
     UINT id;
     LPCWSTR caption;
-    RECT rect;
+    RECT rect{};
     UINT normal, hover, disabled;  // PNG ids; 0 leaves the slot empty
 };
 
@@ -101,16 +101,70 @@ BOOL CGameDialog::OnInitDialog()
 void CGameDialog::CreateButtons()
 {
     static const ButtonLayout layouts[] = {
-        {&CGameDialog::m_pBtnRefresh, 3001, TEXT("刷新"), {400, 10, 500, 30}, 159, 161, 160},
-        {&CGameDialog::m_pBtnPay, 3002, TEXT("充值"), {400, 10, 500, 30}, 156, 158, 157},
-        {&CGameDialog::m_pBtnSite, 3003, TEXT("官网"), {400, 10, 500, 30}, 162, 164, 163},
-        {&CGameDialog::m_pBtnMin, 3004, nullptr, {200, 0, 300, 30}, 165, 167, 166},
-        {&CGameDialog::m_pBtnMax, 3005, nullptr, {200, 0, 300, 30}, 168, 170, 169},
-        {&CGameDialog::m_pBtnClose, 3006, nullptr, {200, 0, 300, 30}, 171, 173, 172},
-        {&CGameDialog::m_pLogo, IDC_LOGO, nullptr, {0, 0, 100, 100}, 150, 0, 0},
-        {&CGameDialog::m_pBtnHide, 3007, nullptr, {0, 0, 100, 100}, 179, 180, 0},
-        {&CGameDialog::m_pBtnBossKey, 3008, TEXT("老板键"), {0, 0, 100, 100}, 177, 178, 0},
-        {&CGameDialog::m_pBtnClearCache, 3009, TEXT("清缓存"), {0, 0, 100, 100}, 184, 185, 0},
+        {&CGameDialog::m_pBtnRefresh,
+         ID_GAME_REFRESH,
+         TEXT("刷新"),
+         {400, 10, 500, 30},
+         IDB_GAME_REFRESH_NORMAL,
+         IDB_GAME_REFRESH_HOVER,
+         IDB_GAME_REFRESH_DISABLED},
+        {&CGameDialog::m_pBtnPay,
+         ID_GAME_PAY,
+         TEXT("充值"),
+         {400, 10, 500, 30},
+         IDB_GAME_PAY_NORMAL,
+         IDB_GAME_PAY_HOVER,
+         IDB_GAME_PAY_DISABLED},
+        {&CGameDialog::m_pBtnSite,
+         ID_GAME_SITE,
+         TEXT("官网"),
+         {400, 10, 500, 30},
+         IDB_GAME_SITE_NORMAL,
+         IDB_GAME_SITE_HOVER,
+         IDB_GAME_SITE_DISABLED},
+        {&CGameDialog::m_pBtnMin,
+         ID_GAME_MINIMIZE,
+         nullptr,
+         {200, 0, 300, 30},
+         IDB_GAME_MIN_NORMAL,
+         IDB_GAME_MIN_HOVER,
+         IDB_GAME_MIN_DISABLED},
+        {&CGameDialog::m_pBtnMax,
+         ID_GAME_MAXIMIZE,
+         nullptr,
+         {200, 0, 300, 30},
+         IDB_GAME_MAX_NORMAL,
+         IDB_GAME_MAX_HOVER,
+         IDB_GAME_MAX_DISABLED},
+        {&CGameDialog::m_pBtnClose,
+         ID_GAME_CLOSE,
+         nullptr,
+         {200, 0, 300, 30},
+         IDB_GAME_CLOSE_NORMAL,
+         IDB_GAME_CLOSE_HOVER,
+         IDB_GAME_CLOSE_DISABLED},
+        {&CGameDialog::m_pLogo, IDC_LOGO, nullptr, {0, 0, 100, 100}, IDB_LOGO, 0, 0},
+        {&CGameDialog::m_pBtnHide,
+         ID_GAME_HIDE,
+         nullptr,
+         {0, 0, 100, 100},
+         IDB_GAME_HIDE_NORMAL,
+         IDB_GAME_HIDE_HOVER,
+         0},
+        {&CGameDialog::m_pBtnBossKey,
+         ID_GAME_BOSS_KEY,
+         TEXT("老板键"),
+         {0, 0, 100, 100},
+         IDB_GAME_BOSS_KEY_NORMAL,
+         IDB_GAME_BOSS_KEY_HOVER,
+         0},
+        {&CGameDialog::m_pBtnClearCache,
+         ID_GAME_CLEAR_CACHE,
+         TEXT("清缓存"),
+         {0, 0, 100, 100},
+         IDB_GAME_CLEAR_CACHE_NORMAL,
+         IDB_GAME_CLEAR_CACHE_HOVER,
+         0},
     };
     for (const ButtonLayout& layout : layouts) {
         auto* button = new CImageButton;
@@ -147,7 +201,7 @@ LRESULT CGameDialog::OnSize(WPARAM type, LPARAM lParam)
     if (type == SIZE_MINIMIZED) return 0;
     int width = LOWORD(lParam), height = HIWORD(lParam);
     if (type == SIZE_MAXIMIZED) {
-        RECT work;
+        RECT work{};
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
         MoveWindow(work.left, work.top, work.right - work.left, work.bottom - work.top, TRUE);
         width = work.right - work.left;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game_dialog.h"
+#include "platform/afx/app.h"
 #include "platform/gdi.h"
 #include "platform/ours/text.h"
 #include "platform/resources.h"
@@ -24,7 +25,7 @@ constexpr SIZE kLoginSize{625, 355};
 
 struct ButtonLayout {
     UINT command;
-    RECT rect;
+    RECT rect{};
     LayeredButtonImages images;
 };
 
@@ -36,12 +37,12 @@ ON_WM_DESTROY()
 ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
 ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
 ON_MESSAGE(WM_MOVE, OnMove)
-ON_COMMAND(2001, OnSite)
-ON_COMMAND(2002, OnPay)
-ON_COMMAND(2003, OnService)
-ON_COMMAND(2004, OnSite)
-ON_COMMAND(2005, OnMinimize)
-ON_COMMAND(2006, OnClose)
+ON_COMMAND(ID_LAUNCHER_SITE, OnSite)
+ON_COMMAND(ID_LAUNCHER_PAY, OnPay)
+ON_COMMAND(ID_LAUNCHER_SERVICE, OnService)
+ON_COMMAND(ID_LAUNCHER_FORUM, OnSite)
+ON_COMMAND(ID_LAUNCHER_MINIMIZE, OnMinimize)
+ON_COMMAND(ID_LAUNCHER_CLOSE, OnClose)
 END_MESSAGE_MAP()
 
 CRovidUzavEvoradDlg::CRovidUzavEvoradDlg()
@@ -66,7 +67,7 @@ BOOL CRovidUzavEvoradDlg::OnInitDialog()
     if (!(GetExStyle() & WS_EX_LAYERED)) SetWindowLongW(m_hWnd, GWL_EXSTYLE, GetExStyle() | WS_EX_LAYERED);
     CreateLayeredButtons();
     ComposeLayered();
-    RECT rect;
+    RECT rect{};
     GetWindowRect(&rect);
     ShowLoginHost(rect.left, rect.top);
     AddTrayIcon();
@@ -96,7 +97,7 @@ void CRovidUzavEvoradDlg::CenterOnWorkArea()
 {
     const int w = static_cast<int>(m_pFrameImage->GetWidth());
     const int h = static_cast<int>(m_pFrameImage->GetHeight());
-    RECT work;
+    RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     MoveWindow((work.right - work.left - w) / 2, (work.bottom - work.top - h) / 2, w, h, TRUE);
 }
@@ -104,12 +105,23 @@ void CRovidUzavEvoradDlg::CenterOnWorkArea()
 void CRovidUzavEvoradDlg::CreateLayeredButtons()
 {
     static const ButtonLayout layouts[] = {
-        {2001, {621, 254, 692, 278}, {133, 132, 134, 132, 0}},    // official site
-        {2002, {751, 254, 822, 278}, {136, 135, 137, 135, 0}},    // pay
-        {2003, {880, 254, 951, 278}, {142, 141, 143, 141, 0}},    // service
-        {2004, {1010, 254, 1081, 278}, {139, 138, 140, 138, 0}},  // forum
-        {2005, {1139, 227, 1164, 252}, {145, 144, 146, 144, 0}},  // minimise
-        {2006, {1167, 233, 1205, 272}, {148, 147, 149, 147, 0}},  // exit
+        {ID_LAUNCHER_SITE,
+         {621, 254, 692, 278},
+         {IDB_SITE_NORMAL, IDB_SITE_DISABLED, IDB_SITE_HOVER, IDB_SITE_DISABLED, 0}},
+        {ID_LAUNCHER_PAY, {751, 254, 822, 278}, {IDB_PAY_NORMAL, IDB_PAY_DISABLED, IDB_PAY_HOVER, IDB_PAY_DISABLED, 0}},
+        {ID_LAUNCHER_SERVICE,
+         {880, 254, 951, 278},
+         {IDB_SERVICE_NORMAL, IDB_SERVICE_DISABLED, IDB_SERVICE_HOVER, IDB_SERVICE_DISABLED, 0}},
+        {ID_LAUNCHER_FORUM,
+         {1010, 254, 1081, 278},
+         {IDB_FORUM_NORMAL, IDB_FORUM_DISABLED, IDB_FORUM_HOVER, IDB_FORUM_DISABLED, 0}},
+        {ID_LAUNCHER_MINIMIZE,
+         {1139, 227, 1164, 252},
+         {IDB_LAUNCHER_MIN_NORMAL, IDB_LAUNCHER_MIN_DISABLED, IDB_LAUNCHER_MIN_HOVER, IDB_LAUNCHER_MIN_DISABLED, 0}},
+        {ID_LAUNCHER_CLOSE,
+         {1167, 233, 1205, 272},
+         {IDB_LAUNCHER_CLOSE_NORMAL, IDB_LAUNCHER_CLOSE_DISABLED, IDB_LAUNCHER_CLOSE_HOVER, IDB_LAUNCHER_CLOSE_DISABLED,
+          0}},
     };
     for (const ButtonLayout& layout : layouts) {
         auto* button = new CLayeredButton;
@@ -146,7 +158,7 @@ IGameWindow* CRovidUzavEvoradDlg::NewGameWindow() { return new CGameDialog; }
 // Only the asking button's picture changed, so only its rectangle is composed and shown again.
 bool CRovidUzavEvoradDlg::OnRenderRequest(CLayeredButton* button)
 {
-    RECT area;
+    RECT area{};
     button->GetWindowRect(&area);
     ScreenToClient(&area);
     return ComposeLayered(area);
@@ -174,12 +186,13 @@ bool CRovidUzavEvoradDlg::ComposeLayered(const RECT& area)
         graphics.TranslateTransform(static_cast<float>(-area.left), static_cast<float>(-area.top));
         graphics.DrawImage(m_pFrameImage, 0, 0, w, h);
         for (CLayeredButton* button : m_buttons) button->RenderTo(graphics);
-        RECT rect;
+        RECT rect{};
         GetWindowRect(&rect);
         const POINT destination{rect.left, rect.top};
         const SIZE size{w, h};
         const POINT source{-area.left, -area.top};
-        UPDATELAYEREDWINDOWINFO info;
+        UPDATELAYEREDWINDOWINFO info{};
+        info.cbSize = sizeof(info);
         info.pptDst = &destination;
         info.psize = &size;
         info.hdcSrc = memory;
@@ -212,10 +225,10 @@ LRESULT CRovidUzavEvoradDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
 LRESULT CRovidUzavEvoradDlg::OnPaint(WPARAM, LPARAM)
 {
     if (!IsIconic()) return Default();
-    PAINTSTRUCT ps;
+    PAINTSTRUCT ps{};
     HDC dc = BeginPaint(m_hWnd, &ps);
     SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-    RECT client;
+    RECT client{};
     GetClientRect(&client);
     const int x = (client.right - client.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
     const int y = (client.bottom - client.top - GetSystemMetrics(SM_CYICON) + 1) / 2;

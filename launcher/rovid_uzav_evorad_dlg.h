@@ -10,9 +10,7 @@
 #include "platform/afx/dialog.h"
 #include "platform/gdiplus.h"
 #include "platform/shell.h"
-
-// The tray icon's callback message.
-constexpr UINT WM_TRAYNOTIFY = 2024;
+#include "res/resource_ids.h"
 
 class CRovidUzavEvoradDlg : public CDialogEx, public IRenderListener, public ILoginOwner {
 public:

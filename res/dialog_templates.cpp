@@ -12,12 +12,12 @@ namespace {
 constexpr WCHAR kWebBrowserClass[] = TEXT("{8856F961-340A-11D0-A96B-00C04FD705A2}");
 
 const DialogItemTemplate kLoginHostItems[] = {
-    {kWebBrowserClass, TEXT(""), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 40, 39, 302, 152, 1000},
+    {kWebBrowserClass, TEXT(""), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 40, 39, 302, 152, IDC_BROWSER},
 };
 
 const DialogItemTemplate kGameItems[] = {
-    {kWebBrowserClass, TEXT(""), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 37, 53, 290, 120, 1000},
-    {WC_STATIC, TEXT("Static"), WS_CHILD | WS_VISIBLE, 44, 2, 50, 20, 1005},
+    {kWebBrowserClass, TEXT(""), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 37, 53, 290, 120, IDC_BROWSER},
+    {WC_STATIC, TEXT("Static"), WS_CHILD | WS_VISIBLE, 44, 2, 50, 20, IDC_ZONE_TITLE},
 };
 
 const DialogItemTemplate kBossKeyItems[] = {

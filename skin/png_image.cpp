@@ -1,13 +1,24 @@
 #include "skin/png_image.h"
 
-#include "platform/resources.h"
+#include <cstring>
 
+#include "platform/afx/app.h"
+#include "platform/resources.h"
+#include "platform/stream.h"
+
+// The picture decodes from a stream over a private copy of the resource's bytes, which must last as long as the
+// picture: the picture holds the stream, and the stream frees the copy when the last of them lets go.
 Gdiplus::Image* LoadPngImage(UINT id)
 {
     HMODULE module = AfxGetResourceHandle();
     HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id & 0xFFFF), TEXT("PNG"));
     const DWORD size = SizeofResource(module, resource);
-    const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
-    // The picture decodes the resource's bytes at once and keeps no copy of them.
-    return new Gdiplus::Image(bytes, size);
+    const void* bytes = LockResource(LoadResource(module, resource));
+    HGLOBAL copy = GlobalAlloc(GMEM_FIXED, size);
+    if (copy && bytes) std::memcpy(copy, bytes, size);
+    IStream* stream = nullptr;
+    if (copy && FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream))) GlobalFree(copy);
+    auto* image = new Gdiplus::Image(stream);
+    if (stream) stream->Release();
+    return image;
 }

@@ -25,5 +25,8 @@ CWinApp* AfxGetApp();
 // The application's title: the executable's file name without its extension.
 LPCWSTR AfxGetAppName();
 
+// The module whose resources the client uses: the executable itself.
+HMODULE AfxGetResourceHandle();
+
 // Runs the application object: to be called from main.
 int AfxWinMain(int argc, char** argv);

@@ -9,6 +9,7 @@
 
 #include "platform/ours/browser_control.h"
 #include "platform/ours/text.h"
+#include "platform/ours/variant.h"
 
 namespace {
 

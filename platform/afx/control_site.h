@@ -6,6 +6,7 @@
 #include "platform/afx/wnd.h"
 #include "platform/browser.h"
 #include "platform/com.h"
+#include "platform/ours/web_browser.h"
 
 // The controls of one window: every site of that window's hosted controls belongs to it.
 class COleControlContainer {
@@ -84,18 +85,6 @@ COleControlSite* AfxGetControlSite(HWND hwnd);
 // The window is gone: the sites of the controls it held go with it.
 void AfxDestroyControlContainer(HWND window);
 
-// The arguments of BeforeNavigate2, as the event carries them.
-struct BeforeNavigate2Args {
-    IDispatch* browser;
-    VARIANT* url;
-    VARIANT* flags;
-    VARIANT* targetFrameName;
-    VARIANT* postData;
-    VARIANT* headers;
-    VARIANT_BOOL* cancel;
-};
-BeforeNavigate2Args UnpackBeforeNavigate2(DISPPARAMS* params);
-
 // An event sink map entry for BeforeNavigate2 of control id, handled by
 // void fn(IDispatch*, VARIANT* url, VARIANT* flags, VARIANT* target, VARIANT* postData, VARIANT* headers,
 //         VARIANT_BOOL* cancel).
@@ -104,13 +93,6 @@ BeforeNavigate2Args UnpackBeforeNavigate2(DISPPARAMS* params);
          const BeforeNavigate2Args a = UnpackBeforeNavigate2(p);                                                       \
          static_cast<ThisClass&>(w).fn(a.browser, a.url, a.flags, a.targetFrameName, a.postData, a.headers, a.cancel); \
      }},
-
-// The arguments of DocumentComplete: the browser and the address of the document that has loaded.
-struct DocumentCompleteArgs {
-    IDispatch* browser;
-    VARIANT* url;
-};
-DocumentCompleteArgs UnpackDocumentComplete(DISPPARAMS* params);
 
 // An event sink map entry for DocumentComplete of control id, handled by void fn(IDispatch*, VARIANT* url).
 #define ON_EVENT_DOCUMENTCOMPLETE(id, fn)                          \

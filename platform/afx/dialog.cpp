@@ -19,7 +19,7 @@ namespace {
 // elsewhere.
 RECT CentredPlace(HWND over, int width, int height)
 {
-    RECT area;
+    RECT area{};
     if (!over || !IsWindowVisible(over) || IsIconic(over) || !GetWindowRect(over, &area)) {
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     }

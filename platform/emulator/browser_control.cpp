@@ -9,6 +9,8 @@
 #include "platform/emulator/window_classes.h"
 #include "platform/emulator/window_object.h"
 #include "platform/ours/browser_control.h"
+#include "platform/ours/variant.h"
+#include "platform/ours/web_browser.h"
 
 namespace {
 

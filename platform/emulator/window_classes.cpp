@@ -1,6 +1,7 @@
 #include "platform/emulator/window_classes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 
 #include "platform/hotkey.h"
@@ -13,8 +14,12 @@ constexpr DWORD kErrorInvalidParameter = 87;
 // Atoms of registered classes start here, as the system numbers them.
 constexpr ATOM kFirstClassAtom = 0xC000;
 
+// The dialog class is named by its atom; its name is the atom's text.
+constexpr ATOM kDialogClassAtom = 0x8002;
+
 struct WindowClass {
     WString name;
+    ATOM atom;
     WNDCLASSEXW info;
 };
 
@@ -30,8 +35,18 @@ WString Folded(LPCWSTR name)
     return folded;
 }
 
+// A class name below 0x10000 is an atom, not a pointer to text.
+bool IsAtom(LPCWSTR name) { return reinterpret_cast<std::uintptr_t>(name) <= 0xFFFF; }
+
 WindowClass* Find(LPCWSTR name)
 {
+    if (IsAtom(name)) {
+        const auto atom = static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(name));
+        for (WindowClass& c : g_classes) {
+            if (c.atom == atom) return &c;
+        }
+        return nullptr;
+    }
     const WString folded = Folded(name);
     for (WindowClass& c : g_classes) {
         if (Folded(c.name.c_str()) == folded) return &c;
@@ -39,33 +54,34 @@ WindowClass* Find(LPCWSTR name)
     return nullptr;
 }
 
-ATOM Add(const WNDCLASSEXW& info)
+ATOM Add(LPCWSTR name, ATOM atom, const WNDCLASSEXW& info)
 {
-    g_classes.push_back({info.lpszClassName, info});
+    g_classes.push_back({name, atom, info});
     WindowClass& added = g_classes.back();
     added.info.lpszClassName = added.name.c_str();
     added.info.lpszMenuName = nullptr;
-    return static_cast<ATOM>(kFirstClassAtom + g_classes.size() - 1);
+    return atom;
 }
 
-void AddPredefined(LPCWSTR name, WNDPROC proc)
+ATOM NextAtom() { return static_cast<ATOM>(kFirstClassAtom + g_classes.size()); }
+
+void AddPredefined(LPCWSTR name, ATOM atom, WNDPROC proc)
 {
     WNDCLASSEXW info{};
     info.cbSize = sizeof(info);
     info.lpfnWndProc = proc;
-    info.lpszClassName = name;
-    Add(info);
+    Add(name, atom, info);
 }
 
 // The system's classes exist before the program registers any of its own.
 void RegisterPredefinedClasses()
 {
     static const bool done = [] {
-        AddPredefined(WC_BUTTON, ButtonWndProc);
-        AddPredefined(WC_STATIC, StaticWndProc);
-        AddPredefined(WC_DIALOG, DefDlgProcW);
-        AddPredefined(HOTKEY_CLASS, HotKeyWndProc);
-        AddPredefined(kBrowserControlClass, BrowserControlWndProc);
+        AddPredefined(WC_BUTTON, NextAtom(), ButtonWndProc);
+        AddPredefined(WC_STATIC, NextAtom(), StaticWndProc);
+        AddPredefined(TEXT("#32770"), kDialogClassAtom, DefDlgProcW);
+        AddPredefined(HOTKEY_CLASS, NextAtom(), HotKeyWndProc);
+        AddPredefined(kBrowserControlClass, NextAtom(), BrowserControlWndProc);
         return true;
     }();
     (void)done;
@@ -88,7 +104,7 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
 {
     RegisterPredefinedClasses();
     if (!windowClass || windowClass->cbSize != sizeof(WNDCLASSEXW) || !windowClass->lpfnWndProc ||
-        !windowClass->lpszClassName) {
+        !windowClass->lpszClassName || IsAtom(windowClass->lpszClassName)) {
         SetLastError(kErrorInvalidParameter);
         return 0;
     }
@@ -96,7 +112,7 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
         SetLastError(kErrorClassAlreadyExists);
         return 0;
     }
-    return Add(*windowClass);
+    return Add(windowClass->lpszClassName, NextAtom(), *windowClass);
 }
 
 BOOL GetClassInfoExW(HINSTANCE, LPCWSTR className, WNDCLASSEXW* windowClass)

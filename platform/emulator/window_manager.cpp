@@ -160,7 +160,7 @@ std::vector<HWND> OwnedWindows(HWND owner)
 
 POINT ClientOriginOnScreen(HWND hwnd)
 {
-    POINT origin;
+    POINT origin{};
     for (WindowObject* w = Lookup(hwnd); w; w = Lookup(w->parent)) {
         origin.x += w->rect.left;
         origin.y += w->rect.top;
@@ -315,7 +315,7 @@ BOOL ShowWindow(HWND hwnd, int cmd)
         SetVisibleBit(*w, true);
         w->minimized = false;
         w->maximized = true;
-        RECT work;
+        RECT work{};
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
         ShowOnDesktop(hwnd);
         // A window already the size of the work area still hears that it is maximised now.

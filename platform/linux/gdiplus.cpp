@@ -28,19 +28,11 @@ namespace {
 
 int g_startups = 0;
 
-struct PngReader {
-    const BYTE* data;
-    UINT size;
-    UINT offset;
-};
-
 cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length)
 {
-    auto* reader = static_cast<PngReader*>(closure);
-    if (reader->size - reader->offset < length) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, reader->data + reader->offset, length);
-    reader->offset += length;
-    return CAIRO_STATUS_SUCCESS;
+    ULONG read = 0;
+    static_cast<IStream*>(closure)->Read(out, length, &read);
+    return read == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_READ_ERROR;
 }
 
 bool FamilyInstalled(const std::string& name)
@@ -77,29 +69,33 @@ PangoAlignment PangoAlignmentOf(StringAlignment a)
 
 }  // namespace
 
-Status GdiplusStartup(std::uintptr_t* token, const GdiplusStartupInput* input, void*)
+Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, GdiplusStartupOutput*)
 {
     if (!token || !input || input->GdiplusVersion != 1) return InvalidParameter;
     *token = static_cast<std::uintptr_t>(++g_startups);
     return Ok;
 }
 
-void GdiplusShutdown(std::uintptr_t) { --g_startups; }
+void GdiplusShutdown(ULONG_PTR) { --g_startups; }
 
-Image::Image(const BYTE* data, UINT size) : m_status(UnknownImageFormat)
+Image::Image(IStream* stream, BOOL) : m_status(InvalidParameter), m_pStream(stream)
 {
-    if (!data || size == 0) return;
-    PngReader reader{data, size, 0};
-    CairoSurfacePtr surface(cairo_image_surface_create_from_png_stream(ReadPng, &reader));
+    if (!stream) return;
+    stream->AddRef();
+    m_status = UnknownImageFormat;
+    CairoSurfacePtr surface(cairo_image_surface_create_from_png_stream(ReadPng, stream));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
     m_data = std::make_unique<ImageData>(ImageData{std::move(surface)});
     m_status = Ok;
 }
 
-Image::~Image() = default;
+Image::~Image()
+{
+    if (m_pStream) m_pStream->Release();
+}
 
-UINT Image::GetWidth() const { return m_data ? cairo_image_surface_get_width(m_data->surface.get()) : 0; }
-UINT Image::GetHeight() const { return m_data ? cairo_image_surface_get_height(m_data->surface.get()) : 0; }
+UINT Image::GetWidth() { return m_data ? cairo_image_surface_get_width(m_data->surface.get()) : 0; }
+UINT Image::GetHeight() { return m_data ? cairo_image_surface_get_height(m_data->surface.get()) : 0; }
 
 FontFamily::FontFamily(LPCWSTR name) : m_name(ToUtf8(name))
 {
@@ -140,7 +136,7 @@ Status Graphics::TranslateTransform(float dx, float dy)
     return Ok;
 }
 
-Status Graphics::DrawImage(const Image* image, const RectF& rect)
+Status Graphics::DrawImage(Image* image, const RectF& rect)
 {
     if (!m_target || !m_target->hdc->Target() || !image || !image->Data()) return InvalidParameter;
     const double width = image->GetWidth(), height = image->GetHeight();
@@ -153,7 +149,7 @@ Status Graphics::DrawImage(const Image* image, const RectF& rect)
     return Ok;
 }
 
-Status Graphics::DrawImage(const Image* image, int x, int y, int width, int height)
+Status Graphics::DrawImage(Image* image, int x, int y, int width, int height)
 {
     return DrawImage(image, RectF(float(x), float(y), float(width), float(height)));
 }

@@ -1,4 +1,5 @@
 // Resources compiled into the executable as a GResource bundle: "/orvel/<type>/<id>".
+#include "platform/afx/app.h"
 #include "platform/resources.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -54,10 +55,10 @@ DWORD SizeofResource(HMODULE, HRSRC resource)
 
 HGLOBAL LoadResource(HMODULE, HRSRC resource)
 {
-    return resource ? g_bytes_get_data(resource->bytes, nullptr) : nullptr;
+    return resource ? const_cast<void*>(g_bytes_get_data(resource->bytes, nullptr)) : nullptr;
 }
 
-const void* LockResource(HGLOBAL data) { return data; }
+LPVOID LockResource(HGLOBAL data) { return data; }
 
 HICON LoadIconW(HMODULE module, LPCWSTR name)
 {

@@ -108,7 +108,7 @@ TEST(MessageOrder, ShowStatesReportOneSizeEach)
         PumpQueue();
         EXPECT_EQ(Take(), c.expected);
     }
-    RECT rect;
+    RECT rect{};
     GetWindowRect(w, &rect);
     EXPECT_EQ(rect.right - rect.left, 400);
 }

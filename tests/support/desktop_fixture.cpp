@@ -108,7 +108,7 @@ bool QuitWaiting(int* exitCode)
 
 RECT RectOf(HWND hwnd)
 {
-    RECT r;
+    RECT r{};
     GetWindowRect(hwnd, &r);
     return r;
 }

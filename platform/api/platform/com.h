@@ -7,7 +7,6 @@
 #include "platform/strings.h"
 #include "platform/types.h"
 
-using ULONG = std::uint32_t;
 using HRESULT = LONG;
 
 constexpr HRESULT S_OK = 0;
@@ -40,6 +39,8 @@ constexpr bool operator==(const GUID& a, const GUID& b)
 
 using IID = GUID;
 using REFIID = const IID&;
+using CLSID = GUID;
+using REFCLSID = const CLSID&;
 
 inline constexpr IID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 inline constexpr IID IID_IDispatch = {0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
@@ -83,8 +84,13 @@ constexpr VARIANT_BOOL VARIANT_FALSE = 0;
 
 struct IDispatch;
 
+struct IRecordInfo;
+
 struct VARIANT {
     VARTYPE vt;
+    WORD wReserved1;
+    WORD wReserved2;
+    WORD wReserved3;
     union {
         LONG lVal;
         VARIANT_BOOL boolVal;
@@ -93,6 +99,10 @@ struct VARIANT {
         HRESULT scode;           // VT_ERROR; DISP_E_PARAMNOTFOUND marks an optional argument left out
         VARIANT* pvarVal;        // VT_BYREF | VT_VARIANT
         VARIANT_BOOL* pboolVal;  // VT_BYREF | VT_BOOL
+        struct {
+            void* pvRecord;
+            IRecordInfo* pRecInfo;
+        } brecVal;  // the widest member, which sets the variant's size
     };
 };
 
@@ -101,10 +111,6 @@ void VariantInit(VARIANT* v);
 // Frees what the variant holds (a BSTR, a reference to an object) and marks it empty.
 // Returns E_INVALIDARG for null.
 HRESULT VariantClear(VARIANT* v);
-// A variant holding a new BSTR copy of text; VariantClear frees it.
-VARIANT BstrVariant(WStringView text);
-// A variant that refers to value, which stays the caller's: VariantClear leaves value alone.
-VARIANT ByRefVariant(VARIANT* value);
 
 struct DISPPARAMS {
     VARIANT* rgvarg;

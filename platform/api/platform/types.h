@@ -1,6 +1,7 @@
 // Basic Windows-style types shared by every platform header.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 using BYTE = std::uint8_t;
@@ -23,6 +24,11 @@ using ATOM = WORD;
 
 // The calling convention of functions the system calls back; the only one on 64-bit Linux.
 #define CALLBACK
+using ULONG = std::uint32_t;
+using ULONG_PTR = std::uintptr_t;
+using SIZE_T = std::size_t;
+using LONGLONG = std::int64_t;
+using ULONGLONG = std::uint64_t;
 
 // A text literal of WCHAR units.
 #define TEXT(quote) u##quote
@@ -36,21 +42,22 @@ using ATOM = WORD;
 #endif
 
 struct POINT {
-    LONG x = 0;
-    LONG y = 0;
+    LONG x;
+    LONG y;
 };
 
 struct SIZE {
-    LONG cx = 0;
-    LONG cy = 0;
+    LONG cx;
+    LONG cy;
 };
 
 struct RECT {
-    LONG left = 0;
-    LONG top = 0;
-    LONG right = 0;
-    LONG bottom = 0;
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
 };
+using LPCRECT = const RECT*;
 
 // Handles are opaque pointers to objects the platform owns.
 struct WindowObject;
@@ -73,6 +80,11 @@ using HMODULE = ModuleObject*;
 struct MenuObject;
 using HMENU = MenuObject*;
 using LPVOID = void*;
+// A block of global memory; a fixed block's handle is its address.
+using HGLOBAL = void*;
+
+struct SECURITY_ATTRIBUTES;
+using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 
 constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }

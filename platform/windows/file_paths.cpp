@@ -1,0 +1,4 @@
+// Paths on Windows.
+#include "platform/ours/file_paths.h"
+
+const WCHAR PATH_SEPARATOR = TEXT('\\');
