@@ -95,9 +95,11 @@ void RunLoopUntil(const std::function<bool()>& done)
     while (!done()) TheDriver().RunLoopOnce(true);
 }
 
-// Quit messages wait for a message loop to take them.
+// Quit messages wait for a message loop to take them. While GetMessageW or PeekMessageW runs the loop, the queue is
+// theirs: claiming it as the loop's work would only keep the loop from its lower-priority events (redraws).
 bool HasQueuedWork()
 {
+    if (g_retrieving) return false;
     return std::any_of(g_queue.begin(), g_queue.end(), [](const MSG& m) { return m.message != WM_QUIT; }) ||
            !g_invalid.empty();
 }
@@ -156,10 +158,15 @@ BOOL GetMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
     return msg->message != WM_QUIT;
 }
 
-// The backend's pending events are handled first, as the system takes in its input before it answers.
+// The backend's pending events are handled first, as the system takes in its input before it answers; it answers
+// that nothing waits only once the backend has nothing pending either. Events go on waiting while a message does,
+// so that the messages TranslateMessage posts stay ahead of later input.
 BOOL PeekMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMessage)
 {
     RunLoopForRetrieval(false);
+    while (!TakeMessage(msg, hwnd, filterMin, filterMax, false)) {
+        if (!RunLoopForRetrieval(false)) return FALSE;
+    }
     return TakeMessage(msg, hwnd, filterMin, filterMax, removeMessage & PM_REMOVE);
 }
 
