@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/afx/wnd.h"
+#include "platform/ours/platform_init.h"
+#include "platform/process.h"
 
 class CWinApp {
 public:
@@ -21,11 +23,5 @@ CWinApp* AfxGetApp();
 // The application's title: the executable's file name without its extension.
 LPCWSTR AfxGetAppName();
 
-// The whole command line: the program path and its arguments separated by spaces.
-LPCWSTR GetCommandLineW();
-
 // Runs the application object: to be called from main.
 int AfxWinMain(int argc, char** argv);
-
-// Prepares the platform without running the application object: the command line and the desktop.
-void AfxPlatformInit(int argc, char** argv);

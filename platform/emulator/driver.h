@@ -3,15 +3,18 @@
 // input, paints, runs the main loop and hosts browser views. Until a backend installs itself the null driver answers.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gdi.h"
 #include "platform/ours/text.h"
 #include "platform/windows.h"
 
 struct DialogTemplate;
+struct IDocHostUIHandler;
 
 enum class ShowState { Hidden, Normal, Maximized, Minimized };
 
@@ -124,7 +127,7 @@ public:
     virtual void NavigateBrowserView(HWND hwnd, const WString& url) = 0;
     virtual void ReloadBrowserView(HWND hwnd) = 0;
     // Child windows with a widget of their own (a browser view): keep the widget at the child's place, size and
-    // visibility, and take it away.
+    // visibility, and take it away. Any other child is none of the backend's business.
     virtual void PlaceChildWidget(HWND child) = 0;
     virtual void DetachChildWidget(HWND child) = 0;
     // Moves the desktop's keyboard focus with the core's, onto a child's own widget or off every widget.
@@ -186,5 +189,42 @@ void DeliverActivated(HWND topLevel);
 // The desktop's stacking order may have changed: owned windows go back above their owners.
 void DeliverStackingChanged();
 void DeliverCloseRequest(HWND topLevel);
+
+// Shift, Ctrl and Alt as the latest key the desktop reported left them: core::kShiftDown and its kin.
+BYTE HeldModifiers();
+// Offers a message to PreTranslateMessage of its window and each ancestor, innermost first; true when one of them
+// took it. Input a widget receives directly (a browser view) passes through here before the widget sees it. The
+// message becomes the one being handled.
+bool PreTranslate(MSG& msg);
+// Runs the main loop until done() holds or a quit message has been taken from the queue: the backend waits for the
+// desktop this way while the windows keep working.
+void RunLoopUntil(const std::function<bool()>& done);
+// Whether a quit message has been taken from the queue, and the code it carried.
+bool QuitReceived();
+int QuitCode();
+
+// What the backend reads of the core's windows beyond the API.
+// The top-level window that holds hwnd.
+HWND TopLevelOf(HWND hwnd);
+// A window's children, bottom of the sibling order first.
+std::vector<HWND> ChildWindows(HWND parent);
+// The top-level windows a window owns, such as its popups.
+std::vector<HWND> OwnedWindows(HWND owner);
+// The state a top-level window is maximised in or, while minimised, will come back maximised in.
+bool IsMaximized(HWND topLevel);
+// The backing surface a window paints into, made to its current size.
+Surface* SurfaceOf(HWND hwnd);
+// What a device context draws on now: its window's surface or its selected bitmap; null for neither.
+Surface* DrawingTarget(HDC hdc);
+
+// The host of a browser control window, as the control's site answers for it.
+// The site's host UI handler, with a reference the caller releases; null when the site has none.
+IDocHostUIHandler* HostUIHandlerOf(HWND browser);
+// Raises BeforeNavigate2 at the control's host; true when the host cancels the navigation.
+bool DeliverBeforeNavigate2(HWND browser, const WString& url, const WString& targetFrame);
+// The page, or the page shown in its place, has loaded.
+void DeliverDocumentComplete(HWND browser, const WString& url);
+// The control's view is gone, and what its site held for it goes too.
+void DeliverBrowserViewGone(HWND browser);
 
 }  // namespace core

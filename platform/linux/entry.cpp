@@ -1,10 +1,11 @@
-// The process entry: the command line, the desktop backend and the application object.
+// The process entry: the command line and the desktop backend, before the class library runs the application object.
 #include <string>
 
-#include "platform/afx/app.h"
 #include "platform/linux/gtk_driver.h"
 #include "platform/linux/utf.h"
+#include "platform/ours/platform_init.h"
 #include "platform/ours/text.h"
+#include "platform/process.h"
 
 namespace {
 WString g_commandLine;
@@ -21,13 +22,4 @@ void AfxPlatformInit(int argc, char** argv)
     }
     g_commandLine = ToUtf16(line);
     InstallGtkDriver(&argc, &argv);
-}
-
-int AfxWinMain(int argc, char** argv)
-{
-    AfxPlatformInit(argc, argv);
-    CWinApp* app = AfxGetApp();
-    if (!app) return 1;
-    app->InitInstance();
-    return app->ExitInstance();
 }

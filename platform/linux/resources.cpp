@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 
-#include "platform/afx/dialog.h"
 #include "platform/linux/icon_object.h"
 #include "platform/linux/owned.h"
 #include "platform/linux/utf.h"

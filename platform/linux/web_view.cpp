@@ -11,11 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/afx/control_site.h"
+#include "platform/browser.h"
 #include "platform/emulator/driver.h"
-#include "platform/emulator/input_state.h"
-#include "platform/emulator/message_queue.h"
-#include "platform/emulator/window_object.h"
 #include "platform/linux/child_widgets.h"
 #include "platform/linux/desktop_events.h"
 #include "platform/linux/download_refusal.h"
@@ -28,6 +25,7 @@
 #include "platform/linux/tab_wrap.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/web_extension/messages.h"
+#include "platform/linux/window_table.h"
 #include "platform/ours/text.h"
 
 namespace {
@@ -76,14 +74,7 @@ constexpr char kNoScrollBars[] =
 // A reference to a site's host UI handler, released when done.
 class Handler {
 public:
-    explicit Handler(HWND hwnd)
-    {
-        void* object = nullptr;
-        COleControlSite* site = core::ControlSiteOf(hwnd);
-        if (site && SUCCEEDED(site->QueryInterface(IID_IDocHostUIHandler, &object))) {
-            handler_ = static_cast<IDocHostUIHandler*>(object);
-        }
-    }
+    explicit Handler(HWND hwnd) : handler_(core::HostUIHandlerOf(hwnd)) {}
     ~Handler()
     {
         if (handler_) handler_->Release();
@@ -100,8 +91,8 @@ private:
 
 WebKitWebView* ViewOf(HWND hwnd)
 {
-    WindowObject* w = core::Lookup(hwnd);
-    return w && w->childWidget ? WEBKIT_WEB_VIEW(w->childWidget) : nullptr;
+    GtkWidget* view = ChildWidgetOf(hwnd);
+    return view ? WEBKIT_WEB_VIEW(view) : nullptr;
 }
 
 gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, ViewState* state)
@@ -117,7 +108,7 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
     const char* frame = webkit_navigation_action_get_frame_name(action);
     // Held while the host decides: its handler may destroy the view, and the view's decision with it.
     const GObjectPtr<WebKitPolicyDecision> held(WEBKIT_POLICY_DECISION(g_object_ref(decision)));
-    const bool cancel = core::RaiseBeforeNavigate2(state->hwnd, ToUtf16(address), ToUtf16(frame ? frame : ""));
+    const bool cancel = core::DeliverBeforeNavigate2(state->hwnd, ToUtf16(address), ToUtf16(frame ? frame : ""));
     if (cancel) {
         webkit_policy_decision_ignore(decision);
     } else {
@@ -192,7 +183,7 @@ gboolean OnButton(GtkWidget* view, GdkEventButton* event, ViewState* state)
     msg.pt = {static_cast<LONG>(event->x_root), static_cast<LONG>(event->y_root)};
     msg.keyState = core::HeldModifiers();
     const HWND hwnd = state->hwnd;
-    const bool taken = core::PreTranslate(msg) || !core::Lookup(hwnd);
+    const bool taken = core::PreTranslate(msg) || !IsWindow(hwnd);
     const guint delivered = ButtonOf(msg.message);
     if (press) {
         state->pressedButton = event->button;
@@ -224,7 +215,7 @@ gboolean OnKey(GtkWidget* view, GdkEventKey* event, ViewState* state)
     MSG msg = core::KeyMessage(state->hwnd, key);
     msg.pt = core::TheDriver().PointerPosition();
     const HWND hwnd = state->hwnd;
-    if (core::PreTranslate(msg) || !core::Lookup(hwnd)) return TRUE;
+    if (core::PreTranslate(msg) || !IsWindow(hwnd)) return TRUE;
     Handler handler(hwnd);
     if (handler && handler->TranslateAccelerator(&msg, nullptr, 0) == S_OK) return TRUE;
     if (!IsReloadKey(key)) return FALSE;
@@ -237,14 +228,14 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, ViewState* state)
 {
     if (event != WEBKIT_LOAD_FINISHED) return;
     const char* uri = webkit_web_view_get_uri(view);
-    core::RaiseDocumentComplete(state->hwnd, ToUtf16(uri ? uri : ""));
+    core::DeliverDocumentComplete(state->hwnd, ToUtf16(uri ? uri : ""));
 }
 
 // The view's documents go with it, and so do the references the host handed out for them.
 void OnDestroy(GtkWidget*, ViewState* state)
 {
     state->channels.clear();
-    core::ForgetControl(state->hwnd);
+    core::DeliverBrowserViewGone(state->hwnd);
 }
 
 template <typename Callback>

@@ -11,8 +11,7 @@
 
 #include "app/rovid_uzav_evorad_app.h"
 #include "platform/afx/app.h"
-#include "platform/emulator/driver.h"
-#include "platform/emulator/message_queue.h"
+#include "platform/linux/test_desktop.h"
 #include "platform/windows.h"
 
 namespace {
@@ -74,21 +73,21 @@ std::vector<int> WebKitHelpers(const std::string& prefix)
 
 void PressEnterEscapeAndClose(HWND window)
 {
-    core::DeliverKey(window, WM_KEYDOWN, VK_RETURN);
-    core::DeliverKey(window, WM_KEYDOWN, VK_ESCAPE);
-    core::DeliverCloseRequest(window);
+    test_desktop::DeliverKey(window, WM_KEYDOWN, VK_RETURN);
+    test_desktop::DeliverKey(window, WM_KEYDOWN, VK_ESCAPE);
+    test_desktop::DeliverCloseRequest(window);
     PumpIdle();
 }
 
 bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    core::PumpPending();
+    test_desktop::PumpPending();
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         g_main_context_iteration(nullptr, FALSE);
         g_usleep(1000);
-        core::PumpPending();
+        test_desktop::PumpPending();
     }
     return true;
 }
@@ -96,7 +95,7 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 void PumpIdle()
 {
     gdk_display_sync(gdk_display_get_default());
-    core::PumpPending();
+    test_desktop::PumpPending();
 }
 
 RECT RectOf(HWND hwnd)

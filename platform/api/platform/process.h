@@ -1,4 +1,4 @@
-// The running process: its executable's path.
+// The running process: its executable's path and its command line.
 #pragma once
 
 #include "platform/types.h"
@@ -9,3 +9,5 @@ constexpr DWORD MAX_PATH = 260;
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
 // The file name part of a path: what follows its last separator.
 LPCWSTR PathFindFileNameW(LPCWSTR path);
+// The whole command line: the program path and its arguments separated by spaces.
+LPCWSTR GetCommandLineW();
