@@ -3,6 +3,7 @@
 // object as window.external.
 #pragma once
 
+#include "platform/afx/control_site.h"
 #include "platform/browser.h"
 
 class CCustomControlSite : public COleControlSite {

@@ -1,5 +1,7 @@
 #include "browser/web_explorer.h"
 
+#include "platform/afx/control_site.h"
+
 namespace {
 
 // An optional argument: the caller's variant by reference, or the mark of an argument left out.

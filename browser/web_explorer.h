@@ -1,6 +1,7 @@
 // The wrapper window through which the client drives a hosted web browser control.
 #pragma once
 
+#include "platform/afx/wnd.h"
 #include "platform/browser.h"
 
 class CWebExplorer : public CWnd {

@@ -17,6 +17,7 @@ ON_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDblClk)
 ON_MESSAGE(WM_MOUSEMOVE, OnMouseMove)
 ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
 ON_MESSAGE(WM_HOTKEY, OnHotKey)
+ON_WM_DESTROY()
 ON_COMMAND(3001, OnRefresh)
 ON_COMMAND(3002, OnPay)
 ON_COMMAND(3003, OnSite)
@@ -170,7 +171,8 @@ BOOL CGameDialog::PreTranslateMessage(MSG* msg)
     return CDialogEx::PreTranslateMessage(msg);
 }
 
-BOOL CGameDialog::DestroyWindow()
+// Whoever destroys the window, its buttons and its boss key go with it.
+void CGameDialog::OnDestroy()
 {
     for (CImageButton** button : {&m_pBtnRefresh, &m_pBtnPay, &m_pBtnSite, &m_pBtnMin, &m_pBtnMax, &m_pBtnClose,
                                   &m_pLogo, &m_pBtnHide, &m_pBtnBossKey, &m_pBtnClearCache}) {
@@ -180,5 +182,5 @@ BOOL CGameDialog::DestroyWindow()
     UnregisterBossKey();
     // The launcher's tray icon must never reach a game window that is gone.
     if (m_ppRecord && *m_ppRecord == this) *m_ppRecord = nullptr;
-    return CDialogEx::DestroyWindow();
+    CDialogEx::OnDestroy();
 }

@@ -24,7 +24,6 @@ public:
     void ToggleShown() override;
     void KeepIn(IGameWindow*& record) override { m_ppRecord = &record; }
 
-    BOOL DestroyWindow() override;
     BOOL PreTranslateMessage(MSG* msg) override;
     // Places the browser and the buttons for a client area of W x H pixels.
     void LayoutControls(int width, int height);
@@ -65,6 +64,7 @@ private:
     void OnBossKey();
     void OnClearCache();
     LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
+    void OnDestroy();
 
     // The resize zone (0 none, 1 to 8 edges and corners) under a point in client coordinates.
     int ResizeZoneAt(int x, int y) const;

@@ -32,6 +32,7 @@ struct ButtonLayout {
 
 BEGIN_MESSAGE_MAP(CRovidUzavEvoradDlg, CDialogEx)
 ON_MESSAGE(WM_PAINT, OnPaint)
+ON_WM_DESTROY()
 ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
 ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd)
 ON_MESSAGE(WM_MOVE, OnMove)
@@ -254,7 +255,8 @@ void CRovidUzavEvoradDlg::OnClose()
     if (MessageBox(TEXT("你确定要退出微端？"), TEXT("登录器"), MB_YESNO) == IDYES) PostMessage(WM_QUIT, 0, 0);
 }
 
-BOOL CRovidUzavEvoradDlg::DestroyWindow()
+// Whoever destroys the window, its buttons, its frame picture and its tray icon go with it.
+void CRovidUzavEvoradDlg::OnDestroy()
 {
     for (CLayeredButton* button : m_buttons) {
         button->m_pListener = nullptr;
@@ -267,5 +269,5 @@ BOOL CRovidUzavEvoradDlg::DestroyWindow()
         Gdiplus::GdiplusShutdown(g_gdiplusToken);
     }
     Shell_NotifyIconW(NIM_DELETE, &m_nid);
-    return CDialogEx::DestroyWindow();
+    CDialogEx::OnDestroy();
 }

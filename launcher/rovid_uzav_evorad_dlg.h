@@ -19,7 +19,6 @@ public:
     CRovidUzavEvoradDlg();
     ~CRovidUzavEvoradDlg() override;
 
-    BOOL DestroyWindow() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnRenderRequest(CLayeredButton* button) override;
     IGameWindow* NewGameWindow() override;
@@ -36,6 +35,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void OnDestroy();
     void OnOK() override {}
     void OnCancel() override {}
 

@@ -5,9 +5,10 @@ The client's folders depend one way only: app, then launcher, game and browser i
 res, then the platform. Each may include its own headers and those of the folders after it; the three lowest
 folders include only the platform, and the platform includes nothing of the client. Inside the platform, the emulator
 and the class library reach its backend only through its driver table: it includes nothing of platform/linux and no header of the
-desktop's libraries. The backend, in turn, includes of the emulator only its seam (platform/emulator/driver.h) and
-nothing of the class library; and nothing but the emulator, its backend and the emulator's own tests (tests/core, and
-the fuzz target of its registry file parser) includes the emulator's headers.
+desktop's libraries. The class library includes only the API's headers, and the emulator nothing of the class library.
+The backend, in turn, includes of the emulator only its seam (platform/emulator/driver.h) and nothing of the class
+library; and nothing but the emulator, its backend and the emulator's own tests (tests/core, and the fuzz target of
+its registry file parser) includes the emulator's headers.
 """
 import pathlib
 import re
@@ -43,6 +44,19 @@ def wrong_includes(root):
                     yield relative, header, "against the direction of the folders"
 
 
+def class_library_and_emulator_apart(root):
+    """The class library runs over the API alone; the emulator knows nothing of the class library."""
+    rules = (("platform/afx", ("platform/emulator/", "platform/linux/"), "past the API"),
+             ("platform/emulator", ("platform/afx/",), "into the class library"))
+    for folder, forbidden, why in rules:
+        for path in sorted((root / folder).rglob("*")):
+            if path.suffix not in {".h", ".cpp"}:
+                continue
+            for header in INCLUDE.findall(path.read_text(encoding="utf-8")):
+                if header.startswith(forbidden):
+                    yield path.relative_to(root).as_posix(), header, why
+
+
 def core_includes_of_the_backend(root):
     for path in sorted(list((root / "platform/emulator").rglob("*")) + list((root / "platform/afx").rglob("*"))):
         if path.suffix not in {".h", ".cpp"}:
@@ -60,15 +74,6 @@ def core_includes_of_the_backend(root):
 EMULATOR = "platform/emulator/"
 SEAM = "platform/emulator/driver.h"
 MAY_INCLUDE_EMULATOR = ("platform/emulator/", "platform/linux/", "tests/core/", "tests/fuzz/")
-# The class library still reaches into the emulator in these files, until it stands on the API alone. Take a file
-# off the list once it does; no file may join it.
-CLASS_LIBRARY_NOT_YET_ON_THE_API = {
-    "platform/afx/app.cpp",
-    "platform/afx/browser_host.cpp",
-    "platform/afx/control_site.cpp",
-    "platform/afx/dialog.cpp",
-    "platform/afx/wnd.cpp",
-}
 
 
 def sources(root):
@@ -91,7 +96,7 @@ def backend_includes_past_the_seam(root):
 
 def others_including_the_emulator(root):
     for path, relative in sources(root):
-        if relative.startswith(MAY_INCLUDE_EMULATOR) or relative in CLASS_LIBRARY_NOT_YET_ON_THE_API:
+        if relative.startswith(MAY_INCLUDE_EMULATOR):
             continue
         for header in INCLUDE.findall(path.read_text(encoding="utf-8")):
             if header.startswith(EMULATOR):
@@ -101,7 +106,8 @@ def others_including_the_emulator(root):
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     wrong = (list(wrong_includes(root)) + list(core_includes_of_the_backend(root)) +
-             list(backend_includes_past_the_seam(root)) + list(others_including_the_emulator(root)))
+             list(class_library_and_emulator_apart(root)) + list(backend_includes_past_the_seam(root)) +
+             list(others_including_the_emulator(root)))
     for source, header, why in wrong:
         print(f"{source}: includes {header}, {why}")
     return 1 if wrong else 0

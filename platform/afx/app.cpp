@@ -1,11 +1,9 @@
 #include "platform/afx/app.h"
 
-#include <string>
-
-#include "platform/emulator/driver.h"
-#include "platform/emulator/message_queue.h"
+#include "platform/afx/message_pump.h"
 #include "platform/ours/text.h"
 #include "platform/process.h"
+#include "platform/shell.h"
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -19,17 +17,34 @@ CWinApp::~CWinApp()
 
 BOOL CWinApp::InitInstance() { return TRUE; }
 
-// The exit code is what the quit message carried.
-int CWinApp::ExitInstance() { return core::QuitCode(); }
+int CWinApp::Run()
+{
+    while (AfxPumpMessage()) {
+    }
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance() { return AfxQuitCode(); }
 
 CWinApp* AfxGetApp() { return g_app; }
 
 LPCWSTR AfxGetAppName()
 {
     static const WString title = [] {
-        WString name = PathFindFileNameW(core::TheDriver().ExecutablePath().c_str());
+        WCHAR path[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, path, MAX_PATH);
+        WString name = PathFindFileNameW(path);
         const size_t dot = name.rfind(TEXT('.'));
         return dot == WString::npos || dot == 0 ? name : name.substr(0, dot);
     }();
     return title.c_str();
+}
+
+int AfxWinMain(int argc, char** argv)
+{
+    AfxPlatformInit(argc, argv);
+    CWinApp* app = AfxGetApp();
+    if (!app) return 1;
+    if (!app->InitInstance()) return app->ExitInstance();
+    return app->Run();
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/afx/wnd.h"
-#include "platform/ours/platform_init.h"
+#include "platform/ours/startup.h"
 #include "platform/process.h"
 
 class CWinApp {
@@ -12,7 +12,9 @@ public:
 
     // Returns FALSE to end the process without a message loop of the library's own.
     virtual BOOL InitInstance();
-    // The process exit code.
+    // The application's message loop, until a quit message arrives.
+    virtual int Run();
+    // The process exit code: by default, the code the last quit message carried.
     virtual int ExitInstance();
 
     CWnd* m_pMainWnd = nullptr;

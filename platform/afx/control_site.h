@@ -1,20 +1,120 @@
-// The sites of hosted controls: what a browser control's view asks of the core.
+// The class library's hosting of controls: control containers and sites, the site manager, the browser control
+// made from a dialog template, and the event sink map entries of its BeforeNavigate2 and DocumentComplete events.
 #pragma once
 
-#include <string>
-
+#include "platform/afx/dialog.h"
+#include "platform/afx/wnd.h"
 #include "platform/browser.h"
-#include "platform/ours/text.h"
+#include "platform/com.h"
 
-namespace core {
+// The controls of one window: every site of that window's hosted controls belongs to it.
+class COleControlContainer {
+public:
+    explicit COleControlContainer(HWND window) : m_hWnd(window) {}
 
-// The site of a control window, or null.
-COleControlSite* ControlSiteOf(HWND hwnd);
-// Raises BeforeNavigate2 at the dialog that holds the control; true when the navigation is cancelled.
-bool RaiseBeforeNavigate2(HWND hwnd, const WString& url, const WString& targetFrame);
-// Raises DocumentComplete at the dialog that holds the control: the page, or the page shown in its place, has loaded.
-void RaiseDocumentComplete(HWND hwnd, const WString& url);
-// The control window's view is gone; its site goes with it.
-void ForgetControl(HWND hwnd);
+    HWND m_hWnd;
+};
 
-}  // namespace core
+// One hosted control: the class library's site, which answers the control's questions through its interfaces.
+class COleControlSite {
+public:
+    explicit COleControlSite(COleControlContainer* container);
+    virtual ~COleControlSite();
+    COleControlSite(const COleControlSite&) = delete;
+    COleControlSite& operator=(const COleControlSite&) = delete;
+
+    // The site's interface map; the base answers no interface of its own.
+    virtual HRESULT QueryInterface(REFIID iid, void** object);
+    // Calls one automation member of the control.
+    void InvokeHelper(DISPID dispid, WORD flags, DISPPARAMS* params);
+
+    HWND m_hWnd = nullptr;
+    COleControlContainer* m_pCtrlCont;
+    IDispatch* m_pObject = nullptr;  // the control's automation object
+
+    // What the control holds of its site: the client site it asks for the host's interfaces, and the sink its
+    // events go to, which hands them to the dialog's event sink map. Both live as long as the site.
+    class XOleClientSite : public IUnknown {
+    public:
+        explicit XOleClientSite(COleControlSite& site) : m_site(site) {}
+        HRESULT QueryInterface(REFIID iid, void** object) override { return m_site.QueryInterface(iid, object); }
+        ULONG AddRef() override { return ++m_site.m_dwRef; }
+        ULONG Release() override { return --m_site.m_dwRef; }
+
+    private:
+        COleControlSite& m_site;
+    } m_xOleClientSite{*this};
+
+    class XEventSink : public IDispatch {
+    public:
+        explicit XEventSink(COleControlSite& site) : m_site(site) {}
+        HRESULT QueryInterface(REFIID iid, void** object) override;
+        ULONG AddRef() override { return ++m_site.m_dwRef; }
+        ULONG Release() override { return --m_site.m_dwRef; }
+        HRESULT GetTypeInfoCount(UINT* count) override;
+        HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+        HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return DISP_E_UNKNOWNNAME; }
+        HRESULT Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
+                       EXCEPINFO* exception, UINT* argError) override;
+
+    private:
+        COleControlSite& m_site;
+    } m_xEventSink{*this};
+
+    // References the control holds; the container deletes the site with its window, when the control has let go.
+    ULONG m_dwRef = 0;
+};
+
+// Makes the site of every control the class library creates.
+class COccManager {
+public:
+    virtual ~COccManager() = default;
+    virtual COleControlSite* CreateSite(COleControlContainer* container);
+};
+
+// Installs the manager for every control created from then on.
+void AfxEnableControlContainer(COccManager* manager);
+// The manager installed now; null when there is none.
+COccManager* AfxGetOccManager();
+// Creates a control from a dialog template item whose class is a control's class id; null when unknown.
+HWND AfxCreateControl(HWND dialog, const DialogItemTemplate& item);
+
+// The site of a window that hosts a control; null for any other window.
+COleControlSite* AfxGetControlSite(HWND hwnd);
+// The window is gone: the sites of the controls it held go with it.
+void AfxDestroyControlContainer(HWND window);
+
+// The arguments of BeforeNavigate2, as the event carries them.
+struct BeforeNavigate2Args {
+    IDispatch* browser;
+    VARIANT* url;
+    VARIANT* flags;
+    VARIANT* targetFrameName;
+    VARIANT* postData;
+    VARIANT* headers;
+    VARIANT_BOOL* cancel;
+};
+BeforeNavigate2Args UnpackBeforeNavigate2(DISPPARAMS* params);
+
+// An event sink map entry for BeforeNavigate2 of control id, handled by
+// void fn(IDispatch*, VARIANT* url, VARIANT* flags, VARIANT* target, VARIANT* postData, VARIANT* headers,
+//         VARIANT_BOOL* cancel).
+#define ON_EVENT_BEFORENAVIGATE2(id, fn)                                                                               \
+    {id, DISPID_BEFORENAVIGATE2, [](CWnd& w, DISPPARAMS* p) {                                                          \
+         const BeforeNavigate2Args a = UnpackBeforeNavigate2(p);                                                       \
+         static_cast<ThisClass&>(w).fn(a.browser, a.url, a.flags, a.targetFrameName, a.postData, a.headers, a.cancel); \
+     }},
+
+// The arguments of DocumentComplete: the browser and the address of the document that has loaded.
+struct DocumentCompleteArgs {
+    IDispatch* browser;
+    VARIANT* url;
+};
+DocumentCompleteArgs UnpackDocumentComplete(DISPPARAMS* params);
+
+// An event sink map entry for DocumentComplete of control id, handled by void fn(IDispatch*, VARIANT* url).
+#define ON_EVENT_DOCUMENTCOMPLETE(id, fn)                          \
+    {id, DISPID_DOCUMENTCOMPLETE, [](CWnd& w, DISPPARAMS* p) {     \
+         const DocumentCompleteArgs a = UnpackDocumentComplete(p); \
+         static_cast<ThisClass&>(w).fn(a.browser, a.url);          \
+     }},

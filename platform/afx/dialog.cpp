@@ -1,10 +1,9 @@
 #include "platform/afx/dialog.h"
 
-#include "platform/browser.h"
+#include <cstdint>
+
 #include "platform/afx/control_site.h"
-#include "platform/emulator/driver.h"
-#include "platform/emulator/message_queue.h"
-#include "platform/emulator/window_object.h"
+#include "platform/afx/message_pump.h"
 #include "platform/resources.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -29,28 +28,38 @@ RECT CentredPlace(HWND over, int width, int height)
     return {left, top, left + width, top + height};
 }
 
-HWND FirstTabStop(HWND dialog)
+HWND TopLevelOf(HWND hwnd)
 {
-    for (HWND child : core::Lookup(dialog)->children) {
-        const WindowObject* c = core::Lookup(child);
-        if ((c->style & WS_TABSTOP) && c->IsVisible() && c->IsEnabled()) return child;
+    while (IsWindow(hwnd) && (GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD)) hwnd = GetParent(hwnd);
+    return IsWindow(hwnd) ? hwnd : nullptr;
+}
+
+const DialogTemplate* FindDialogTemplate(UINT id)
+{
+    for (int i = 0; i < g_dialogTemplateCount; ++i) {
+        if (g_dialogTemplates[i].id == id) return &g_dialogTemplates[i];
     }
     return nullptr;
+}
+
+bool IsKeyOrMouse(UINT message)
+{
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
 }
 
 }  // namespace
 
 BOOL CDialog::CreateFromTemplate(HWND owner, bool modal)
 {
-    const DialogTemplate* tmpl = core::TheDriver().FindDialogTemplate(m_templateId);
+    const DialogTemplate* tmpl = FindDialogTemplate(m_templateId);
     if (!tmpl) return FALSE;
-    const RECT place = CentredPlace(modal ? core::TopLevelOf(owner) : nullptr, DialogUnitsToPixelsX(tmpl->cx),
+    const RECT place = CentredPlace(modal ? TopLevelOf(owner) : nullptr, DialogUnitsToPixelsX(tmpl->cx),
                                     DialogUnitsToPixelsY(tmpl->cy));
     HWND hwnd =
         ::CreateWindowExW(tmpl->exStyle, WC_DIALOG, tmpl->caption, tmpl->style & ~WS_VISIBLE, place.left, place.top,
                           place.right - place.left, place.bottom - place.top, owner, nullptr, nullptr, nullptr);
     if (!hwnd) return FALSE;
-    Attach(hwnd);
+    SubclassWindow(hwnd);
     for (int i = 0; i < tmpl->itemCount; ++i) {
         const DialogItemTemplate& item = tmpl->items[i];
         // A class id in braces names a hosted control.
@@ -65,23 +74,28 @@ BOOL CDialog::CreateFromTemplate(HWND owner, bool modal)
     }
     // TRUE from the initialisation asks for the focus on the first control that takes it.
     if (SendMessage(WM_INITDIALOG, 0, 0) && m_hWnd) {
-        if (HWND first = FirstTabStop(m_hWnd)) ::SetFocus(first);
+        if (HWND first = ::GetNextDlgTabItem(m_hWnd, nullptr, FALSE)) ::SetFocus(first);
     }
     if (m_hWnd && (tmpl->style & WS_VISIBLE)) ShowWindow(SW_SHOW);
     return m_hWnd != nullptr;
 }
 
 // The owner takes no input while the dialog runs, as on Windows; it gets it back before the dialog goes, so that
-// the desktop hands the activation back to it.
+// the desktop hands the activation back to it. A quit message ends the run and is posted again for the loop
+// around it.
 INT_PTR CDialog::DoModal()
 {
     m_modalEnded = false;
-    HWND owner = core::TopLevelOf(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
+    HWND owner = TopLevelOf(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
     if (!CreateFromTemplate(owner, true)) return -1;
     const bool ownerWasEnabled = owner && !::EnableWindow(owner, FALSE);
-    if (owner) core::TheDriver().SetModal(m_hWnd, true);
     if (!(GetStyle() & WS_VISIBLE)) ShowWindow(SW_SHOW);
-    core::RunLoopUntil([this] { return m_modalEnded; });
+    while (!m_modalEnded && m_hWnd) {
+        if (!AfxPumpMessage()) {
+            PostQuitMessage(AfxQuitCode());
+            break;
+        }
+    }
     if (ownerWasEnabled) ::EnableWindow(owner, TRUE);
     DestroyWindow();
     return m_modalEnded ? m_modalResult : -1;
@@ -107,21 +121,9 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
-// Tab and Shift+Tab move the focus along the tab stops; Enter and Escape become the dialog's OK and Cancel
-// commands, as dialog navigation does on Windows.
-BOOL CDialog::PreTranslateMessage(MSG* msg)
-{
-    const WPARAM key = msg->wParam;
-    if (msg->message != WM_KEYDOWN || (key != VK_RETURN && key != VK_ESCAPE && key != VK_TAB)) return FALSE;
-    // A hosted control wants every key itself: Enter in a page submits its form.
-    if (core::ControlSiteOf(msg->hwnd)) return FALSE;
-    if (key == VK_TAB) {
-        ::SetFocus(::GetNextDlgTabItem(m_hWnd, ::GetFocus(), GetKeyState(VK_SHIFT) < 0));
-        return TRUE;
-    }
-    SendMessage(WM_COMMAND, MAKEWPARAM(msg->wParam == VK_RETURN ? IDOK : IDCANCEL, BN_CLICKED), 0);
-    return TRUE;
-}
+// Keyboard and mouse input goes through the dialog manager: Tab and Shift+Tab move the focus along the tab
+// stops, Enter and Escape become the dialog's commands, unless the control with the focus keeps the key.
+BOOL CDialog::PreTranslateMessage(MSG* msg) { return IsKeyOrMouse(msg->message) && ::IsDialogMessageW(m_hWnd, msg); }
 
 BOOL CDialog::OnInitDialog()
 {
@@ -150,7 +152,7 @@ BOOL CDialog::OnControlEvent(UINT controlId, DISPID dispid, DISPPARAMS* params)
 
 void DDX_Control(CWnd& dialog, int id, CWnd& control)
 {
-    if (!control.m_hWnd) control.Attach(GetDlgItem(dialog.m_hWnd, id));
+    if (!control.m_hWnd) control.SubclassWindow(GetDlgItem(dialog.m_hWnd, id));
 }
 void CDialog::OnOK() { EndDialog(IDOK); }
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }

@@ -3,7 +3,26 @@
 
 #include "platform/com.h"
 #include "platform/afx/wnd.h"
-#include "platform/ours/dialog_template.h"
+
+// One control of a dialog template; position and size in dialog units.
+struct DialogItemTemplate {
+    LPCWSTR className;  // "Button", "Static", or a control's class id in braces
+    LPCWSTR text;
+    DWORD style;
+    short x, y, cx, cy;
+    UINT id;
+};
+
+// A dialog template as the executable's resource data holds it.
+struct DialogTemplate {
+    UINT id;
+    DWORD style;
+    DWORD exStyle;
+    short cx, cy;  // dialog units
+    const DialogItemTemplate* items;
+    int itemCount;
+    LPCWSTR caption = TEXT("");  // the title bar's text, for dialogs that have one
+};
 
 // Dialog units to pixels for the 8-point dialog font: no DPI scaling.
 constexpr int DialogUnitsToPixelsX(int units) { return units * 3 / 2; }

@@ -1,7 +1,10 @@
 #include "platform/afx/wnd.h"
 
-#include "platform/afx/app.h"
-#include "platform/emulator/window_object.h"
+#include <cstdint>
+#include <utility>
+
+#include "platform/afx/control_site.h"
+#include "platform/afx/handle_map.h"
 
 namespace {
 
@@ -12,6 +15,24 @@ struct CurrentMessage {
     LPARAM lParam;
 };
 thread_local CurrentMessage g_current{};
+// The object whose window CreateEx is making: it takes the window at its first message.
+thread_local CWnd* g_creating = nullptr;
+
+// The library's own window class, for windows created without a class name.
+constexpr WCHAR kLibraryClass[] = TEXT("AfxWnd");
+
+LPCWSTR LibraryClass()
+{
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = AfxWndProc;
+        windowClass.lpszClassName = kLibraryClass;
+        WNDCLASSEXW existing{};
+        return GetClassInfoExW(nullptr, kLibraryClass, &existing) || RegisterClassExW(&windowClass) != 0;
+    }();
+    return registered ? kLibraryClass : nullptr;
+}
 
 bool Matches(const MessageMapEntry& entry, UINT message, WPARAM wParam)
 {
@@ -28,9 +49,36 @@ bool IsCtlColor(UINT message)
 
 }  // namespace
 
+LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* wnd = AfxLookupHandle(hwnd);
+    if (!wnd && g_creating) {
+        wnd = std::exchange(g_creating, nullptr);
+        wnd->m_hWnd = hwnd;
+        wnd->m_pfnSuper = ::DefWindowProcW;
+        AfxMapHandle(hwnd, wnd);
+    }
+    if (!wnd) return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    const CurrentMessage saved = std::exchange(g_current, {message, wParam, lParam});
+    const LRESULT result = wnd->WindowProc(message, wParam, lParam);
+    g_current = saved;
+    if (message == WM_NCDESTROY) wnd->OnWindowGone();
+    return result;
+}
+
 CWnd::~CWnd()
 {
-    if (core::Lookup(m_hWnd)) ::DestroyWindow(m_hWnd);
+    if (m_hWnd && IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);
+    if (m_hWnd) AfxUnmapHandle(m_hWnd);
+}
+
+void CWnd::OnWindowGone()
+{
+    AfxDestroyControlContainer(m_hWnd);
+    AfxUnmapHandle(m_hWnd);
+    m_hWnd = nullptr;
+    m_pfnSuper = nullptr;
+    PostNcDestroy();
 }
 
 const MessageMap* CWnd::GetThisMessageMap()
@@ -42,42 +90,51 @@ const MessageMap* CWnd::GetThisMessageMap()
 
 const MessageMap* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
 
-CWnd* CWnd::FromHandle(HWND hwnd)
-{
-    WindowObject* w = core::Lookup(hwnd);
-    return w ? w->wnd : nullptr;
-}
+CWnd* CWnd::FromHandle(HWND hwnd) { return AfxLookupHandle(hwnd); }
 
 BOOL CWnd::Attach(HWND hwnd)
 {
-    WindowObject* w = core::Lookup(hwnd);
-    if (!w || w->wnd) return FALSE;
-    w->wnd = this;
+    if (!IsWindow(hwnd) || m_hWnd || AfxLookupHandle(hwnd)) return FALSE;
     m_hWnd = hwnd;
+    AfxMapHandle(hwnd, this);
     return TRUE;
 }
 
 HWND CWnd::Detach()
 {
-    HWND hwnd = m_hWnd;
-    if (WindowObject* w = core::Lookup(hwnd)) w->wnd = nullptr;
-    m_hWnd = nullptr;
+    HWND hwnd = std::exchange(m_hWnd, nullptr);
+    if (!hwnd) return nullptr;
+    if (m_pfnSuper && IsWindow(hwnd)) SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    m_pfnSuper = nullptr;
+    AfxUnmapHandle(hwnd);
     return hwnd;
+}
+
+BOOL CWnd::SubclassWindow(HWND hwnd)
+{
+    if (!Attach(hwnd)) return FALSE;
+    m_pfnSuper =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
+    return TRUE;
 }
 
 BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent,
                     UINT id)
 {
-    HWND hwnd = ::CreateWindowExW(exStyle, className, text, style & ~WS_VISIBLE, rect.left, rect.top,
-                                  rect.right - rect.left, rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr,
-                                  reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
+    const bool ownClass = !className || !className[0];
+    if (ownClass) g_creating = this;
+    HWND hwnd =
+        ::CreateWindowExW(exStyle, ownClass ? LibraryClass() : className, text, style & ~WS_VISIBLE, rect.left,
+                          rect.top, rect.right - rect.left, rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr,
+                          reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
+    if (g_creating == this) g_creating = nullptr;
     if (!hwnd) return FALSE;
-    Attach(hwnd);
+    if (!ownClass) SubclassWindow(hwnd);
     if (style & WS_VISIBLE) ::ShowWindow(hwnd, SW_SHOW);
     return TRUE;
 }
 
-BOOL CWnd::DestroyWindow() { return ::DestroyWindow(m_hWnd); }
+BOOL CWnd::DestroyWindow() { return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE; }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -102,8 +159,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     for (const MessageMap* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr) {
         for (const MessageMapEntry* entry = map->entries; entry->handler; ++entry) {
             if (!Matches(*entry, message, wParam)) continue;
-            const CurrentMessage saved = g_current;
-            g_current = {message, wParam, lParam};
+            const CurrentMessage saved = std::exchange(g_current, {message, wParam, lParam});
             *result = entry->handler(*this, wParam, lParam);
             g_current = saved;
             return TRUE;
@@ -116,7 +172,7 @@ BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
+    return CallWindowProcW(m_pfnSuper ? m_pfnSuper : ::DefWindowProcW, m_hWnd, message, wParam, lParam);
 }
 
 LRESULT CWnd::Default() { return DefWindowProc(g_current.message, g_current.wParam, g_current.lParam); }
@@ -128,9 +184,4 @@ void CWnd::ScreenToClient(RECT* rect) const
     ::ScreenToClient(m_hWnd, &topLeft);
     ::ScreenToClient(m_hWnd, &bottomRight);
     *rect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-}
-
-int CWnd::MessageBox(LPCWSTR text, LPCWSTR caption, UINT type)
-{
-    return ::MessageBoxW(m_hWnd, text, caption ? caption : AfxGetAppName(), type);
 }

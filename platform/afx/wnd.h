@@ -54,6 +54,13 @@ protected:                                        \
          return 0;                                                \
      }},
 
+// The window's WM_DESTROY goes to void OnDestroy(), which ends with the base class's OnDestroy.
+#define ON_WM_DESTROY()                                         \
+    {WM_DESTROY, 0, 0, [](CWnd& w, WPARAM, LPARAM) -> LRESULT { \
+         static_cast<ThisClass&>(w).OnDestroy();                \
+         return 0;                                              \
+     }},
+
 class CWnd {
 public:
     CWnd() = default;
@@ -63,11 +70,18 @@ public:
 
     HWND m_hWnd = nullptr;
 
+    // The object the library keeps for a window; null for a window it does not know.
     static CWnd* FromHandle(HWND hwnd);
     HWND GetSafeHwnd() const { return m_hWnd; }
+    // Wraps a window without taking its messages.
     BOOL Attach(HWND hwnd);
+    // Lets the window go: its messages go back to the procedure it had before, if the object had taken them.
     HWND Detach();
+    // Wraps a window and takes its messages; default processing goes to the procedure it had.
+    BOOL SubclassWindow(HWND hwnd);
 
+    // With no class name the window is of the library's own class, and the object hears every message from the
+    // first on; a window of a predefined class is subclassed once it exists.
     BOOL CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     virtual BOOL DestroyWindow();
 
@@ -110,6 +124,21 @@ public:
 
 protected:
     virtual const MessageMap* GetMessageMap() const;
+    // The window is being destroyed, whoever destroys it, while it and its children still exist.
+    void OnDestroy() { Default(); }
+    // The window's last message has been handled and the object no longer wraps it; whoever created the object on
+    // the heap for the window's lifetime may delete it here.
+    virtual void PostNcDestroy() {}
     // Looks the message up in the message maps; false when no entry handles it.
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+private:
+    friend LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // The window is gone: the object lets go of it.
+    void OnWindowGone();
+
+    WNDPROC m_pfnSuper = nullptr;  // the window's procedure before the library took its messages
 };
+
+// The window procedure of every window the library wraps: hands each message to its object's WindowProc.
+LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

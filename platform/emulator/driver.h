@@ -9,12 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/com.h"
 #include "platform/gdi.h"
 #include "platform/ours/text.h"
 #include "platform/windows.h"
-
-struct DialogTemplate;
-struct IDocHostUIHandler;
 
 enum class ShowState { Hidden, Normal, Maximized, Minimized };
 
@@ -126,6 +124,9 @@ public:
     virtual bool CreateBrowserView(HWND hwnd) = 0;
     virtual void NavigateBrowserView(HWND hwnd, const WString& url) = 0;
     virtual void ReloadBrowserView(HWND hwnd) = 0;
+    // A browser view's input is posted to its window as messages, and the view holds each event until then: the
+    // message (a key or button message, perhaps rewritten by pre-translation) is being dispatched now.
+    virtual void DeliverHeldInput(HWND hwnd, UINT message) = 0;
     // Child windows with a widget of their own (a browser view): keep the widget at the child's place, size and
     // visibility, and take it away. Any other child is none of the backend's business.
     virtual void PlaceChildWidget(HWND child) = 0;
@@ -135,8 +136,7 @@ public:
 
     // A modal message box; the answer is the button chosen (IDOK, IDYES or IDNO).
     virtual int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) = 0;
-    // The executable: the dialog templates it carries, null for an unknown id, and where its file is.
-    virtual const DialogTemplate* FindDialogTemplate(UINT id) = 0;
+    // Where the executable's file is.
     virtual WString ExecutablePath() = 0;
 
     // System-wide hotkeys: takes a combination (MOD_ flags and a virtual key) from the whole desktop, wherever the
@@ -160,7 +160,7 @@ enum class PointerAction { Move, Press, DoublePress, Release };
 void DeliverPointer(HWND topLevel, PointerAction action, int button, POINT clientPoint, WPARAM keyState);
 void DeliverPointerLeft(HWND topLevel);
 
-// Shift, Ctrl and Alt, as bits of KeyInput::held and MSG::keyState.
+// Shift, Ctrl and Alt, as bits of KeyInput::held and MSG::lPrivate.
 constexpr BYTE kShiftDown = 0x01;
 constexpr BYTE kControlDown = 0x02;
 constexpr BYTE kAltDown = 0x04;
@@ -190,18 +190,9 @@ void DeliverActivated(HWND topLevel);
 void DeliverStackingChanged();
 void DeliverCloseRequest(HWND topLevel);
 
-// Shift, Ctrl and Alt as the latest key the desktop reported left them: core::kShiftDown and its kin.
-BYTE HeldModifiers();
-// Offers a message to PreTranslateMessage of its window and each ancestor, innermost first; true when one of them
-// took it. Input a widget receives directly (a browser view) passes through here before the widget sees it. The
-// message becomes the one being handled.
-bool PreTranslate(MSG& msg);
-// Runs the main loop until done() holds or a quit message has been taken from the queue: the backend waits for the
+// Runs the main loop until done() holds, dispatching queued messages as they come: the backend waits for the
 // desktop this way while the windows keep working.
 void RunLoopUntil(const std::function<bool()>& done);
-// Whether a quit message has been taken from the queue, and the code it carried.
-bool QuitReceived();
-int QuitCode();
 
 // What the backend reads of the core's windows beyond the API.
 // The top-level window that holds hwnd.
@@ -217,14 +208,13 @@ Surface* SurfaceOf(HWND hwnd);
 // What a device context draws on now: its window's surface or its selected bitmap; null for neither.
 Surface* DrawingTarget(HDC hdc);
 
-// The host of a browser control window, as the control's site answers for it.
-// The site's host UI handler, with a reference the caller releases; null when the site has none.
-IDocHostUIHandler* HostUIHandlerOf(HWND browser);
-// Raises BeforeNavigate2 at the control's host; true when the host cancels the navigation.
-bool DeliverBeforeNavigate2(HWND browser, const WString& url, const WString& targetFrame);
-// The page, or the page shown in its place, has loaded.
-void DeliverDocumentComplete(HWND browser, const WString& url);
-// The control's view is gone, and what its site held for it goes too.
-void DeliverBrowserViewGone(HWND browser);
+// The host of a browser control window, as it handed itself to the control.
+// The host's site, which answers QueryInterface for the host's interfaces (IDocHostUIHandler); null for any other
+// window.
+IUnknown* BrowserClientSite(HWND browser);
+// Raises BeforeNavigate2 at the host; true when the host cancels the navigation.
+bool RaiseBeforeNavigate2(HWND browser, const WString& url, const WString& targetFrame);
+// Raises DocumentComplete at the host: the page, or the page shown in its place, has loaded.
+void RaiseDocumentComplete(HWND browser, const WString& url);
 
 }  // namespace core

@@ -1,8 +1,7 @@
 // The hotkey control: an edit-like field that shows a key combination as a player reads it and takes the next
 // combination typed into it.
-#include "platform/emulator/hotkey_control.h"
-
 #include "platform/emulator/hotkey_text.h"
+#include "platform/emulator/window_classes.h"
 #include "platform/emulator/window_object.h"
 #include "platform/gdi.h"
 #include "platform/hotkey.h"
@@ -90,37 +89,34 @@ void Paint(HWND hwnd)
 
 }  // namespace
 
-namespace core {
-
-bool HotKeyControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result)
+// Tab, Enter and Escape are left to the dialog around the control.
+LRESULT CALLBACK HotKeyWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    *result = 0;
-    WindowObject* w = Lookup(hwnd);
+    WindowObject* w = core::Lookup(hwnd);
     switch (msg) {
-    case WM_CREATE: SetCombination(hwnd, 0); return true;
-    case HKM_SETHOTKEY: SetCombination(hwnd, LOWORD(wParam)); return true;
-    case HKM_GETHOTKEY: *result = w->hotKey; return true;
+    case WM_CREATE: SetCombination(hwnd, 0); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS;
+    case HKM_SETHOTKEY: SetCombination(hwnd, LOWORD(wParam)); return 0;
+    case HKM_GETHOTKEY: return w->hotKey;
     case WM_KEYDOWN:
         if (IsModifier(wParam)) {
             OnModifier(hwnd, msg);
         } else {
             OnKeyDown(hwnd, wParam, lParam);
         }
-        return true;
+        return 0;
     case WM_KEYUP:
         if (IsModifier(wParam)) OnModifier(hwnd, msg);
-        return true;
+        return 0;
     // Modifiers still down when the focus leaves are no longer shown.
-    case WM_KILLFOCUS: SetCombination(hwnd, w->hotKey); return true;
-    case WM_LBUTTONDOWN: SetFocus(hwnd); return true;
+    case WM_KILLFOCUS: SetCombination(hwnd, w->hotKey); return 0;
+    case WM_LBUTTONDOWN: SetFocus(hwnd); return 0;
     case WM_SETFONT:
         w->font = reinterpret_cast<HFONT>(wParam);
         InvalidateRect(hwnd, nullptr, TRUE);
-        return true;
-    case WM_GETFONT: *result = reinterpret_cast<LRESULT>(w->font); return true;
-    case WM_PAINT: Paint(hwnd); return true;
-    default: return false;
+        return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(w->font);
+    case WM_PAINT: Paint(hwnd); return 0;
+    default: return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
 }
-
-}  // namespace core

@@ -14,6 +14,8 @@ HWND WindowUnderPointer();
 void ForgetInputWindow(HWND hwnd);
 // The bit among those that a modifier key stands for (VK_SHIFT, VK_CONTROL, VK_MENU); 0 for any other key.
 BYTE ModifierBit(WPARAM virtualKey);
+// Shift, Ctrl and Alt as the latest key the desktop reported left them: core::kShiftDown and its kin.
+BYTE HeldModifiers();
 // A destroyed window's system-wide hotkeys are released.
 void ForgetHotKeys(HWND hwnd);
 // The deepest visible, enabled window under a point given in the top-level window's client coordinates.

@@ -48,7 +48,7 @@ MSG KeyMessage(HWND hwnd, const KeyInput& key)
     msg.message = key.message;
     msg.wParam = key.virtualKey;
     msg.lParam = KeyLParam(key);
-    msg.keyState = g_held;
+    msg.lPrivate = g_held;
     return msg;
 }
 
@@ -67,5 +67,37 @@ void DeliverKey(HWND topLevel, UINT message, WPARAM virtualKey) { DeliverKey(top
 SHORT GetKeyState(int virtualKey)
 {
     const BYTE bit = core::ModifierBit(static_cast<WPARAM>(virtualKey));
-    return (core::CurrentMessage().keyState & bit) ? static_cast<SHORT>(0x8000) : 0;
+    return (core::CurrentMessage().lPrivate & bit) ? static_cast<SHORT>(0x8000) : 0;
+}
+
+namespace {
+
+// The character a key types with the modifiers held, or 0 for a key that types none.
+WCHAR TypedCharacter(WPARAM vk, BYTE held)
+{
+    const bool shift = held & core::kShiftDown;
+    if (vk >= 'A' && vk <= 'Z') {
+        if (held & core::kControlDown) return static_cast<WCHAR>(vk - 'A' + 1);
+        return static_cast<WCHAR>(shift ? vk : vk - 'A' + 'a');
+    }
+    if (held & (core::kControlDown | core::kAltDown)) return 0;
+    if (vk >= '0' && vk <= '9' && !shift) return static_cast<WCHAR>(vk);
+    switch (vk) {
+    case VK_SPACE: return TEXT(' ');
+    case VK_RETURN: return TEXT('\r');
+    case VK_TAB: return TEXT('\t');
+    case VK_BACK: return 0x08;
+    case VK_ESCAPE: return 0x1B;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+BOOL TranslateMessage(const MSG* msg)
+{
+    if (!msg || msg->message != WM_KEYDOWN) return FALSE;
+    const WCHAR typed = TypedCharacter(msg->wParam, static_cast<BYTE>(msg->lPrivate));
+    if (typed) PostMessageW(msg->hwnd, WM_CHAR, typed, msg->lParam);
+    return TRUE;
 }

@@ -5,20 +5,12 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/afx/dialog.h"
-
 void NullDriver::AdvanceTime(unsigned milliseconds)
 {
     const unsigned long long until = now_ + milliseconds;
     while (FireNextDueBy(until)) {
     }
     now_ = until;
-}
-
-void NullDriver::SetDialogTemplates(const DialogTemplate* templates, int count)
-{
-    templates_ = templates;
-    templateCount_ = count;
 }
 
 bool NullDriver::FireNextDueBy(unsigned long long time)
@@ -59,11 +51,3 @@ void NullDriver::StopTimer(unsigned timer)
 }
 
 int NullDriver::MessageBox(HWND, LPCWSTR, LPCWSTR, UINT type) { return (type & 0xF) == MB_YESNO ? IDNO : IDOK; }
-
-const DialogTemplate* NullDriver::FindDialogTemplate(UINT id)
-{
-    for (int i = 0; i < templateCount_; ++i) {
-        if (templates_[i].id == id) return &templates_[i];
-    }
-    return nullptr;
-}

@@ -15,8 +15,6 @@ public:
 
     // Lets the given time pass: the timers due by then go off, earliest first.
     void AdvanceTime(unsigned milliseconds);
-    // The dialog templates the null desktop's executable carries.
-    void SetDialogTemplates(const DialogTemplate* templates, int count);
 
     void CreateTopLevel(HWND) override {}
     void DestroyTopLevel(HWND) override {}
@@ -56,13 +54,13 @@ public:
     bool CreateBrowserView(HWND) override { return false; }
     void NavigateBrowserView(HWND, const WString&) override {}
     void ReloadBrowserView(HWND) override {}
+    void DeliverHeldInput(HWND, UINT) override {}
     void PlaceChildWidget(HWND) override {}
     void DetachChildWidget(HWND) override {}
     void FocusChildWidget(HWND) override {}
 
     // Nobody is there to answer: the box is closed, the negative answer.
     int MessageBox(HWND, LPCWSTR, LPCWSTR, UINT type) override;
-    const DialogTemplate* FindDialogTemplate(UINT id) override;
     WString ExecutablePath() override { return {}; }
 
     HotKeyGrab GrabHotKey(UINT, UINT) override { return HotKeyGrab::Held; }
@@ -80,6 +78,4 @@ private:
     std::vector<Timer> timers_;
     unsigned long long now_ = 0;
     unsigned lastTimer_ = 0;
-    const DialogTemplate* templates_ = nullptr;
-    int templateCount_ = 0;
 };

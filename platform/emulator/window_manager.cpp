@@ -7,24 +7,15 @@
 #include "platform/emulator/input_state.h"
 #include "platform/emulator/message_queue.h"
 #include "platform/emulator/owned_windows.h"
+#include "platform/emulator/window_classes.h"
 #include "platform/emulator/window_object.h"
-#include "platform/hotkey.h"
-#include "platform/afx/wnd.h"
 #include "platform/ours/text.h"
 
 namespace {
 
 std::unordered_map<HWND, std::unique_ptr<WindowObject>> g_windows;
 
-WindowKind KindFromClassName(LPCWSTR className)
-{
-    const WString name = className ? className : TEXT("");
-    if (name == WC_BUTTON) return WindowKind::Button;
-    if (name == WC_STATIC) return WindowKind::Static;
-    if (name == WC_DIALOG) return WindowKind::Dialog;
-    if (name == HOTKEY_CLASS) return WindowKind::HotKey;
-    return WindowKind::Generic;
-}
+constexpr DWORD kErrorCannotFindClass = 1407;
 
 bool SameRect(const RECT& a, const RECT& b)
 {
@@ -200,12 +191,17 @@ Surface* SurfaceOf(HWND hwnd)
 }  // namespace core
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width, int height,
-                     HWND parent, HMENU menu, HINSTANCE, LPVOID)
+                     HWND parent, HMENU menu, HINSTANCE instance, LPVOID param)
 {
     if ((style & WS_CHILD) && !core::Lookup(parent)) return nullptr;
+    const WNDCLASSEXW* windowClass = core::FindWindowClass(className);
+    if (!windowClass) {
+        SetLastError(kErrorCannotFindClass);
+        return nullptr;
+    }
     auto object = std::make_unique<WindowObject>();
     HWND hwnd = object.get();
-    object->kind = KindFromClassName(className);
+    object->proc = windowClass->lpfnWndProc;
     object->exStyle = exStyle;
     object->style = style & ~WS_VISIBLE;
     object->rect = {x, y, x + width, y + height};
@@ -225,8 +221,15 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style
         core::TheDriver().MoveTopLevel(hwnd, core::Lookup(hwnd)->rect);
         core::TheDriver().SetTaskbarButton(hwnd, (exStyle & WS_EX_APPWINDOW) || !core::Lookup(hwnd)->owner);
     }
-    // lParam carries nothing: no window here reads its creation parameters.
-    SendMessageW(hwnd, WM_CREATE, 0, 0);
+    CREATESTRUCTW create{param, instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
+                         text,  className, exStyle};
+    // A window whose procedure refuses WM_NCCREATE, or answers -1 to WM_CREATE, is destroyed at once.
+    if (!SendMessageW(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) ||
+        SendMessageW(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
+        DestroyWindow(hwnd);
+        return nullptr;
+    }
+    if (!core::Lookup(hwnd)) return nullptr;
     // A new window has never painted.
     InvalidateRect(hwnd, nullptr, TRUE);
     if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
@@ -235,24 +238,31 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style
 
 BOOL IsWindow(HWND hwnd) { return core::Lookup(hwnd) != nullptr; }
 
-BOOL DestroyWindow(HWND hwnd)
+namespace {
+
+// WM_DESTROY reaches a window before its children, top down.
+void SendDestroy(HWND hwnd)
 {
     WindowObject* w = core::Lookup(hwnd);
-    if (!w || w->destroying) return FALSE;
+    if (!w) return;
     w->destroying = true;
     SendMessageW(hwnd, WM_DESTROY, 0, 0);
-    // Owned popups and children go with their window.
-    std::vector<HWND> dependents = w->children;
-    for (HWND owned : core::OwnedWindows(hwnd)) dependents.push_back(owned);
-    for (HWND dependent : dependents) {
-        if (CWnd* wnd = CWnd::FromHandle(dependent)) {
-            wnd->DestroyWindow();
-        } else {
-            DestroyWindow(dependent);
-        }
-    }
     w = core::Lookup(hwnd);
-    if (!w) return TRUE;
+    if (!w) return;
+    const std::vector<HWND> children = w->children;
+    for (HWND child : children) SendDestroy(child);
+}
+
+// The children go first, each with its last message, WM_NCDESTROY; then the window itself.
+void FreeWindow(HWND hwnd)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return;
+    const std::vector<HWND> children = w->children;
+    for (HWND child : children) FreeWindow(child);
+    SendMessageW(hwnd, WM_NCDESTROY, 0, 0);
+    w = core::Lookup(hwnd);
+    if (!w) return;
     if (w->parent) {
         core::TheDriver().DetachChildWidget(hwnd);
         auto& siblings = core::Lookup(w->parent)->children;
@@ -261,11 +271,26 @@ BOOL DestroyWindow(HWND hwnd)
     } else {
         core::TheDriver().DestroyTopLevel(hwnd);
     }
-    if (w->wnd) w->wnd->m_hWnd = nullptr;
     core::ForgetInputWindow(hwnd);
     core::ForgetHotKeys(hwnd);
     core::ForgetQueuedWindow(hwnd);
     g_windows.erase(hwnd);
+}
+
+}  // namespace
+
+// As user32 does it: the windows a top-level window owns are destroyed first, whole; then the window and its
+// children hear WM_DESTROY, top down, and WM_NCDESTROY, bottom up.
+BOOL DestroyWindow(HWND hwnd)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w || w->destroying) return FALSE;
+    w->destroying = true;
+    if (w->IsTopLevel()) {
+        for (HWND owned : core::OwnedWindows(hwnd)) DestroyWindow(owned);
+    }
+    SendDestroy(hwnd);
+    FreeWindow(hwnd);
     return TRUE;
 }
 
@@ -359,6 +384,12 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
     w->style = enable ? (w->style & ~WS_DISABLED) : (w->style | WS_DISABLED);
     if (wasDisabled == !enable) return wasDisabled;
     if (!enable) core::ForgetInputWindow(hwnd);
+    // An enabled window over a disabled owner runs modally: the desktop keeps it above and the owner takes no input.
+    if (w->IsTopLevel()) {
+        for (HWND owned : core::OwnedWindows(hwnd)) {
+            if (core::Lookup(owned)->IsEnabled()) core::TheDriver().SetModal(owned, !enable);
+        }
+    }
     SendMessageW(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
     return wasDisabled;
 }
@@ -511,6 +542,32 @@ LONG SetWindowLongW(HWND hwnd, int index, LONG value)
             core::TheDriver().SetTaskbarButton(hwnd, (w->exStyle & WS_EX_APPWINDOW) || !w->owner);
             if ((old ^ value) & WS_EX_LAYERED) core::TheDriver().SetLayered(hwnd, w->exStyle & WS_EX_LAYERED);
         }
+    }
+    return old;
+}
+
+LONG_PTR GetWindowLongPtrW(HWND hwnd, int index)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return 0;
+    switch (index) {
+    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
+    case GWLP_USERDATA: return w->userData;
+    case GWLP_ID: return static_cast<LONG_PTR>(w->id);
+    default: return GetWindowLongW(hwnd, index);
+    }
+}
+
+LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    if (!w) return 0;
+    const LONG_PTR old = GetWindowLongPtrW(hwnd, index);
+    switch (index) {
+    case GWLP_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
+    case GWLP_USERDATA: w->userData = value; break;
+    case GWLP_ID: w->id = static_cast<UINT>(value); break;
+    default: SetWindowLongW(hwnd, index, static_cast<LONG>(value)); break;
     }
     return old;
 }

@@ -9,12 +9,9 @@
 #include "platform/ours/text.h"
 #include "platform/windows.h"
 
-class CWnd;
-
-enum class WindowKind { Generic, Dialog, Button, Static, HotKey };
-
 struct WindowObject {
-    WindowKind kind = WindowKind::Generic;
+    WNDPROC proc = nullptr;  // the class's procedure, or the one a subclass put in its place
+    LONG_PTR userData = 0;
     DWORD style = 0;
     DWORD exStyle = 0;
     // Top-level windows: screen coordinates. Child windows: the parent's client coordinates.
@@ -25,7 +22,6 @@ struct WindowObject {
     std::vector<HWND> children;  // bottom of the sibling order first
     WString text;
     UINT id = 0;
-    CWnd* wnd = nullptr;
     bool minimized = false;
     bool maximized = false;
     bool hiddenWithOwner = false;  // an owned window hidden while its owner is minimised

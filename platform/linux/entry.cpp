@@ -1,9 +1,9 @@
-// The process entry: the command line and the desktop backend, before the class library runs the application object.
+// The system's start-up: the command line and the desktop backend.
 #include <string>
 
 #include "platform/linux/gtk_driver.h"
 #include "platform/linux/utf.h"
-#include "platform/ours/platform_init.h"
+#include "platform/ours/startup.h"
 #include "platform/ours/text.h"
 #include "platform/process.h"
 
@@ -11,7 +11,7 @@ namespace {
 WString g_commandLine;
 }
 
-LPCWSTR GetCommandLineW() { return g_commandLine.c_str(); }
+LPWSTR GetCommandLineW() { return g_commandLine.data(); }
 
 void AfxPlatformInit(int argc, char** argv)
 {

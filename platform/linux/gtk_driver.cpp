@@ -38,10 +38,8 @@
 #include "platform/linux/utf.h"
 #include "platform/linux/web_view.h"
 #include "platform/linux/window_table.h"
-#include "platform/ours/dialog_template.h"
 #include "platform/ours/text.h"
 #include "platform/process.h"
-#include "platform/resources.h"
 
 namespace {
 
@@ -632,18 +630,11 @@ public:
     bool CreateBrowserView(HWND hwnd) override { return CreateWebView(hwnd); }
     void NavigateBrowserView(HWND hwnd, const WString& url) override { NavigateWebView(hwnd, url); }
     void ReloadBrowserView(HWND hwnd) override { ReloadWebView(hwnd); }
+    void DeliverHeldInput(HWND hwnd, UINT message) override { DeliverHeldWebViewInput(hwnd, message); }
 
     int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) override
     {
         return RunMessageBox(owner, text, caption, type);
-    }
-
-    const DialogTemplate* FindDialogTemplate(UINT id) override
-    {
-        for (int i = 0; i < g_dialogTemplateCount; ++i) {
-            if (g_dialogTemplates[i].id == id) return &g_dialogTemplates[i];
-        }
-        return nullptr;
     }
 
     WString ExecutablePath() override { return ::ExecutablePath(); }

@@ -1,7 +1,6 @@
 #include "platform/linux/test_desktop.h"
 
 #include "platform/emulator/driver.h"
-#include "platform/linux/main_loop.h"
 #include "platform/linux/window_table.h"
 
 namespace test_desktop {
@@ -32,18 +31,6 @@ BYTE ModifierBit(WPARAM virtualKey)
 }
 
 void DeliverCloseRequest(HWND topLevel) { core::DeliverCloseRequest(topLevel); }
-
-void PumpPending()
-{
-    while (RunMainLoopOnce(false)) {
-    }
-}
-
-void RunLoopUntil(const std::function<bool()>& done) { core::RunLoopUntil(done); }
-
-bool QuitReceived() { return core::QuitReceived(); }
-
-int QuitCode() { return core::QuitCode(); }
 
 GtkWidget* DesktopWindowOf(HWND topLevel)
 {

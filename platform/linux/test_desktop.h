@@ -1,11 +1,9 @@
-// For tests only: input as the desktop would report it to the platform, the platform's own loop, and a look behind
-// the API at what the desktop shows of a window.
+// For tests only: input as the desktop would report it to the platform, and a look behind the API at what the
+// desktop shows of a window.
 #pragma once
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
-
-#include <functional>
 
 #include "platform/types.h"
 #include "platform/windows.h"
@@ -34,13 +32,6 @@ void DeliverKey(HWND topLevel, UINT message, WPARAM virtualKey);
 BYTE ModifierBit(WPARAM virtualKey);
 // The desktop's close button of a top-level window.
 void DeliverCloseRequest(HWND topLevel);
-
-// Handles everything the platform has ready now: queued messages and paints.
-void PumpPending();
-// Runs the platform's loop until done() holds or a quit message has been taken.
-void RunLoopUntil(const std::function<bool()>& done);
-bool QuitReceived();
-int QuitCode();
 
 // The GTK window that shows a top-level window, or null.
 GtkWidget* DesktopWindowOf(HWND topLevel);

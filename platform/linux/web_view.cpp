@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,15 +52,21 @@ private:
     std::deque<std::string> addresses_;
 };
 
+// Input the view received from the desktop, held until its message is dispatched to the view's window. A double
+// or triple press follows the press it completes and goes with it.
+struct HeldInput {
+    UINT message;
+    std::unique_ptr<GdkEvent, FreeWith<gdk_event_free>> event;
+    std::vector<std::unique_ptr<GdkEvent, FreeWith<gdk_event_free>>> followers;
+};
+
 // What a view remembers between its events.
 struct ViewState {
     explicit ViewState(HWND window) : hwnd(window) {}
 
     HWND hwnd;
-    // The last button press: the button GTK reported, the one the page got, and whether it was taken.
-    guint pressedButton = 0;
-    guint deliveredButton = 0;
-    bool pressTaken = false;
+    std::deque<HeldInput> held;
+    bool redelivering = false;  // a held event is on its way to the page
     ApprovedAddresses approved;
     // One for each page the view has had in a web process: a replaced process gives the view a new page.
     std::vector<std::unique_ptr<ExternalChannel>> channels;
@@ -74,7 +81,14 @@ constexpr char kNoScrollBars[] =
 // A reference to a site's host UI handler, released when done.
 class Handler {
 public:
-    explicit Handler(HWND hwnd) : handler_(core::HostUIHandlerOf(hwnd)) {}
+    explicit Handler(HWND hwnd)
+    {
+        void* object = nullptr;
+        IUnknown* site = core::BrowserClientSite(hwnd);
+        if (site && SUCCEEDED(site->QueryInterface(IID_IDocHostUIHandler, &object))) {
+            handler_ = static_cast<IDocHostUIHandler*>(object);
+        }
+    }
     ~Handler()
     {
         if (handler_) handler_->Release();
@@ -108,7 +122,7 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
     const char* frame = webkit_navigation_action_get_frame_name(action);
     // Held while the host decides: its handler may destroy the view, and the view's decision with it.
     const GObjectPtr<WebKitPolicyDecision> held(WEBKIT_POLICY_DECISION(g_object_ref(decision)));
-    const bool cancel = core::DeliverBeforeNavigate2(state->hwnd, ToUtf16(address), ToUtf16(frame ? frame : ""));
+    const bool cancel = core::RaiseBeforeNavigate2(state->hwnd, ToUtf16(address), ToUtf16(frame ? frame : ""));
     if (cancel) {
         webkit_policy_decision_ignore(decision);
     } else {
@@ -152,47 +166,45 @@ guint ButtonOf(UINT message) { return message == WM_LBUTTONDOWN || message == WM
 guint MaskOf(guint button) { return button == 1 ? GDK_BUTTON1_MASK : GDK_BUTTON3_MASK; }
 
 // Gives the page the button the message now names.
-void SetButton(GdkEventButton* event, guint from, guint to)
+void SetButton(GdkEventButton* event, guint to)
 {
+    const guint from = event->button;
     if (from == to) return;
     event->button = to;
     if (event->state & MaskOf(from)) event->state = (event->state & ~MaskOf(from)) | MaskOf(to);
 }
 
-// Mouse input reaches the page only after the window's pre-translation has seen it, and as the message it made
-// of it: a right press rewritten to a left press acts as a left press in the page.
+ViewState* StateOf(GtkWidget* view)
+{
+    return static_cast<ViewState*>(g_object_get_data(G_OBJECT(view), "orvel-view-state"));
+}
+
+void Hold(ViewState* state, UINT message, const GdkEvent* event)
+{
+    state->held.push_back({message, std::unique_ptr<GdkEvent, FreeWith<gdk_event_free>>(gdk_event_copy(event)), {}});
+}
+
+// Mouse input reaches the page only once the window's message for it is dispatched, and as the message it made
+// of it then: a right press rewritten to a left press acts as a left press in the page.
 gboolean OnButton(GtkWidget* view, GdkEventButton* event, ViewState* state)
 {
-    if (event->button != 1 && event->button != 3) return FALSE;
+    if (state->redelivering || (event->button != 1 && event->button != 3)) return FALSE;
     if (event->type == GDK_2BUTTON_PRESS || event->type == GDK_3BUTTON_PRESS) {
         // GTK's double and triple presses follow the single press they complete.
-        if (event->button != state->pressedButton) return FALSE;
-        if (state->pressTaken) return TRUE;
-        SetButton(event, event->button, state->deliveredButton);
-        return FALSE;
+        if (!state->held.empty() && state->held.back().event->type == GDK_BUTTON_PRESS) {
+            state->held.back().followers.emplace_back(gdk_event_copy(reinterpret_cast<GdkEvent*>(event)));
+        }
+        return TRUE;
     }
     const bool press = event->type == GDK_BUTTON_PRESS;
     const bool left = event->button == 1;
-    MSG msg;
-    msg.hwnd = state->hwnd;
-    msg.message = press ? (left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN) : (left ? WM_LBUTTONUP : WM_RBUTTONUP);
+    const UINT message = press ? (left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN) : (left ? WM_LBUTTONUP : WM_RBUTTONUP);
     gint originX = 0, originY = 0;
     gdk_window_get_origin(gtk_widget_get_window(view), &originX, &originY);
-    msg.wParam = MouseKeyState(event->state);
-    msg.lParam = MAKELPARAM(static_cast<int>(event->x_root) - originX, static_cast<int>(event->y_root) - originY);
-    msg.pt = {static_cast<LONG>(event->x_root), static_cast<LONG>(event->y_root)};
-    msg.keyState = core::HeldModifiers();
-    const HWND hwnd = state->hwnd;
-    const bool taken = core::PreTranslate(msg) || !IsWindow(hwnd);
-    const guint delivered = ButtonOf(msg.message);
-    if (press) {
-        state->pressedButton = event->button;
-        state->deliveredButton = delivered;
-        state->pressTaken = taken;
-    }
-    if (taken) return TRUE;
-    SetButton(event, event->button, delivered);
-    return FALSE;
+    Hold(state, message, reinterpret_cast<GdkEvent*>(event));
+    PostMessageW(state->hwnd, message, MouseKeyState(event->state),
+                 MAKELPARAM(static_cast<int>(event->x_root) - originX, static_cast<int>(event->y_root) - originY));
+    return TRUE;
 }
 
 // F5, Ctrl+F5 and Ctrl+R: the browser's own reload keys.
@@ -204,38 +216,92 @@ bool IsReloadKey(const core::KeyInput& key)
            (key.virtualKey == 'R' && key.held == core::kControlDown);
 }
 
-// Keys reach the page after the window's pre-translation and the host's accelerators have let them pass; the
-// reload keys are the browser's own, as in the system's browser control.
-gboolean OnKey(GtkWidget* view, GdkEventKey* event, ViewState* state)
+// A key on its way to the page: the host's accelerators may take it, and the reload keys are the browser's own, as
+// in the system's browser control.
+gboolean OnKeyForPage(GtkWidget* view, GdkEventKey* event, ViewState* state)
 {
-    // A key the page left alone comes back from WebKit on its way to the view's parents: it was offered already.
-    if (!CameFromDesktop(reinterpret_cast<GdkEvent*>(event))) return FALSE;
     const core::KeyInput key = KeyInputOf(event);
-    if (!key.virtualKey) return FALSE;
     MSG msg = core::KeyMessage(state->hwnd, key);
-    msg.pt = core::TheDriver().PointerPosition();
-    const HWND hwnd = state->hwnd;
-    if (core::PreTranslate(msg) || !IsWindow(hwnd)) return TRUE;
-    Handler handler(hwnd);
+    Handler handler(state->hwnd);
     if (handler && handler->TranslateAccelerator(&msg, nullptr, 0) == S_OK) return TRUE;
     if (!IsReloadKey(key)) return FALSE;
     ReloadPage(WEBKIT_WEB_VIEW(view));
     return TRUE;
 }
 
+// Keys reach the page only once the window's message for them is dispatched.
+gboolean OnKey(GtkWidget* view, GdkEventKey* event, ViewState* state)
+{
+    if (state->redelivering) return OnKeyForPage(view, event, state);
+    // A key the page left alone comes back from WebKit on its way to the view's parents: it was offered already.
+    if (!CameFromDesktop(reinterpret_cast<GdkEvent*>(event))) return FALSE;
+    const core::KeyInput key = KeyInputOf(event);
+    if (!key.virtualKey) return FALSE;
+    const MSG msg = core::KeyMessage(state->hwnd, key);
+    Hold(state, msg.message, reinterpret_cast<GdkEvent*>(event));
+    PostMessageW(state->hwnd, msg.message, msg.wParam, msg.lParam);
+    return TRUE;
+}
+
+bool IsKeyMessage(UINT message) { return message == WM_KEYDOWN || message == WM_KEYUP; }
+
+// Held input whose message a window took before dispatch never reaches the page: the oldest held event of the
+// dispatched message's kind is the one it stands for.
+std::optional<HeldInput> TakeHeld(ViewState* state, UINT message)
+{
+    while (!state->held.empty()) {
+        HeldInput input = std::move(state->held.front());
+        state->held.pop_front();
+        const bool press = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN;
+        const bool keyMatches = IsKeyMessage(message) && input.message == message;
+        const bool buttonMatches =
+            !IsKeyMessage(message) && !IsKeyMessage(input.message) && (input.event->type == GDK_BUTTON_PRESS) == press;
+        if (keyMatches || buttonMatches) return input;
+    }
+    return std::nullopt;
+}
+
+void Redeliver(GtkWidget* view, ViewState* state, GdkEvent* event)
+{
+    state->redelivering = true;
+    gtk_widget_event(view, event);
+    state->redelivering = false;
+}
+
+}  // namespace
+
+void DeliverHeldWebViewInput(HWND hwnd, UINT message)
+{
+    GtkWidget* view = ChildWidgetOf(hwnd);
+    ViewState* state = view ? StateOf(view) : nullptr;
+    if (!state) return;
+    std::optional<HeldInput> input = TakeHeld(state, message);
+    if (!input) return;
+    const GObjectPtr<GtkWidget> keep(GTK_WIDGET(g_object_ref(view)));
+    if (!IsKeyMessage(message)) SetButton(&input->event->button, ButtonOf(message));
+    Redeliver(view, state, input->event.get());
+    for (auto& follower : input->followers) {
+        if (!IsWindow(hwnd)) return;
+        SetButton(&follower->button, ButtonOf(message));
+        Redeliver(view, state, follower.get());
+    }
+}
+
+namespace {
+
 // The page, or the error page in its place, has loaded.
 void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, ViewState* state)
 {
     if (event != WEBKIT_LOAD_FINISHED) return;
     const char* uri = webkit_web_view_get_uri(view);
-    core::DeliverDocumentComplete(state->hwnd, ToUtf16(uri ? uri : ""));
+    core::RaiseDocumentComplete(state->hwnd, ToUtf16(uri ? uri : ""));
 }
 
 // The view's documents go with it, and so do the references the host handed out for them.
 void OnDestroy(GtkWidget*, ViewState* state)
 {
     state->channels.clear();
-    core::DeliverBrowserViewGone(state->hwnd);
+    state->held.clear();
 }
 
 template <typename Callback>

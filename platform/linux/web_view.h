@@ -10,3 +10,6 @@
 bool CreateWebView(HWND hwnd);
 void NavigateWebView(HWND hwnd, const WString& url);
 void ReloadWebView(HWND hwnd);
+// The window's message for input the view holds is being dispatched: the page gets the input now, as the message
+// names it (a button rewritten by pre-translation acts as that button).
+void DeliverHeldWebViewInput(HWND hwnd, UINT message);

@@ -48,3 +48,32 @@ static_assert(offsetof(DISPPARAMS, cNamedArgs) == 20);
 
 static_assert(SW_HIDE == 0 && SW_SHOWNORMAL == 1 && SW_SHOWMAXIMIZED == 3 && SW_SHOW == 5 && SW_MINIMIZE == 6 &&
               SW_RESTORE == 9);
+
+static_assert(sizeof(MSG) == 48);
+static_assert(offsetof(MSG, hwnd) == 0);
+static_assert(offsetof(MSG, message) == 8);
+static_assert(offsetof(MSG, wParam) == 16);
+static_assert(offsetof(MSG, lParam) == 24);
+static_assert(offsetof(MSG, time) == 32);
+static_assert(offsetof(MSG, pt) == 36);
+
+static_assert(sizeof(WNDCLASSEXW) == 80);
+static_assert(offsetof(WNDCLASSEXW, lpfnWndProc) == 8);
+static_assert(offsetof(WNDCLASSEXW, hInstance) == 24);
+static_assert(offsetof(WNDCLASSEXW, lpszClassName) == 64);
+
+static_assert(sizeof(CREATESTRUCTW) == 80);
+static_assert(offsetof(CREATESTRUCTW, lpCreateParams) == 0);
+static_assert(offsetof(CREATESTRUCTW, hwndParent) == 24);
+static_assert(offsetof(CREATESTRUCTW, cy) == 32);
+static_assert(offsetof(CREATESTRUCTW, style) == 48);
+static_assert(offsetof(CREATESTRUCTW, lpszName) == 56);
+static_assert(offsetof(CREATESTRUCTW, dwExStyle) == 72);
+
+static_assert(WM_NCCREATE == 0x81 && WM_NCDESTROY == 0x82 && WM_GETDLGCODE == 0x87);
+static_assert(GWLP_WNDPROC == -4 && GWLP_ID == -12 && GWLP_USERDATA == -21);
+static_assert(PM_NOREMOVE == 0 && PM_REMOVE == 1);
+static_assert(DLGC_WANTARROWS == 1 && DLGC_WANTTAB == 2 && DLGC_WANTALLKEYS == 4 && DLGC_WANTMESSAGE == 4 &&
+              DLGC_DEFPUSHBUTTON == 0x10 && DLGC_UNDEFPUSHBUTTON == 0x20 && DLGC_WANTCHARS == 0x80 &&
+              DLGC_STATIC == 0x100 && DLGC_BUTTON == 0x2000);
+static_assert(WM_MOUSEFIRST == 0x200 && WM_MOUSELAST == 0x20E);

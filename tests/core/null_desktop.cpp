@@ -4,24 +4,23 @@
 
 #include <iterator>
 
-#include "platform/emulator/message_queue.h"
 #include "platform/afx/dialog.h"
+#include "platform/afx/message_pump.h"
+#include "platform/resources.h"
 
-namespace {
-
-const DialogTemplate kTemplates[] = {
+// The null desktop's executable carries these templates.
+const DialogTemplate g_dialogTemplates[] = {
     {kEmptyDialog, WS_POPUP | WS_VISIBLE, 0, 200, 100, nullptr, 0},
 };
+const int g_dialogTemplateCount = static_cast<int>(std::size(g_dialogTemplates));
+
+namespace {
 
 NullDriver g_driver;
 
 class NullDesktop : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        g_driver.SetDialogTemplates(kTemplates, static_cast<int>(std::size(kTemplates)));
-        core::InstallDriver(&g_driver);
-    }
+    void SetUp() override { core::InstallDriver(&g_driver); }
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new NullDesktop);
@@ -30,4 +29,4 @@ const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new NullDe
 
 NullDriver& TheNullDriver() { return g_driver; }
 
-void PumpQueue() { core::PumpPending(); }
+void PumpQueue() { AfxPumpPendingMessages(); }

@@ -8,5 +8,5 @@ constexpr UINT kEmptyDialog = 100;
 
 // The driver every core test runs on.
 NullDriver& TheNullDriver();
-// Handles everything queued: messages first, then paints.
+// Handles everything queued, messages first, then paints, as the class library's message loop does.
 void PumpQueue();

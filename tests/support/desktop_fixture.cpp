@@ -11,6 +11,7 @@
 
 #include "app/rovid_uzav_evorad_app.h"
 #include "platform/afx/app.h"
+#include "platform/afx/message_pump.h"
 #include "platform/linux/test_desktop.h"
 #include "platform/windows.h"
 
@@ -82,12 +83,11 @@ void PressEnterEscapeAndClose(HWND window)
 bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    test_desktop::PumpPending();
+    AfxPumpPendingMessages();
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
-        g_main_context_iteration(nullptr, FALSE);
         g_usleep(1000);
-        test_desktop::PumpPending();
+        AfxPumpPendingMessages();
     }
     return true;
 }
@@ -95,7 +95,15 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 void PumpIdle()
 {
     gdk_display_sync(gdk_display_get_default());
-    test_desktop::PumpPending();
+    AfxPumpPendingMessages();
+}
+
+bool QuitWaiting(int* exitCode)
+{
+    MSG msg;
+    if (!PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) return false;
+    if (exitCode) *exitCode = static_cast<int>(msg.wParam);
+    return true;
 }
 
 RECT RectOf(HWND hwnd)

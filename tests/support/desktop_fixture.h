@@ -10,10 +10,13 @@
 
 #include "platform/types.h"
 
-// Runs the main loop until the condition holds or the timeout passes; returns the condition.
+// Runs the main loop, as the class library's message loop does, until the condition holds or the timeout passes;
+// returns the condition.
 bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5));
 // Runs the main loop until nothing is pending.
 void PumpIdle();
+// Whether a quit message waits in the queue for the message loop, and the exit code it carries.
+bool QuitWaiting(int* exitCode = nullptr);
 
 // The test display's work area: its whole screen.
 constexpr RECT kWorkArea{0, 0, 1920, 1040};

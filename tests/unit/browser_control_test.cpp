@@ -19,6 +19,7 @@
 #include "browser/imp_idispatch.h"
 #include "browser/web_explorer.h"
 #include "game/game_dialog.h"
+#include "platform/afx/control_site.h"
 #include "platform/browser.h"
 #include "platform/linux/page_painting.h"
 #include "platform/ours/text.h"
@@ -346,7 +347,8 @@ TEST_F(BrowserControl, WithoutAGpuTheWebProcessPaintsOnTheCpu)
     }
 }
 
-// The real game window, noting what its pre-translation is offered and what it passes on.
+// The real game window, noting what its pre-translation is offered and what it makes of it. Mouse messages go on
+// through the dialog manager, which dispatches them itself; keys go back to the message loop.
 class PreTranslatingGameWindow : public CGameDialog {
 public:
     explicit PreTranslatingGameWindow(MessageLog& log) : m_log(log) {}
@@ -358,8 +360,7 @@ public:
         const bool logged = (offered >= WM_KEYFIRST && offered <= WM_KEYLAST) ||
                             (offered >= WM_LBUTTONDOWN && offered <= WM_RBUTTONUP && offered != WM_LBUTTONDBLCLK);
         if (logged && msg->hwnd == m_browser.m_hWnd) {
-            m_log.Note(MessageName(offered) + " " + std::to_string(msg->wParam) + " -> " +
-                       (taken ? "taken" : MessageName(msg->message)));
+            m_log.Note(MessageName(offered) + " " + std::to_string(msg->wParam) + " -> " + MessageName(msg->message));
         }
         return taken;
     }
@@ -440,7 +441,8 @@ TEST_F(BrowserControl, RightPressesGoThroughTheHostAndThePreTranslation)
 }
 
 // What the game window's pre-translation is offered from its page and passes on, in order: right presses as left
-// ones, keys untouched and never taken, so that Enter and Escape reach the page.
+// ones, keys untouched, so that Enter and Escape reach the page, and the characters the message loop's
+// TranslateMessage makes of them.
 TEST_F(BrowserControl, TheGameWindowsPreTranslationChain)
 {
     MessageLog log{};
@@ -454,7 +456,7 @@ TEST_F(BrowserControl, TheGameWindowsPreTranslationChain)
     Xdotool({"key", "Return", "Escape"});
     ASSERT_TRUE(PumpUntil([&] { return RunScript(view, "return log.length") == "3"; }, kPageTimeout))
         << RunScript(view, "return log");
-    ASSERT_TRUE(PumpUntil([&] { return log.Size() >= 6; }));
+    ASSERT_TRUE(PumpUntil([&] { return log.Size() >= 8; }));
     // The page answers for the keys before it runs a later script: a key it left alone is back by now.
     RunScript(view, "return 0");
     PumpIdle();
@@ -464,8 +466,10 @@ TEST_F(BrowserControl, TheGameWindowsPreTranslationChain)
                               "WM_RBUTTONUP 2 -> WM_LBUTTONUP",
                               "WM_KEYDOWN 13 -> WM_KEYDOWN",
                               "WM_KEYUP 13 -> WM_KEYUP",
+                              "WM_CHAR 13 -> WM_CHAR",
                               "WM_KEYDOWN 27 -> WM_KEYDOWN",
                               "WM_KEYUP 27 -> WM_KEYUP",
+                              "WM_CHAR 27 -> WM_CHAR",
                           }));
     EXPECT_TRUE(IsWindowVisible(window.game->m_hWnd));
 }

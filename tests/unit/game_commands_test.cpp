@@ -116,7 +116,7 @@ TEST_F(GameCommands, CloseAnsweredNoKeepsTheGame)
     EXPECT_EQ(box.text, "此操作将退出游戏，确定此次操作？");
     PumpIdle();
     EXPECT_TRUE(IsWindowVisible(game->m_hWnd));
-    EXPECT_FALSE(test_desktop::QuitReceived());
+    EXPECT_FALSE(QuitWaiting());
 }
 
 TEST_F(GameCommands, CloseAnsweredYesEndsTheGameAndTheProgram)
@@ -128,9 +128,10 @@ TEST_F(GameCommands, CloseAnsweredYesEndsTheGameAndTheProgram)
     AnswerMessageBox(GDK_KEY_Return, &box);
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(3006, BN_CLICKED), 0);
     EXPECT_FALSE(IsWindow(window));
-    test_desktop::RunLoopUntil([] { return false; });
-    EXPECT_TRUE(test_desktop::QuitReceived());
-    EXPECT_EQ(test_desktop::QuitCode(), 0);
+    PumpIdle();
+    int exitCode = -1;
+    EXPECT_TRUE(QuitWaiting(&exitCode));
+    EXPECT_EQ(exitCode, 0);
 }
 
 TEST_F(GameCommands, ClearCacheDeletesTheCookiesAndSaysSo)

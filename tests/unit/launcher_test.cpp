@@ -186,7 +186,7 @@ TEST_F(Launcher, EnterEscapeAndTheCloseRequestLeaveItOpen)
 {
     PressEnterEscapeAndClose(launcher.m_hWnd);
     EXPECT_TRUE(IsWindowVisible(launcher.m_hWnd));
-    EXPECT_FALSE(test_desktop::QuitReceived());
+    EXPECT_FALSE(QuitWaiting());
 }
 
 TEST_F(Launcher, SiteButtonsOpenTheirPagesInTheDefaultBrowser)
@@ -227,7 +227,7 @@ TEST_F(Launcher, CloseAnsweredNoKeepsRunning)
     EXPECT_EQ(box.caption, "登录器");
     EXPECT_EQ(box.text, "你确定要退出微端？");
     PumpIdle();
-    EXPECT_FALSE(test_desktop::QuitReceived());
+    EXPECT_FALSE(QuitWaiting());
     EXPECT_TRUE(IsWindowVisible(launcher.m_hWnd));
 }
 
@@ -258,8 +258,9 @@ TEST(LauncherRun, CloseAnsweredYesEndsTheRunAndRemovesTheTrayIcon)
     launcher.DoModal();
     EXPECT_TRUE(trayShown);
     EXPECT_EQ(box.caption, "登录器");
-    EXPECT_TRUE(test_desktop::QuitReceived());
-    EXPECT_EQ(test_desktop::QuitCode(), 0);
+    int exitCode = -1;
+    EXPECT_TRUE(QuitWaiting(&exitCode)) << "the run passes the quit message on";
+    EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(launcher.m_hWnd, nullptr);
     if (traysBefore >= 0) {
         EXPECT_TRUE(PumpUntil([&] { return TrayIconCount() == traysBefore; }));

@@ -1,4 +1,4 @@
-// The running process: its executable's path and its command line.
+// The running process: its executable's path.
 #pragma once
 
 #include "platform/types.h"
@@ -10,4 +10,4 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
 // The file name part of a path: what follows its last separator.
 LPCWSTR PathFindFileNameW(LPCWSTR path);
 // The whole command line: the program path and its arguments separated by spaces.
-LPCWSTR GetCommandLineW();
+LPWSTR GetCommandLineW();

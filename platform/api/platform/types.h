@@ -18,6 +18,11 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using COLORREF = DWORD;
 using INT_PTR = std::intptr_t;
+using LONG_PTR = std::intptr_t;
+using ATOM = WORD;
+
+// The calling convention of functions the system calls back; the only one on 64-bit Linux.
+#define CALLBACK
 
 // A text literal of WCHAR units.
 #define TEXT(quote) u##quote
