@@ -6,6 +6,9 @@ res, then the platform. Each may include its own headers and those of the folder
 folders include only the platform, and the platform includes nothing of the client. Inside the platform, the emulator
 and the class library reach its backend only through its driver table: it includes nothing of platform/linux and no header of the
 desktop's libraries. The class library includes only the API's headers, and the emulator nothing of the class library.
+The backend, in turn, includes of the emulator only its seam (platform/emulator/driver.h) and nothing of the class
+library; and nothing but the emulator, its backend and the emulator's own tests (tests/core, and the fuzz target of
+its registry file parser) includes the emulator's headers.
 """
 import pathlib
 import re
@@ -68,10 +71,43 @@ def core_includes_of_the_backend(root):
                 yield relative, header, "past the driver table"
 
 
+EMULATOR = "platform/emulator/"
+SEAM = "platform/emulator/driver.h"
+MAY_INCLUDE_EMULATOR = ("platform/emulator/", "platform/linux/", "tests/core/", "tests/fuzz/")
+
+
+def sources(root):
+    for path in sorted(root.rglob("*")):
+        relative = path.relative_to(root).as_posix()
+        if path.suffix in {".h", ".cpp", ".c"} and not relative.startswith(("build", ".git/")):
+            yield path, relative
+
+
+def backend_includes_past_the_seam(root):
+    for path, relative in sources(root):
+        if not relative.startswith("platform/linux/"):
+            continue
+        for header in INCLUDE.findall(path.read_text(encoding="utf-8")):
+            if header.startswith(EMULATOR) and header != SEAM:
+                yield relative, header, "past the driver seam"
+            if header.startswith("platform/afx/"):
+                yield relative, header, "into the class library"
+
+
+def others_including_the_emulator(root):
+    for path, relative in sources(root):
+        if relative.startswith(MAY_INCLUDE_EMULATOR):
+            continue
+        for header in INCLUDE.findall(path.read_text(encoding="utf-8")):
+            if header.startswith(EMULATOR):
+                yield relative, header, "behind the API, into the emulator"
+
+
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     wrong = (list(wrong_includes(root)) + list(core_includes_of_the_backend(root)) +
-             list(class_library_and_emulator_apart(root)))
+             list(class_library_and_emulator_apart(root)) + list(backend_includes_past_the_seam(root)) +
+             list(others_including_the_emulator(root)))
     for source, header, why in wrong:
         print(f"{source}: includes {header}, {why}")
     return 1 if wrong else 0

@@ -1,7 +1,5 @@
 // The web browser control: a child window that shows the backend's browser view, with the host's site and event
 // sink, and the automation object that takes Navigate and Refresh.
-#include "platform/emulator/browser_control.h"
-
 #include <unordered_map>
 
 #include "platform/browser.h"

@@ -3,10 +3,13 @@
 // input, paints, runs the main loop and hosts browser views. Until a backend installs itself the null driver answers.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/com.h"
 #include "platform/gdi.h"
 #include "platform/ours/text.h"
 #include "platform/windows.h"
@@ -125,7 +128,7 @@ public:
     // message (a key or button message, perhaps rewritten by pre-translation) is being dispatched now.
     virtual void DeliverHeldInput(HWND hwnd, UINT message) = 0;
     // Child windows with a widget of their own (a browser view): keep the widget at the child's place, size and
-    // visibility, and take it away.
+    // visibility, and take it away. Any other child is none of the backend's business.
     virtual void PlaceChildWidget(HWND child) = 0;
     virtual void DetachChildWidget(HWND child) = 0;
     // Moves the desktop's keyboard focus with the core's, onto a child's own widget or off every widget.
@@ -186,5 +189,32 @@ void DeliverActivated(HWND topLevel);
 // The desktop's stacking order may have changed: owned windows go back above their owners.
 void DeliverStackingChanged();
 void DeliverCloseRequest(HWND topLevel);
+
+// Runs the main loop until done() holds, dispatching queued messages as they come: the backend waits for the
+// desktop this way while the windows keep working.
+void RunLoopUntil(const std::function<bool()>& done);
+
+// What the backend reads of the core's windows beyond the API.
+// The top-level window that holds hwnd.
+HWND TopLevelOf(HWND hwnd);
+// A window's children, bottom of the sibling order first.
+std::vector<HWND> ChildWindows(HWND parent);
+// The top-level windows a window owns, such as its popups.
+std::vector<HWND> OwnedWindows(HWND owner);
+// The state a top-level window is maximised in or, while minimised, will come back maximised in.
+bool IsMaximized(HWND topLevel);
+// The backing surface a window paints into, made to its current size.
+Surface* SurfaceOf(HWND hwnd);
+// What a device context draws on now: its window's surface or its selected bitmap; null for neither.
+Surface* DrawingTarget(HDC hdc);
+
+// The host of a browser control window, as it handed itself to the control.
+// The host's site, which answers QueryInterface for the host's interfaces (IDocHostUIHandler); null for any other
+// window.
+IUnknown* BrowserClientSite(HWND browser);
+// Raises BeforeNavigate2 at the host; true when the host cancels the navigation.
+bool RaiseBeforeNavigate2(HWND browser, const WString& url, const WString& targetFrame);
+// Raises DocumentComplete at the host: the page, or the page shown in its place, has loaded.
+void RaiseDocumentComplete(HWND browser, const WString& url);
 
 }  // namespace core

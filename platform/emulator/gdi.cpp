@@ -32,6 +32,8 @@ TextRun RunOf(HDC hdc, LPCWSTR text, int length, const RECT& box)
 
 }  // namespace
 
+Surface* core::DrawingTarget(HDC hdc) { return hdc ? hdc->Target() : nullptr; }
+
 HDC GetDC(HWND hwnd)
 {
     if (!core::Lookup(hwnd)) return nullptr;

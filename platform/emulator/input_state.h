@@ -1,6 +1,7 @@
 // Pointer, capture, focus, mouse tracking and key state of the user-interface thread, and its hotkeys.
 #pragma once
 
+#include "platform/emulator/driver.h"
 #include "platform/windows.h"
 
 namespace core {
@@ -11,10 +12,10 @@ POINT LastPointerPosition();
 HWND WindowUnderPointer();
 // A destroyed or disabled window loses capture, focus and tracking.
 void ForgetInputWindow(HWND hwnd);
-// Shift, Ctrl and Alt as the latest key the desktop reported left them: core::kShiftDown and its kin.
-BYTE HeldModifiers();
 // The bit among those that a modifier key stands for (VK_SHIFT, VK_CONTROL, VK_MENU); 0 for any other key.
 BYTE ModifierBit(WPARAM virtualKey);
+// Shift, Ctrl and Alt as the latest key the desktop reported left them: core::kShiftDown and its kin.
+BYTE HeldModifiers();
 // A destroyed window's system-wide hotkeys are released.
 void ForgetHotKeys(HWND hwnd);
 // The deepest visible, enabled window under a point given in the top-level window's client coordinates.

@@ -1,8 +1,7 @@
 // The one message queue of the user-interface thread, run by the backend's main loop.
 #pragma once
 
-#include <functional>
-
+#include "platform/emulator/driver.h"
 #include "platform/windows.h"
 
 namespace core {
@@ -19,8 +18,6 @@ private:
     bool saved_;
 };
 
-// Runs the main loop until done() holds, dispatching queued messages as they come; for the system's own waits.
-void RunLoopUntil(const std::function<bool()>& done);
 // The message being handled: the last one taken from the queue. GetMessagePos and GetKeyState answer from it.
 const MSG& CurrentMessage();
 // Drops queued messages and pending paints of a destroyed window.

@@ -19,7 +19,7 @@ bool StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT* result)
     case WM_PAINT: {
         HDC dc = GetDC(hwnd);
         if (w->font) SelectObject(dc, w->font);
-        RECT client;
+        RECT client{};
         GetClientRect(hwnd, &client);
         FillRect(dc, &client, core::ControlColour(w->parent, WM_CTLCOLORSTATIC, dc, hwnd));
         // A left-aligned static (the only kind the client's templates hold) wraps its text at word boundaries.

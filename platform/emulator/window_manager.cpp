@@ -33,12 +33,6 @@ void InvalidateParentOf(WindowObject& w)
     if (w.parent) InvalidateRect(w.parent, nullptr, TRUE);
 }
 
-// A child with a widget of its own follows its window's place, size and visibility.
-void PlaceWidgetOf(HWND hwnd)
-{
-    if (core::Lookup(hwnd)->childWidget) core::TheDriver().PlaceChildWidget(hwnd);
-}
-
 bool IsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
 // What the desktop shows of a top-level window: nothing while it is hidden or has no area.
@@ -93,7 +87,8 @@ bool ApplyRect(HWND hwnd, const RECT& rect, bool toDriver)
     if (resized) InvalidateRect(hwnd, nullptr, TRUE);
     if (!w->IsTopLevel() && (moved || resized)) {
         InvalidateParentOf(*w);
-        PlaceWidgetOf(hwnd);
+        // A child with a widget of its own follows its window's place and size.
+        core::TheDriver().PlaceChildWidget(hwnd);
     }
     if (moved) {
         const POINT origin = core::ClientOriginOnScreen(hwnd);
@@ -156,6 +151,18 @@ std::vector<HWND> OwnedWindows(HWND owner)
         if (object->owner == owner && object->IsTopLevel()) owned.push_back(hwnd);
     }
     return owned;
+}
+
+std::vector<HWND> ChildWindows(HWND parent)
+{
+    WindowObject* w = Lookup(parent);
+    return w ? w->children : std::vector<HWND>();
+}
+
+bool IsMaximized(HWND topLevel)
+{
+    WindowObject* w = Lookup(topLevel);
+    return w && w->maximized;
 }
 
 POINT ClientOriginOnScreen(HWND hwnd)
@@ -256,8 +263,8 @@ void FreeWindow(HWND hwnd)
     SendMessageW(hwnd, WM_NCDESTROY, 0, 0);
     w = core::Lookup(hwnd);
     if (!w) return;
-    if (w->childWidget) core::TheDriver().DetachChildWidget(hwnd);
     if (w->parent) {
+        core::TheDriver().DetachChildWidget(hwnd);
         auto& siblings = core::Lookup(w->parent)->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
         InvalidateParentOf(*w);
@@ -295,7 +302,7 @@ BOOL ShowWindow(HWND hwnd, int cmd)
     if (!w->IsTopLevel()) {
         SetVisibleBit(*w, cmd != SW_HIDE);
         if (wasVisible != w->IsVisible()) InvalidateParentOf(*w);
-        PlaceWidgetOf(hwnd);
+        core::TheDriver().PlaceChildWidget(hwnd);
         return wasVisible;
     }
     const bool wasMinimized = w->minimized;

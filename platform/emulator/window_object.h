@@ -34,11 +34,8 @@ struct WindowObject {
     bool hotKeyComposing = false;  // a hotkey control shows the modifiers held, not its combination
     std::unique_ptr<Surface> surface;  // what the window has painted
     SIZE surfaceSize{};
-    std::unique_ptr<Surface> layeredPicture;  // a layered window's whole picture, as the backend keeps it
     HICON icon = nullptr;
-    HFONT font = nullptr;          // set by WM_SETFONT; not owned
-    void* driverWindow = nullptr;  // the backend's top-level window
-    void* childWidget = nullptr;   // a child shown by a widget of its own, such as a browser view
+    HFONT font = nullptr;  // set by WM_SETFONT; not owned
 
     bool IsTopLevel() const { return (style & WS_CHILD) == 0; }
     bool IsVisible() const { return (style & WS_VISIBLE) != 0; }
@@ -51,16 +48,10 @@ namespace core {
 
 // The live window for a handle, or null once it has been destroyed.
 WindowObject* Lookup(HWND hwnd);
-// The top-level window that holds hwnd.
-HWND TopLevelOf(HWND hwnd);
 // True when ancestor is hwnd or one of its parents.
 bool IsSelfOrAncestor(HWND ancestor, HWND hwnd);
-// The top-level windows a window owns, such as its popups.
-std::vector<HWND> OwnedWindows(HWND owner);
 std::vector<HWND> TopLevelWindows();
 // Position of a window's client origin in screen coordinates.
 POINT ClientOriginOnScreen(HWND hwnd);
-// The backing surface a window paints into, made to its current size.
-Surface* SurfaceOf(HWND hwnd);
 
 }  // namespace core

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/emulator/message_queue.h"
+#include "platform/emulator/driver.h"
 #include "platform/linux/owned.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/web_context.h"

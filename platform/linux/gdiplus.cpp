@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/emulator/device_context.h"
+#include "platform/emulator/driver.h"
 #include "platform/linux/cairo_surface.h"
 #include "platform/linux/owned.h"
 #include "platform/linux/utf.h"
@@ -49,7 +49,7 @@ bool FamilyInstalled(const std::string& name)
 // A context on the graphics' target, with its translation.
 CairoContextPtr ContextOn(const Gdiplus::GraphicsTarget& target)
 {
-    CairoContextPtr cr(cairo_create(CairoOf(target.hdc->Target())));
+    CairoContextPtr cr(cairo_create(CairoOf(core::DrawingTarget(target.hdc))));
     cairo_translate(cr.get(), target.dx, target.dy);
     return cr;
 }
@@ -120,7 +120,7 @@ Font::Font(const FontFamily* family, float size, int style, Unit unit)
 
 Graphics::Graphics(HDC hdc) : m_status(InvalidParameter)
 {
-    if (!hdc || !hdc->Target()) return;
+    if (!hdc || !core::DrawingTarget(hdc)) return;
     m_target = std::make_unique<GraphicsTarget>();
     m_target->hdc = hdc;
     m_status = Ok;
@@ -138,7 +138,7 @@ Status Graphics::TranslateTransform(float dx, float dy)
 
 Status Graphics::DrawImage(Image* image, const RectF& rect)
 {
-    if (!m_target || !m_target->hdc->Target() || !image || !image->Data()) return InvalidParameter;
+    if (!m_target || !core::DrawingTarget(m_target->hdc) || !image || !image->Data()) return InvalidParameter;
     const double width = image->GetWidth(), height = image->GetHeight();
     if (rect.Width <= 0 || rect.Height <= 0) return Ok;
     const CairoContextPtr cr = ContextOn(*m_target);
@@ -157,7 +157,7 @@ Status Graphics::DrawImage(Image* image, int x, int y, int width, int height)
 Status Graphics::DrawString(LPCWSTR text, int length, const Font* font, const RectF& layout, const StringFormat* format,
                             const Brush* brush)
 {
-    if (!m_target || !m_target->hdc->Target() || !text || !font || !brush || font->GetLastStatus() != Ok) {
+    if (!m_target || !core::DrawingTarget(m_target->hdc) || !text || !font || !brush || font->GetLastStatus() != Ok) {
         return InvalidParameter;
     }
     const CairoContextPtr context = ContextOn(*m_target);

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/emulator/window_object.h"
 #include "platform/linux/app_identity.h"
 #include "platform/linux/cairo_surface.h"
 #include "platform/linux/child_widgets.h"
@@ -38,58 +37,93 @@
 #include "platform/linux/stacking.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/web_view.h"
+#include "platform/linux/window_table.h"
 #include "platform/ours/text.h"
 #include "platform/process.h"
 
 namespace {
 
-GtkWindow* WindowOf(HWND hwnd)
-{
-    WindowObject* w = core::Lookup(hwnd);
-    return w ? static_cast<GtkWindow*>(w->driverWindow) : nullptr;
-}
+GtkWindow* WindowOf(HWND hwnd) { return GtkWindowOf(hwnd); }
 
 HWND HandleOf(gpointer data) { return static_cast<HWND>(data); }
+
+DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
+
+bool IsLayered(HWND hwnd) { return (static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)) & WS_EX_LAYERED) != 0; }
+
+WString WindowText(HWND hwnd)
+{
+    WString text(64, 0);
+    // A text that fills the buffer may go on past it.
+    while (GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size())) >= static_cast<int>(text.size()) - 1) {
+        text.resize(text.size() * 2);
+    }
+    text.resize(std::char_traits<WCHAR>::length(text.c_str()));
+    return text;
+}
+
+// A window's rectangle on the screen.
+RECT RectOf(HWND hwnd)
+{
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    return rect;
+}
+
+SIZE SizeOf(HWND hwnd)
+{
+    const RECT rect = RectOf(hwnd);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// Where a child window sits in its parent's client area.
+POINT PlaceInParent(HWND child)
+{
+    const RECT rect = RectOf(child);
+    POINT origin{rect.left, rect.top};
+    ScreenToClient(GetParent(child), &origin);
+    return origin;
+}
 
 // Paints a window's surface and then, over it, each visible child in sibling order.
 void PaintWithChildren(cairo_t* cr, HWND hwnd, double x, double y)
 {
-    WindowObject* w = core::Lookup(hwnd);
     // A child with a widget of its own is shown by the widget.
-    if (!w || !w->IsVisible() || w->childWidget) return;
+    if (!IsWindow(hwnd) || !(StyleOf(hwnd) & WS_VISIBLE) || ChildWidgetOf(hwnd)) return;
+    const SIZE size = SizeOf(hwnd);
     cairo_save(cr);
-    cairo_rectangle(cr, x, y, w->Width(), w->Height());
+    cairo_rectangle(cr, x, y, size.cx, size.cy);
     cairo_clip(cr);
     cairo_set_source_surface(cr, CairoOf(core::SurfaceOf(hwnd)), x, y);
     cairo_paint(cr);
-    for (HWND child : w->children) {
-        WindowObject* c = core::Lookup(child);
-        PaintWithChildren(cr, child, x + c->rect.left, y + c->rect.top);
+    for (HWND child : core::ChildWindows(hwnd)) {
+        const POINT place = PlaceInParent(child);
+        PaintWithChildren(cr, child, x + place.x, y + place.y);
     }
     cairo_restore(cr);
 }
 
 gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
 {
-    WindowObject* w = core::Lookup(HandleOf(data));
-    if (!w) return FALSE;
+    const HWND hwnd = HandleOf(data);
+    if (!IsWindow(hwnd)) return FALSE;
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    if (w->exStyle & WS_EX_LAYERED) {
+    if (IsLayered(hwnd)) {
         // A layered window shows only the picture it was given; its children are never seen.
-        if (w->layeredPicture) {
-            cairo_set_source_surface(cr, CairoOf(w->layeredPicture.get()), 0, 0);
+        if (const BackendWindow* record = FindRecord(hwnd); record && record->layeredPicture) {
+            cairo_set_source_surface(cr, CairoOf(record->layeredPicture.get()), 0, 0);
         } else {
             cairo_set_source_rgba(cr, 0, 0, 0, 0);
         }
         cairo_paint(cr);
         return FALSE;
     }
-    cairo_set_source_surface(cr, CairoOf(core::SurfaceOf(HandleOf(data))), 0, 0);
+    cairo_set_source_surface(cr, CairoOf(core::SurfaceOf(hwnd)), 0, 0);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    for (HWND child : w->children) {
-        WindowObject* c = core::Lookup(child);
-        PaintWithChildren(cr, child, c->rect.left, c->rect.top);
+    for (HWND child : core::ChildWindows(hwnd)) {
+        const POINT place = PlaceInParent(child);
+        PaintWithChildren(cr, child, place.x, place.y);
     }
     return FALSE;
 }
@@ -230,7 +264,7 @@ gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data)
     if (state & GDK_WINDOW_STATE_WITHDRAWN) return FALSE;
     const HWND hwnd = HandleOf(data);
     if (!(state & GDK_WINDOW_STATE_MAXIMIZED) && std::exchange(g_geometry[hwnd].restoring, false)) {
-        RequestGeometry(hwnd, core::Lookup(hwnd)->rect);
+        RequestGeometry(hwnd, RectOf(hwnd));
     }
     core::DeliverShowState(hwnd, (state & GDK_WINDOW_STATE_ICONIFIED)   ? ShowState::Minimized
                                  : (state & GDK_WINDOW_STATE_MAXIMIZED) ? ShowState::Maximized
@@ -275,15 +309,16 @@ LayeredMemory& LayeredMemoryOf(GtkWidget* window)
 
 // The X server keeps the window's picture, as a desktop compositor would: a change sends it only the changed pixels,
 // and showing the window again sends none.
-void SendLayeredPicture(GtkWidget* window, WindowObject* w, const LayeredSource& source, cairo_rectangle_int_t& area)
+void SendLayeredPicture(GtkWidget* window, BackendWindow& record, SIZE size, const LayeredSource& source,
+                        cairo_rectangle_int_t& area)
 {
-    if (!w->layeredPicture || (area.width >= w->Width() && area.height >= w->Height())) {
+    if (!record.layeredPicture || (area.width >= size.cx && area.height >= size.cy)) {
         gtk_widget_realize(window);
-        w->layeredPicture = std::make_unique<CairoSurface>(gdk_window_create_similar_surface(
-            gtk_widget_get_window(window), CAIRO_CONTENT_COLOR_ALPHA, w->Width(), w->Height()));
-        area = {0, 0, w->Width(), w->Height()};
+        record.layeredPicture = std::make_unique<CairoSurface>(gdk_window_create_similar_surface(
+            gtk_widget_get_window(window), CAIRO_CONTENT_COLOR_ALPHA, size.cx, size.cy));
+        area = {0, 0, size.cx, size.cy};
     }
-    const CairoContextPtr context(cairo_create(CairoOf(w->layeredPicture.get())));
+    const CairoContextPtr context(cairo_create(CairoOf(record.layeredPicture.get())));
     cairo_t* cr = context.get();
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
@@ -327,7 +362,7 @@ void UseVisualFor(GtkWidget* window, bool layered)
 // picture's panel, not whatever lay beneath the window's first place. A layered window shows only its picture.
 void UseLoadingPanelAsBackground(GtkWidget* window, gpointer data)
 {
-    if (core::Lookup(HandleOf(data))->exStyle & WS_EX_LAYERED) return;
+    if (IsLayered(HandleOf(data))) return;
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     gdk_window_set_background_rgba(gtk_widget_get_window(window), &kLoadingPanel);
     G_GNUC_END_IGNORE_DEPRECATIONS
@@ -339,12 +374,12 @@ public:
     {
         GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         // Only windows with a caption get the desktop's title bar; the client draws every other frame itself.
-        const bool captioned = (core::Lookup(hwnd)->style & WS_CAPTION) == WS_CAPTION;
+        const bool captioned = (StyleOf(hwnd) & WS_CAPTION) == WS_CAPTION;
         gtk_window_set_decorated(GTK_WINDOW(window), captioned);
         // The client's captioned windows are its fixed-size dialogs.
         if (captioned) GiveDialogFrame(window);
         gtk_widget_set_app_paintable(window, TRUE);
-        UseVisualFor(window, core::Lookup(hwnd)->exStyle & WS_EX_LAYERED);
+        UseVisualFor(window, IsLayered(hwnd));
         if (!captioned) g_signal_connect_after(window, "realize", G_CALLBACK(UseLoadingPanelAsBackground), hwnd);
         GtkWidget* fixed = FreeFixedNew();
         gtk_widget_show(fixed);
@@ -366,11 +401,10 @@ public:
         g_signal_connect(window, "focus-in-event", G_CALLBACK(OnFocusIn), hwnd);
         g_signal_connect(window, "map-event", G_CALLBACK(OnMap), hwnd);
         MarkWithDesktopEntry(window);
-        core::Lookup(hwnd)->driverWindow = window;
+        RecordOf(hwnd).window = GTK_WINDOW(window);
         SetTitle(hwnd);
-        if (WindowObject* owner = core::Lookup(core::Lookup(hwnd)->owner)) {
-            gtk_window_set_transient_for(GTK_WINDOW(window), GTK_WINDOW(owner->driverWindow));
-        }
+        // A top-level window's parent is its owner.
+        if (GtkWindow* owner = WindowOf(GetParent(hwnd))) gtk_window_set_transient_for(GTK_WINDOW(window), owner);
     }
 
     void DestroyTopLevel(HWND hwnd) override
@@ -380,6 +414,7 @@ public:
             g_geometry.erase(hwnd);
             UntrackFrame(hwnd);
             gtk_widget_destroy(GTK_WIDGET(window));
+            ForgetRecord(hwnd);
         }
     }
 
@@ -408,7 +443,7 @@ public:
             return;
         }
         if (!iconifiable) {
-            state = core::Lookup(hwnd)->maximized ? ShowState::Maximized : ShowState::Normal;
+            state = core::IsMaximized(hwnd) ? ShowState::Maximized : ShowState::Normal;
             core::DeliverShowState(hwnd, state);
         }
         gtk_widget_show(widget);
@@ -425,13 +460,13 @@ public:
             gtk_window_unmaximize(window);
         }
         // Mapping may have let the desktop choose a place: put the window where the client wants it.
-        if (!wasMapped) RequestGeometry(hwnd, core::Lookup(hwnd)->rect);
+        if (!wasMapped) RequestGeometry(hwnd, RectOf(hwnd));
     }
 
     void SetMinimumSize(HWND hwnd, SIZE minimum) override
     {
         GtkWindow* window = WindowOf(hwnd);
-        if (gtk_window_get_decorated(window)) return KeepFixedSize(window, *core::Lookup(hwnd));
+        if (gtk_window_get_decorated(window)) return KeepFixedSize(window, SizeOf(hwnd));
         GdkGeometry geometry{};
         geometry.min_width = minimum.cx;
         geometry.min_height = minimum.cy;
@@ -440,11 +475,11 @@ public:
     }
 
     // A captioned dialog has a fixed frame: the desktop offers no resizing for it.
-    static void KeepFixedSize(GtkWindow* window, const WindowObject& w)
+    static void KeepFixedSize(GtkWindow* window, SIZE size)
     {
         GdkGeometry hints{};
-        hints.min_width = hints.max_width = w.Width();
-        hints.min_height = hints.max_height = w.Height();
+        hints.min_width = hints.max_width = size.cx;
+        hints.min_height = hints.max_height = size.cy;
         gtk_window_set_geometry_hints(window, nullptr, &hints, GdkWindowHints(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
     }
 
@@ -454,7 +489,7 @@ public:
     {
         GtkWindow* window = WindowOf(hwnd);
         if (!window) return;
-        const WString& text = core::Lookup(hwnd)->text;
+        const WString text = WindowText(hwnd);
         gtk_window_set_title(window, text.empty() ? kProductName : ToUtf8(text.c_str()).c_str());
     }
 
@@ -479,7 +514,7 @@ public:
     std::unique_ptr<Surface> CreateWindowSurface(HWND hwnd, int width, int height) override
     {
         GtkWidget* window = GTK_WIDGET(WindowOf(hwnd));
-        if (!window || !core::Lookup(hwnd)->IsTopLevel()) return NewImageSurface(width, height);
+        if (!window || (StyleOf(hwnd) & WS_CHILD)) return NewImageSurface(width, height);
         gtk_widget_realize(window);
         return std::make_unique<CairoSurface>(
             gdk_window_create_similar_surface(gtk_widget_get_window(window), CAIRO_CONTENT_COLOR_ALPHA, width, height));
@@ -490,13 +525,14 @@ public:
     void ShowLayeredPicture(HWND hwnd, const LayeredSource& source, const RECT& changed) override
     {
         GtkWidget* window = GTK_WIDGET(WindowOf(hwnd));
-        WindowObject* w = core::Lookup(hwnd);
+        BackendWindow& record = RecordOf(hwnd);
+        const SIZE size = SizeOf(hwnd);
         LayeredMemory& memory = LayeredMemoryOf(window);
         cairo_rectangle_int_t area = memory.tiles.Changed(
-            source, {changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top}, w->Width(),
-            w->Height());
+            source, {changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top}, size.cx,
+            size.cy);
         if (area.width <= 0 || area.height <= 0) return;
-        SendLayeredPicture(window, w, source, area);
+        SendLayeredPicture(window, record, size, source, area);
         LayeredShape& shape = memory.shape;
         if (shape.Update(source, area)) {
             cairo_region_t* region = shape.Region();
@@ -505,7 +541,7 @@ public:
             gtk_widget_shape_combine_region(window,
                                             gdk_screen_is_composited(gtk_widget_get_screen(window)) ? nullptr : region);
         }
-        if (!PaintNow(window, CairoOf(w->layeredPicture.get()), area)) {
+        if (!PaintNow(window, CairoOf(record.layeredPicture.get()), area)) {
             gtk_widget_queue_draw_area(window, area.x, area.y, area.width, area.height);
         }
     }

@@ -3,9 +3,10 @@
 
 #include <gtk/gtk.h>
 
-#include "platform/emulator/window_object.h"
+#include "platform/emulator/driver.h"
 #include "platform/linux/dialog_frame.h"
 #include "platform/linux/utf.h"
+#include "platform/linux/window_table.h"
 
 namespace {
 
@@ -19,21 +20,21 @@ gboolean OnQuestionKey(GtkWidget* dialog, GdkEventKey* event, gpointer)
     return TRUE;
 }
 
-bool ShownOnDesktop(const WindowObject& w)
+bool ShownOnDesktop(HWND hwnd)
 {
-    return w.IsVisible() && w.driverWindow && gtk_widget_get_mapped(GTK_WIDGET(w.driverWindow));
+    GtkWindow* window = GtkWindowOf(hwnd);
+    return IsWindowVisible(hwnd) && window && gtk_widget_get_mapped(GTK_WIDGET(window));
 }
 
 // The shown window highest among a window and those it owns: the login page's popup over the launcher. A box
 // transient for the owner alone can end beneath that popup, which the platform keeps above its owner by itself; a
 // window manager keeps a box above the window it is transient for.
-WindowObject* TopmostShown(WindowObject& window)
+HWND TopmostShown(HWND window)
 {
-    for (HWND owned : core::OwnedWindows(&window)) {
-        WindowObject* w = core::Lookup(owned);
-        if (ShownOnDesktop(*w)) return TopmostShown(*w);
+    for (HWND owned : core::OwnedWindows(window)) {
+        if (ShownOnDesktop(owned)) return TopmostShown(owned);
     }
-    return &window;
+    return window;
 }
 
 // Centred on the owner, as Windows places a message box.
@@ -69,11 +70,13 @@ int RunMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
     }
     GiveDialogFrame(dialog);
     // Above the owner where the desktop shows it, and centred on it; else in the middle of the screen.
-    WindowObject* w = core::Lookup(core::TopLevelOf(owner));
-    if (w && ShownOnDesktop(*w)) {
-        gtk_window_set_transient_for(GTK_WINDOW(dialog), GTK_WINDOW(TopmostShown(*w)->driverWindow));
+    const HWND top = core::TopLevelOf(owner);
+    if (top && ShownOnDesktop(top)) {
+        gtk_window_set_transient_for(GTK_WINDOW(dialog), GtkWindowOf(TopmostShown(top)));
         gtk_widget_show_all(gtk_dialog_get_content_area(GTK_DIALOG(dialog)));
-        CentreOn(dialog, w->rect);
+        RECT rect{};
+        GetWindowRect(top, &rect);
+        CentreOn(dialog, rect);
     } else {
         gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
     }

@@ -13,10 +13,7 @@
 #include <vector>
 
 #include "platform/browser.h"
-#include "platform/emulator/browser_control.h"
 #include "platform/emulator/driver.h"
-#include "platform/emulator/input_state.h"
-#include "platform/emulator/window_object.h"
 #include "platform/linux/child_widgets.h"
 #include "platform/linux/desktop_events.h"
 #include "platform/linux/download_refusal.h"
@@ -29,6 +26,7 @@
 #include "platform/linux/tab_wrap.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/web_extension/messages.h"
+#include "platform/linux/window_table.h"
 #include "platform/ours/text.h"
 
 namespace {
@@ -107,8 +105,8 @@ private:
 
 WebKitWebView* ViewOf(HWND hwnd)
 {
-    WindowObject* w = core::Lookup(hwnd);
-    return w && w->childWidget ? WEBKIT_WEB_VIEW(w->childWidget) : nullptr;
+    GtkWidget* view = ChildWidgetOf(hwnd);
+    return view ? WEBKIT_WEB_VIEW(view) : nullptr;
 }
 
 gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, ViewState* state)
@@ -274,8 +272,7 @@ void Redeliver(GtkWidget* view, ViewState* state, GdkEvent* event)
 
 void DeliverHeldWebViewInput(HWND hwnd, UINT message)
 {
-    WindowObject* w = core::Lookup(hwnd);
-    GtkWidget* view = w ? static_cast<GtkWidget*>(w->childWidget) : nullptr;
+    GtkWidget* view = ChildWidgetOf(hwnd);
     ViewState* state = view ? StateOf(view) : nullptr;
     if (!state) return;
     std::optional<HeldInput> input = TakeHeld(state, message);
@@ -284,7 +281,7 @@ void DeliverHeldWebViewInput(HWND hwnd, UINT message)
     if (!IsKeyMessage(message)) SetButton(&input->event->button, ButtonOf(message));
     Redeliver(view, state, input->event.get());
     for (auto& follower : input->followers) {
-        if (!core::Lookup(hwnd)) return;
+        if (!IsWindow(hwnd)) return;
         SetButton(&follower->button, ButtonOf(message));
         Redeliver(view, state, follower.get());
     }

@@ -15,7 +15,7 @@
 
 #include "launcher/rovid_uzav_evorad_dlg.h"
 #include "platform/afx/app.h"
-#include "platform/emulator/window_object.h"
+#include "platform/linux/test_desktop.h"
 #include "res/resource_ids.h"
 
 namespace {
@@ -89,7 +89,7 @@ void BM_HoverAndLeaveShown(benchmark::State& state)
     CRovidUzavEvoradDlg launcher;
     launcher.Create(IDD_LAUNCHER);
     HWND button = GetDlgItem(launcher.m_hWnd, kPayButton);
-    auto* window = static_cast<GtkWidget*>(core::Lookup(launcher.m_hWnd)->driverWindow);
+    auto* window = test_desktop::DesktopWindowOf(launcher.m_hWnd);
     while (!gtk_widget_get_mapped(window)) g_main_context_iteration(nullptr, TRUE);
     RunPending();
     GdkDisplay* display = gtk_widget_get_display(window);

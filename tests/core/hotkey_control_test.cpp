@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/emulator/driver.h"
+#include "platform/emulator/input_state.h"
 #include "platform/ours/text.h"
 #include "tests/core/null_desktop.h"
 #include "tests/support/hotkey_windows.h"
@@ -13,9 +14,14 @@ namespace {
 
 constexpr WPARAM VK_F5 = VK_F1 + 4;
 
+void Report(HWND topLevel, UINT message, WPARAM vk, BYTE held, bool extended)
+{
+    core::DeliverKey(topLevel, {message, vk, held, extended});
+}
+
 void Type(HWND topLevel, const std::vector<Stroke>& keys)
 {
-    TypeKeys(topLevel, keys);
+    TypeKeys(topLevel, keys, {Report, core::ModifierBit});
     PumpQueue();
 }
 

@@ -12,7 +12,7 @@
 #include "app/rovid_uzav_evorad_app.h"
 #include "platform/afx/app.h"
 #include "platform/afx/message_pump.h"
-#include "platform/emulator/driver.h"
+#include "platform/linux/test_desktop.h"
 #include "platform/windows.h"
 
 namespace {
@@ -74,9 +74,9 @@ std::vector<int> WebKitHelpers(const std::string& prefix)
 
 void PressEnterEscapeAndClose(HWND window)
 {
-    core::DeliverKey(window, WM_KEYDOWN, VK_RETURN);
-    core::DeliverKey(window, WM_KEYDOWN, VK_ESCAPE);
-    core::DeliverCloseRequest(window);
+    test_desktop::DeliverKey(window, WM_KEYDOWN, VK_RETURN);
+    test_desktop::DeliverKey(window, WM_KEYDOWN, VK_ESCAPE);
+    test_desktop::DeliverCloseRequest(window);
     PumpIdle();
 }
 

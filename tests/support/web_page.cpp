@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/emulator/window_object.h"
+#include "platform/linux/test_desktop.h"
 #include "tests/support/desktop_fixture.h"
 
-WebKitWebView* BrowserView(HWND control) { return WEBKIT_WEB_VIEW(core::Lookup(control)->childWidget); }
+WebKitWebView* BrowserView(HWND control) { return test_desktop::BrowserViewOf(control); }
 
 std::string RunScript(WebKitWebView* view, const char* body, GVariant* arguments)
 {

@@ -9,7 +9,7 @@
 
 #include "game/game_dialog.h"
 #include "game/game_visibility.h"
-#include "platform/emulator/driver.h"
+#include "platform/linux/test_desktop.h"
 #include "platform/ours/text.h"
 #include "res/resource_ids.h"
 #include "setup/settings_store.h"
@@ -48,12 +48,17 @@ void InDialog(std::function<void(HWND dialog, HWND field)> act)
         new std::function<void(HWND, HWND)>(std::move(act)));
 }
 
+void Report(HWND topLevel, UINT message, WPARAM vk, BYTE held, bool extended)
+{
+    test_desktop::DeliverKey(topLevel, {message, vk, held, extended});
+}
+
 // Puts the focus in the key field, types a combination as the desktop reports keys, and confirms with Enter.
 void TypeAndConfirm(HWND dialog, HWND field, const std::vector<Stroke>& keys)
 {
     SetFocus(field);
-    TypeKeys(dialog, keys);
-    core::DeliverKey(dialog, {WM_KEYDOWN, VK_RETURN, 0, false});
+    TypeKeys(dialog, keys, {Report, test_desktop::ModifierBit});
+    test_desktop::DeliverKey(dialog, {WM_KEYDOWN, VK_RETURN, 0, false});
 }
 
 WString TextOf(HWND hwnd)
@@ -106,9 +111,9 @@ protected:
         GetWindowRect(button, &rect);
         POINT pt{rect.left + 5, rect.top + 5};
         ScreenToClient(game.m_hWnd, &pt);
-        core::DeliverPointer(game.m_hWnd, core::PointerAction::Move, 0, pt, 0);
-        core::DeliverPointer(game.m_hWnd, core::PointerAction::Press, 1, pt, MK_LBUTTON);
-        core::DeliverPointer(game.m_hWnd, core::PointerAction::Release, 1, pt, 0);
+        test_desktop::DeliverPointer(game.m_hWnd, test_desktop::PointerAction::Move, 0, pt, 0);
+        test_desktop::DeliverPointer(game.m_hWnd, test_desktop::PointerAction::Press, 1, pt, MK_LBUTTON);
+        test_desktop::DeliverPointer(game.m_hWnd, test_desktop::PointerAction::Release, 1, pt, 0);
         PumpIdle();
     }
 
@@ -130,7 +135,7 @@ TEST_F(BossKey, WithNoStoredKeyNoneIsRegisteredAndTheDialogOpensEmptyAndCancelCh
         shown = static_cast<DWORD>(SendMessageW(field, HKM_GETHOTKEY, 0, 0));
         text = TextOf(field);
         EXPECT_EQ(TextOf(dialog), TEXT("设置老板键"));
-        core::DeliverKey(dialog, {WM_KEYDOWN, VK_ESCAPE, 0, false});
+        test_desktop::DeliverKey(dialog, {WM_KEYDOWN, VK_ESCAPE, 0, false});
     });
     ClickBossKeyButton();
     EXPECT_EQ(shown, 0u);

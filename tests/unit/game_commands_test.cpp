@@ -6,8 +6,7 @@
 
 #include "game/game_dialog.h"
 #include "game/game_visibility.h"
-#include "platform/emulator/driver.h"
-#include "platform/emulator/message_queue.h"
+#include "platform/linux/test_desktop.h"
 #include "platform/linux/web_context.h"
 #include "res/resource_ids.h"
 #include "tests/support/browser_recorder.h"
@@ -41,14 +40,14 @@ protected:
     }
 
     // Clicks a button of the strip as the player does; a quick second click arrives as a double press.
-    void Click(int id, core::PointerAction press = core::PointerAction::Press)
+    void Click(int id, test_desktop::PointerAction press = test_desktop::PointerAction::Press)
     {
         const RECT r = RectOf(GetDlgItem(game->m_hWnd, id));
         POINT pt{r.left + 5, r.top + 5};
         ScreenToClient(game->m_hWnd, &pt);
-        core::DeliverPointer(game->m_hWnd, core::PointerAction::Move, 0, pt, 0);
-        core::DeliverPointer(game->m_hWnd, press, 1, pt, MK_LBUTTON);
-        core::DeliverPointer(game->m_hWnd, core::PointerAction::Release, 1, pt, 0);
+        test_desktop::DeliverPointer(game->m_hWnd, test_desktop::PointerAction::Move, 0, pt, 0);
+        test_desktop::DeliverPointer(game->m_hWnd, press, 1, pt, MK_LBUTTON);
+        test_desktop::DeliverPointer(game->m_hWnd, test_desktop::PointerAction::Release, 1, pt, 0);
         PumpIdle();
     }
 
@@ -103,7 +102,7 @@ TEST_F(GameCommands, HideTogglesTheSameFlagAsTheBossKey)
 TEST_F(GameCommands, AQuickSecondClickOnAButtonIsAClickToo)
 {
     Click(3005);
-    Click(3005, core::PointerAction::DoublePress);
+    Click(3005, test_desktop::PointerAction::DoublePress);
     EXPECT_TRUE(game->m_bMaximized);
     EXPECT_TRUE(SameRect(RectOf(game->m_hWnd), kWorkArea));
 }

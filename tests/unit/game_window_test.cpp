@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/game_dialog.h"
-#include "platform/emulator/driver.h"
+#include "platform/linux/test_desktop.h"
 #include "platform/ours/text.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
@@ -48,9 +48,9 @@ protected:
 
     HWND Child(int id) { return GetDlgItem(game.m_hWnd, id); }
 
-    void Mouse(core::PointerAction action, int x, int y)
+    void Mouse(test_desktop::PointerAction action, int x, int y)
     {
-        core::DeliverPointer(game.m_hWnd, action, 1, {x, y}, 0);
+        test_desktop::DeliverPointer(game.m_hWnd, action, 1, {x, y}, 0);
         PumpIdle();
     }
 
@@ -106,16 +106,16 @@ TEST_F(GameWindowWithLongZone, ItsTitleIsCutBeforeTheSplitCharacterAndStillShows
 
 TEST_F(GameWindow, DoubleClickTogglesMaximisedAndNormal)
 {
-    Mouse(core::PointerAction::Move, 600, 20);
-    Mouse(core::PointerAction::DoublePress, 600, 20);
-    Mouse(core::PointerAction::Release, 600, 20);
+    Mouse(test_desktop::PointerAction::Move, 600, 20);
+    Mouse(test_desktop::PointerAction::DoublePress, 600, 20);
+    Mouse(test_desktop::PointerAction::Release, 600, 20);
     EXPECT_FALSE(game.m_bMaximized);
     RECT normal = RectOf(game.m_hWnd);
     EXPECT_EQ(normal.right - normal.left, 1297);
     EXPECT_EQ(normal.bottom - normal.top, 703);
     EXPECT_EQ(normal.left, (1920 - 1297) / 2) << "restored centred on the work area";
     EXPECT_EQ(normal.top, (1040 - 703) / 2);
-    Mouse(core::PointerAction::DoublePress, 600, 20);
+    Mouse(test_desktop::PointerAction::DoublePress, 600, 20);
     EXPECT_TRUE(game.m_bMaximized);
     EXPECT_EQ(RectOf(game.m_hWnd).right, kWorkArea.right);
 }
@@ -123,14 +123,14 @@ TEST_F(GameWindow, DoubleClickTogglesMaximisedAndNormal)
 // Presses a border point and drags it by dx, dy, as the player would.
 void Drag(CGameDialog& game, POINT from, int dx, int dy)
 {
-    auto deliver = [&](core::PointerAction action, int x, int y) {
-        core::DeliverPointer(game.m_hWnd, action, 1, {x, y}, 0);
+    auto deliver = [&](test_desktop::PointerAction action, int x, int y) {
+        test_desktop::DeliverPointer(game.m_hWnd, action, 1, {x, y}, 0);
         PumpIdle();
     };
-    deliver(core::PointerAction::Move, from.x, from.y);
-    deliver(core::PointerAction::Press, from.x, from.y);
-    deliver(core::PointerAction::Move, from.x + dx, from.y + dy);
-    deliver(core::PointerAction::Release, from.x + dx, from.y + dy);
+    deliver(test_desktop::PointerAction::Move, from.x, from.y);
+    deliver(test_desktop::PointerAction::Press, from.x, from.y);
+    deliver(test_desktop::PointerAction::Move, from.x + dx, from.y + dy);
+    deliver(test_desktop::PointerAction::Release, from.x + dx, from.y + dy);
 }
 
 // The resize cursor of an edge does not stay over the strip's buttons or the strip itself.
@@ -149,7 +149,7 @@ TEST_F(GameWindow, EachWindowUnderThePointerChoosesTheCursor)
         {{600, 20}, arrow, "the strip"},
     };
     for (const auto& step : steps) {
-        Mouse(core::PointerAction::Move, step.at.x, step.at.y);
+        Mouse(test_desktop::PointerAction::Move, step.at.x, step.at.y);
         EXPECT_EQ(GetCursor(), step.expected) << step.where;
     }
 }

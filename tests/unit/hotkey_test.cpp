@@ -8,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/emulator/driver.h"
-#include "platform/emulator/window_object.h"
+#include "platform/linux/test_desktop.h"
 #include "platform/afx/dialog.h"
 #include "platform/hotkey.h"
 #include "res/resource_ids.h"
@@ -89,7 +88,7 @@ private:
 bool ShowWithKeyboard(HotKeyDialog& dialog)
 {
     dialog.SetFocus();
-    auto* window = static_cast<GtkWindow*>(core::Lookup(dialog.m_hWnd)->driverWindow);
+    auto* window = GTK_WINDOW(test_desktop::DesktopWindowOf(dialog.m_hWnd));
     return PumpUntil([&] { return gtk_window_is_active(window) && GetFocus() == dialog.m_hotKey.m_hWnd; });
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/emulator/driver.h"
+#include "platform/linux/test_desktop.h"
 #include "skin/image_button.h"
 #include "skin/png_image.h"
 #include "tests/support/desktop_fixture.h"
@@ -39,9 +39,9 @@ protected:
         return PumpUntil([&] { return (ScreenPixel(button, x, y) == colour) == equal; });
     }
 
-    void Pointer(core::PointerAction action, int x, int y)
+    void Pointer(test_desktop::PointerAction action, int x, int y)
     {
-        core::DeliverPointer(owner.m_hWnd, action, 1, {x, y}, 0);
+        test_desktop::DeliverPointer(owner.m_hWnd, action, 1, {x, y}, 0);
         PumpIdle();
     }
 
@@ -57,13 +57,13 @@ TEST_F(ImageButtonTest, CaptionlessButtonFitsItsPictureAndShiftsWhilePressed)
     EXPECT_EQ(r.right - r.left, 23);
     EXPECT_EQ(r.bottom - r.top, 23);
     EXPECT_TRUE(ShowsPixel(button, 0, 11, 0x000000, false)) << "the normal picture starts at 0,0";
-    Pointer(core::PointerAction::Move, 15, 15);
+    Pointer(test_desktop::PointerAction::Move, 15, 15);
     ASSERT_TRUE(PumpUntil([&] { return button.m_bHovered; }));
-    Pointer(core::PointerAction::Press, 15, 15);
+    Pointer(test_desktop::PointerAction::Press, 15, 15);
     // The hover picture drawn one pixel right and down: the left column is the black ground.
     EXPECT_TRUE(ShowsPixel(button, 0, 11, 0x000000));
     EXPECT_TRUE(ShowsPixel(button, 22, 11, 0x000000, false));
-    Pointer(core::PointerAction::Release, 15, 15);
+    Pointer(test_desktop::PointerAction::Release, 15, 15);
     EXPECT_TRUE(ShowsPixel(button, 0, 11, 0x000000, false));
 }
 
@@ -95,7 +95,7 @@ TEST_F(ImageButtonTest, DisabledLogoKeepsItsPictureAndIgnoresThePointer)
     EnableWindow(logo.m_hWnd, FALSE);
     ASSERT_TRUE(ShowsPixel(logo, 20, 20, 0x000000, false));
     const unsigned before = ScreenPixel(logo, 20, 20);
-    Pointer(core::PointerAction::Move, 20, 20);
+    Pointer(test_desktop::PointerAction::Move, 20, 20);
     PumpUntil([] { return false; }, std::chrono::milliseconds(30));
     EXPECT_FALSE(logo.m_bHovered);
     EXPECT_EQ(ScreenPixel(logo, 20, 20), before);

@@ -10,8 +10,7 @@
 #include "game/game_dialog.h"
 #include "launcher/rovid_uzav_evorad_dlg.h"
 #include "platform/afx/app.h"
-#include "platform/emulator/driver.h"
-#include "platform/emulator/message_queue.h"
+#include "platform/linux/test_desktop.h"
 #include "res/resource_ids.h"
 #include "tests/support/browser_recorder.h"
 #include "tests/support/desktop_fixture.h"
@@ -41,8 +40,9 @@ protected:
     // Clicks a point of the launcher, as the desktop would deliver it.
     void Click(int x, int y)
     {
-        for (auto action : {core::PointerAction::Move, core::PointerAction::Press, core::PointerAction::Release}) {
-            core::DeliverPointer(launcher.m_hWnd, action, 1, {x, y}, 0);
+        for (auto action : {test_desktop::PointerAction::Move, test_desktop::PointerAction::Press,
+                            test_desktop::PointerAction::Release}) {
+            test_desktop::DeliverPointer(launcher.m_hWnd, action, 1, {x, y}, 0);
         }
         PumpIdle();
     }
@@ -246,8 +246,9 @@ TEST(LauncherRun, CloseAnsweredYesEndsTheRunAndRemovesTheTrayIcon)
             if (!dlg->m_hWnd) return G_SOURCE_CONTINUE;
             if (before >= 0 && TrayIconCount() <= before) return G_SOURCE_CONTINUE;
             *shown = true;
-            for (auto action : {core::PointerAction::Move, core::PointerAction::Press, core::PointerAction::Release}) {
-                core::DeliverPointer(dlg->m_hWnd, action, 1, {1167 + 19, 233 + 19}, 0);
+            for (auto action : {test_desktop::PointerAction::Move, test_desktop::PointerAction::Press,
+                                test_desktop::PointerAction::Release}) {
+                test_desktop::DeliverPointer(dlg->m_hWnd, action, 1, {1167 + 19, 233 + 19}, 0);
             }
             delete state;
             return G_SOURCE_REMOVE;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "launcher/layered_button.h"
-#include "platform/emulator/driver.h"
+#include "platform/linux/test_desktop.h"
 #include "tests/support/desktop_fixture.h"
 
 namespace {
@@ -99,17 +99,17 @@ protected:
         b.m_pListener = &listener;
     }
 
-    void Pointer(core::PointerAction action, int x, int y, int button = 1)
+    void Pointer(test_desktop::PointerAction action, int x, int y, int button = 1)
     {
-        core::DeliverPointer(owner.m_hWnd, action, button, {x, y}, 0);
+        test_desktop::DeliverPointer(owner.m_hWnd, action, button, {x, y}, 0);
         PumpIdle();
     }
 
     // Moves into the button and waits for the hover picture.
     void Enter()
     {
-        Pointer(core::PointerAction::Move, 10, 10);
-        Pointer(core::PointerAction::Move, 60, 60);
+        Pointer(test_desktop::PointerAction::Move, 10, 10);
+        Pointer(test_desktop::PointerAction::Move, 60, 60);
         ASSERT_TRUE(PumpUntil([&] { return button.m_bHover; }));
     }
 
@@ -123,16 +123,16 @@ TEST_F(LayeredButtonInput, OneCompositionPerPictureChangeThroughAClick)
     Enter();
     EXPECT_EQ(ShownPicture(button), Shown::Hover);
     EXPECT_EQ(listener.requests, 1);
-    Pointer(core::PointerAction::Move, 62, 61);
-    Pointer(core::PointerAction::Move, 64, 63);
+    Pointer(test_desktop::PointerAction::Move, 62, 61);
+    Pointer(test_desktop::PointerAction::Move, 64, 63);
     PumpUntil([] { return false; }, std::chrono::milliseconds(20));
     EXPECT_EQ(listener.requests, 1) << "moves within the button compose nothing";
-    Pointer(core::PointerAction::Press, 64, 63);
+    Pointer(test_desktop::PointerAction::Press, 64, 63);
     EXPECT_EQ(ShownPicture(button), Shown::Pressed);
-    Pointer(core::PointerAction::Release, 64, 63);
+    Pointer(test_desktop::PointerAction::Release, 64, 63);
     EXPECT_EQ(ShownPicture(button), Shown::Hover);
     EXPECT_EQ(owner.commands, std::vector<int>{1});
-    Pointer(core::PointerAction::Move, 150, 150);
+    Pointer(test_desktop::PointerAction::Move, 150, 150);
     ASSERT_TRUE(PumpUntil([&] { return !button.m_bHover; }));
     EXPECT_EQ(ShownPicture(button), Shown::Normal);
     EXPECT_EQ(listener.requests, 4);
@@ -141,10 +141,10 @@ TEST_F(LayeredButtonInput, OneCompositionPerPictureChangeThroughAClick)
 TEST_F(LayeredButtonInput, ReleaseOutsideShowsNormalAndSendsNoCommand)
 {
     Enter();
-    Pointer(core::PointerAction::Press, 60, 60);
-    Pointer(core::PointerAction::Move, 200, 200);
+    Pointer(test_desktop::PointerAction::Press, 60, 60);
+    Pointer(test_desktop::PointerAction::Move, 200, 200);
     EXPECT_EQ(ShownPicture(button), Shown::Pressed) << "the captured button keeps its state until the release";
-    Pointer(core::PointerAction::Release, 200, 200);
+    Pointer(test_desktop::PointerAction::Release, 200, 200);
     EXPECT_EQ(ShownPicture(button), Shown::Normal);
     EXPECT_TRUE(owner.commands.empty());
     EXPECT_EQ(listener.requests, 3);
@@ -156,11 +156,11 @@ TEST_F(LayeredButtonInput, CheckBoxClicksToggleTheCheckedPicture)
     Make(check, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 2);
     check.SetWindowPos(nullptr, 200, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     for (bool expected : {true, false}) {
-        Pointer(core::PointerAction::Move, 205, 55);
+        Pointer(test_desktop::PointerAction::Move, 205, 55);
         ASSERT_TRUE(PumpUntil([&] { return check.m_bHover; }));
-        Pointer(core::PointerAction::Press, 205, 55);
-        Pointer(core::PointerAction::Release, 205, 55);
-        Pointer(core::PointerAction::Move, 150, 150);
+        Pointer(test_desktop::PointerAction::Press, 205, 55);
+        Pointer(test_desktop::PointerAction::Release, 205, 55);
+        Pointer(test_desktop::PointerAction::Move, 150, 150);
         ASSERT_TRUE(PumpUntil([&] { return !check.m_bHover; }));
         EXPECT_EQ(check.m_bChecked, expected);
         EXPECT_EQ(ShownPicture(check), expected ? Shown::Checked : Shown::Normal);
@@ -171,8 +171,8 @@ TEST_F(LayeredButtonInput, PushButtonClickClearsChecked)
 {
     button.m_bChecked = true;
     Enter();
-    Pointer(core::PointerAction::Press, 60, 60);
-    Pointer(core::PointerAction::Release, 60, 60);
+    Pointer(test_desktop::PointerAction::Press, 60, 60);
+    Pointer(test_desktop::PointerAction::Release, 60, 60);
     EXPECT_FALSE(button.m_bChecked);
 }
 
@@ -189,11 +189,11 @@ TEST_F(LayeredButtonInput, DisablingAndEnablingComposeOnceEach)
 TEST_F(LayeredButtonInput, SpaceBarAndRightButtonDoNothing)
 {
     SetFocus(button.m_hWnd);
-    core::DeliverKey(owner.m_hWnd, WM_KEYDOWN, VK_SPACE);
-    core::DeliverKey(owner.m_hWnd, WM_KEYUP, VK_SPACE);
+    test_desktop::DeliverKey(owner.m_hWnd, WM_KEYDOWN, VK_SPACE);
+    test_desktop::DeliverKey(owner.m_hWnd, WM_KEYUP, VK_SPACE);
     Enter();
-    Pointer(core::PointerAction::Press, 60, 60, 3);
-    Pointer(core::PointerAction::Release, 60, 60, 3);
+    Pointer(test_desktop::PointerAction::Press, 60, 60, 3);
+    Pointer(test_desktop::PointerAction::Release, 60, 60, 3);
     EXPECT_TRUE(owner.commands.empty());
     EXPECT_EQ(ShownPicture(button), Shown::Hover);
     EXPECT_EQ(listener.requests, 1);

@@ -7,7 +7,7 @@
 
 #include "game/game_dialog.h"
 #include "launcher/rovid_uzav_evorad_dlg.h"
-#include "platform/emulator/driver.h"
+#include "platform/linux/test_desktop.h"
 #include "platform/ours/text.h"
 #include "platform/ours/variant.h"
 #include "res/resource_ids.h"
@@ -41,8 +41,9 @@ protected:
 
     void DoubleClickStrip()
     {
-        for (auto action : {core::PointerAction::Move, core::PointerAction::DoublePress, core::PointerAction::Release})
-            core::DeliverPointer(game.m_hWnd, action, 1, {600, 20}, 0);
+        for (auto action : {test_desktop::PointerAction::Move, test_desktop::PointerAction::DoublePress,
+                            test_desktop::PointerAction::Release})
+            test_desktop::DeliverPointer(game.m_hWnd, action, 1, {600, 20}, 0);
     }
 
     MessageLog log{WM_SIZE};

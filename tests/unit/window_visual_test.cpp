@@ -5,16 +5,13 @@
 
 #include "game/game_dialog.h"
 #include "launcher/rovid_uzav_evorad_dlg.h"
-#include "platform/emulator/window_object.h"
+#include "platform/linux/test_desktop.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
 
 namespace {
 
-GdkWindow* XWindowOf(HWND hwnd)
-{
-    return gtk_widget_get_window(static_cast<GtkWidget*>(core::Lookup(hwnd)->driverWindow));
-}
+GdkWindow* XWindowOf(HWND hwnd) { return gtk_widget_get_window(test_desktop::DesktopWindowOf(hwnd)); }
 
 // Bits per pixel of the window's X visual: 32 with an alpha channel, 24 without.
 int DepthOf(HWND hwnd)

@@ -1,4 +1,4 @@
-#include "platform/linux/registry_store.h"
+#include "platform/emulator/registry_store.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

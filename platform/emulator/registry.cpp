@@ -1,8 +1,6 @@
 // HKEY_CURRENT_USER on the registry file. A handle holds only its key's path: every call reads the file again.
 #include "platform/registry.h"
 
-#include <glib.h>
-
 #include <algorithm>
 #include <mutex>
 #include <optional>
@@ -11,8 +9,7 @@
 #include <vector>
 
 #include "platform/emulator/registry_file.h"
-#include "platform/linux/owned.h"
-#include "platform/linux/registry_store.h"
+#include "platform/emulator/registry_store.h"
 
 struct RegistryKeyObject {
     std::string path;
@@ -41,14 +38,42 @@ HKEY NewHandle(std::string path)
     return key;
 }
 
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+        return;
+    }
+    constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};  // by the number of bytes that follow
+    const int tail = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+    out += static_cast<char>(kLead[tail] | (c >> (6 * tail)));
+    for (int i = tail - 1; i >= 0; --i) out += static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F));
+}
+
+// Text in UTF-8; nullopt where a surrogate stands without its other half.
+std::optional<std::string> Utf8Of(LPCWSTR text)
+{
+    std::string out;
+    for (const WCHAR* p = text; *p; ++p) {
+        char32_t c = static_cast<char16_t>(*p);
+        if (c >= 0xDC00 && c <= 0xDFFF) return std::nullopt;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            const char32_t low = static_cast<char16_t>(p[1]);
+            if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+            ++p;
+        }
+        AppendUtf8(out, c);
+    }
+    return out;
+}
+
 // A name as the file holds it, in UTF-8; nullopt for text that is not UTF-16 or does not fit on a line.
 std::optional<std::string> NameOf(LPCWSTR name)
 {
     if (!name) return std::string();
-    const GCharPtr utf8(g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(name), -1, nullptr, nullptr, nullptr));
-    if (!utf8) return std::nullopt;
-    std::string result = utf8.get();
-    if (!core::IsStorableName(result)) return std::nullopt;
+    std::optional<std::string> result = Utf8Of(name);
+    if (!result || !core::IsStorableName(*result)) return std::nullopt;
     return result;
 }
 
