@@ -4,8 +4,8 @@
 
 #include <iterator>
 
-#include "platform/emulator/message_queue.h"
 #include "platform/afx/dialog.h"
+#include "platform/emulator/message_queue.h"
 
 namespace {
 
@@ -31,3 +31,22 @@ const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new NullDe
 NullDriver& TheNullDriver() { return g_driver; }
 
 void PumpQueue() { core::PumpPending(); }
+
+// Time on the null desktop passes only when a test lets it: ten seconds of it in small steps.
+bool PumpUntil(const std::function<bool()>& done)
+{
+    constexpr unsigned kStep = 10, kLimit = 10000;
+    for (unsigned waited = 0;; waited += kStep) {
+        PumpQueue();
+        if (done()) return true;
+        if (waited >= kLimit) return false;
+        g_driver.AdvanceTime(kStep);
+    }
+}
+
+void MovePointerTo(HWND hwnd, POINT clientPoint)
+{
+    core::DeliverPointer(hwnd, core::PointerAction::Move, 0, clientPoint, 0);
+}
+
+void MovePointerAway(HWND hwnd) { core::DeliverPointerLeft(hwnd); }
