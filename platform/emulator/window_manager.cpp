@@ -116,22 +116,14 @@ bool ApplyRect(HWND hwnd, const RECT& rect, bool toDriver)
     return resized;
 }
 
-// Windows keeps a minimised window far off the screen, at the size of a minimised caption, and reports it there.
-constexpr RECT kMinimizedRect{-32000, -32000, -32000 + 160, -32000 + 28};
+// User32 also moves a minimised window far off the screen and back (WM_MOVE to -32000, -32000). Not here: the
+// launcher's login host follows every WM_MOVE, and the Linux backend does not yet bring it back from there.
+void ReportMinimized(HWND hwnd) { SendMessageW(hwnd, WM_SIZE, SIZE_MINIMIZED, 0); }
 
-void ReportMinimized(HWND hwnd)
-{
-    SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(kMinimizedRect.left, kMinimizedRect.top));
-    if (core::Lookup(hwnd)) SendMessageW(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
-}
-
-// A window back from the minimised state hears where it is again, and in which state.
+// A window back from the minimised state hears in which state it is.
 void ReportRestored(HWND hwnd)
 {
-    const POINT origin = core::ClientOriginOnScreen(hwnd);
-    SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
     WindowObject* w = core::Lookup(hwnd);
-    if (!w) return;
     SendMessageW(hwnd, WM_SIZE, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, MAKELPARAM(w->Width(), w->Height()));
 }
 
@@ -414,10 +406,6 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect)
 {
     WindowObject* w = core::Lookup(hwnd);
     if (!w) return FALSE;
-    if (w->minimized) {
-        *rect = kMinimizedRect;
-        return TRUE;
-    }
     const POINT origin = core::ClientOriginOnScreen(hwnd);
     *rect = {origin.x, origin.y, origin.x + w->Width(), origin.y + w->Height()};
     return TRUE;

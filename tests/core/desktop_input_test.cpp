@@ -37,11 +37,11 @@ TEST(DesktopInput, ShowStatesAndMovesTheDesktopReports)
          {{w, WM_MOVE, 0}}},
         {"the desktop minimises it",
          [&] { core::DeliverShowState(w, ShowState::Minimized); },
-         {{w, WM_MOVE, 0}, {w, WM_SIZE, SIZE_MINIMIZED}}},
+         {{w, WM_SIZE, SIZE_MINIMIZED}}},
         {"a minimised window's place is not the desktop's", [&] { core::DeliverConfigure(w, kPlace); }, {}},
         {"the desktop brings it back",
          [&] { core::DeliverShowState(w, ShowState::Normal); },
-         {{w, WM_MOVE, 0}, {w, WM_SIZE, SIZE_RESTORED}}},
+         {{w, WM_SIZE, SIZE_RESTORED}}},
         {"hidden, the desktop's word is not taken",
          [&] {
              window.ShowWindow(SW_HIDE);

@@ -20,14 +20,20 @@ case "$action" in
 start)
   rm -rf "$home"
   mkdir -p "$WINEPREFIX"
-  # Persistent, so that each program starts in a fraction of a second instead of starting a server of its own.
-  wineserver -p
-  wineboot -i
+  # Persistent, so that each program starts in a fraction of a second instead of starting a server of its own. The
+  # server and the services it keeps outlive this script: they must not hold its output open, or the caller would
+  # wait for them.
+  wineserver -p </dev/null >/dev/null 2>&1
+  wineboot -i </dev/null >"$home/wineboot.log" 2>&1
   # No window manager runs on the test display: Wine would wait two seconds for one at every hide.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >>"$home/wineboot.log" 2>&1
   ;;
 run)
-  exec wine "$@"
+  # The desktop process a program's first window starts stays behind: the output goes through a file it cannot hold.
+  status=0
+  wine "$@" </dev/null >"$home/run.log" 2>&1 || status=$?
+  cat "$home/run.log"
+  exit "$status"
   ;;
 stop)
   if [ -d "$WINEPREFIX" ]; then
