@@ -7,7 +7,7 @@
 #include "browser/game_window.h"
 #include "browser/session_address.h"
 #include "browser/web_explorer.h"
-#include "platform/browser.h"
+#include "platform/afx/occ.h"
 #include "platform/afx/dialog.h"
 #include "platform/ours/text.h"
 

@@ -37,17 +37,20 @@ HRESULT Handler::GetHostInfo(DOCHOSTUIINFO* info)
 }
 
 // The host shows its own user interface, so the browser adds no menus or toolbars.
-HRESULT Handler::ShowUI(DWORD, IUnknown*, IUnknown*, IUnknown*, IUnknown*) { return S_OK; }
+HRESULT Handler::ShowUI(DWORD, IOleInPlaceActiveObject*, IOleCommandTarget*, IOleInPlaceFrame*, IOleInPlaceUIWindow*)
+{
+    return S_OK;
+}
 HRESULT Handler::HideUI() { return S_OK; }
 HRESULT Handler::UpdateUI() { return S_OK; }
 HRESULT Handler::EnableModeless(BOOL) { return E_NOTIMPL; }
 HRESULT Handler::OnDocWindowActivate(BOOL) { return E_NOTIMPL; }
 HRESULT Handler::OnFrameWindowActivate(BOOL) { return E_NOTIMPL; }
-HRESULT Handler::ResizeBorder(const RECT*, IUnknown*, BOOL) { return E_NOTIMPL; }
+HRESULT Handler::ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) { return E_NOTIMPL; }
 // No key is taken by the host: the page gets every key.
-HRESULT Handler::TranslateAccelerator(MSG*, const GUID*, DWORD) { return S_FALSE; }
+HRESULT Handler::TranslateAccelerator(LPMSG, const GUID*, DWORD) { return S_FALSE; }
 HRESULT Handler::GetOptionKeyPath(LPOLESTR*, DWORD) { return E_NOTIMPL; }
-HRESULT Handler::GetDropTarget(IUnknown*, IUnknown**) { return E_NOTIMPL; }
+HRESULT Handler::GetDropTarget(IDropTarget*, IDropTarget**) { return E_NOTIMPL; }
 
 HRESULT Handler::GetExternal(IDispatch** external)
 {
@@ -56,5 +59,5 @@ HRESULT Handler::GetExternal(IDispatch** external)
     return S_OK;
 }
 
-HRESULT Handler::TranslateUrl(DWORD, LPOLESTR, LPOLESTR*) { return E_NOTIMPL; }
-HRESULT Handler::FilterDataObject(IUnknown*, IUnknown**) { return E_NOTIMPL; }
+HRESULT Handler::TranslateUrl(DWORD, LPWSTR, LPWSTR*) { return E_NOTIMPL; }
+HRESULT Handler::FilterDataObject(IDataObject*, IDataObject**) { return E_NOTIMPL; }

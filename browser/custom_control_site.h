@@ -3,7 +3,7 @@
 // object as window.external.
 #pragma once
 
-#include "platform/browser.h"
+#include "platform/afx/occ.h"
 
 class CCustomControlSite : public COleControlSite {
 public:
@@ -20,20 +20,20 @@ public:
         ULONG Release() override;
         HRESULT ShowContextMenu(DWORD id, POINT* point, IUnknown* commandTarget, IDispatch* object) override;
         HRESULT GetHostInfo(DOCHOSTUIINFO* info) override;
-        HRESULT ShowUI(DWORD kind, IUnknown* activeObject, IUnknown* commandTarget, IUnknown* frame,
-                       IUnknown* document) override;
+        HRESULT ShowUI(DWORD kind, IOleInPlaceActiveObject* activeObject, IOleCommandTarget* commandTarget,
+                       IOleInPlaceFrame* frame, IOleInPlaceUIWindow* document) override;
         HRESULT HideUI() override;
         HRESULT UpdateUI() override;
         HRESULT EnableModeless(BOOL enable) override;
         HRESULT OnDocWindowActivate(BOOL activate) override;
         HRESULT OnFrameWindowActivate(BOOL activate) override;
-        HRESULT ResizeBorder(const RECT* border, IUnknown* window, BOOL frameWindow) override;
-        HRESULT TranslateAccelerator(MSG* msg, const GUID* group, DWORD command) override;
+        HRESULT ResizeBorder(LPCRECT border, IOleInPlaceUIWindow* window, BOOL frameWindow) override;
+        HRESULT TranslateAccelerator(LPMSG msg, const GUID* group, DWORD command) override;
         HRESULT GetOptionKeyPath(LPOLESTR* key, DWORD reserved) override;
-        HRESULT GetDropTarget(IUnknown* dropTarget, IUnknown** replacement) override;
+        HRESULT GetDropTarget(IDropTarget* dropTarget, IDropTarget** replacement) override;
         HRESULT GetExternal(IDispatch** external) override;
-        HRESULT TranslateUrl(DWORD translate, LPOLESTR url, LPOLESTR* translated) override;
-        HRESULT FilterDataObject(IUnknown* object, IUnknown** filtered) override;
+        HRESULT TranslateUrl(DWORD translate, LPWSTR url, LPWSTR* translated) override;
+        HRESULT FilterDataObject(IDataObject* object, IDataObject** filtered) override;
 
     private:
         CCustomControlSite& m_site;

@@ -1,4 +1,5 @@
 #include "browser/imp_idispatch.h"
+#include "platform/ours/variant.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "browser/web_explorer.h"
+#include "platform/ours/variant.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The wrapper window through which the client drives a hosted web browser control.
 #pragma once
 
-#include "platform/browser.h"
+#include "platform/afx/occ.h"
 
 class CWebExplorer : public CWnd {
 public:

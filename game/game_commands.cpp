@@ -4,7 +4,7 @@
 #include "game/game_dialog.h"
 #include "game/game_visibility.h"
 #include "game/pay_address.h"
-#include "platform/browsing_data.h"
+#include "platform/ours/browsing_data.h"
 
 void CGameDialog::OnRefresh() { m_browser.Refresh(); }
 

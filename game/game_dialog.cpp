@@ -34,7 +34,7 @@ struct ButtonLayout {
     CImageButton* CGameDialog::*field;
     UINT id;
     LPCWSTR caption;
-    RECT rect;
+    RECT rect{};
     UINT normal, hover, disabled;  // PNG ids; 0 leaves the slot empty
 };
 
@@ -146,7 +146,7 @@ LRESULT CGameDialog::OnSize(WPARAM type, LPARAM lParam)
     if (type == SIZE_MINIMIZED) return 0;
     int width = LOWORD(lParam), height = HIWORD(lParam);
     if (type == SIZE_MAXIMIZED) {
-        RECT work;
+        RECT work{};
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
         MoveWindow(work.left, work.top, work.right - work.left, work.bottom - work.top, TRUE);
         width = work.right - work.left;

@@ -67,7 +67,7 @@ LRESULT CGameDialog::OnMouseMove(WPARAM, LPARAM lParam)
 // the anchor, because the client origin moves with it; a right or bottom edge moves the anchor along.
 void CGameDialog::ResizeTo(int x, int y)
 {
-    RECT r;
+    RECT r{};
     GetWindowRect(&r);
     const RECT before = r;
     auto left = [&] {

@@ -83,7 +83,7 @@ void CLayeredButton::UpdateImage()
 void CLayeredButton::RenderTo(Gdiplus::Graphics& graphics)
 {
     if (!m_pCurImage) return;
-    RECT rect;
+    RECT rect{};
     GetWindowRect(&rect);
     GetParent()->ScreenToClient(&rect);
     const Gdiplus::RectF box(float(rect.left), float(rect.top), float(rect.right - rect.left),
@@ -149,7 +149,7 @@ LRESULT CLayeredButton::OnLButtonDown(WPARAM, LPARAM)
 LRESULT CLayeredButton::OnLButtonUp(WPARAM, LPARAM lParam)
 {
     m_bPressed = false;
-    RECT client;
+    RECT client{};
     GetClientRect(&client);
     if (PtInRect(&client, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) {
         m_bChecked = IsCheckStyle() ? !m_bChecked : false;

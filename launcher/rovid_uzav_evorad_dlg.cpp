@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game_dialog.h"
+#include "platform/afx/app.h"
 #include "platform/gdi.h"
 #include "platform/ours/text.h"
 #include "platform/resources.h"
@@ -24,7 +25,7 @@ constexpr SIZE kLoginSize{625, 355};
 
 struct ButtonLayout {
     UINT command;
-    RECT rect;
+    RECT rect{};
     LayeredButtonImages images;
 };
 
@@ -65,7 +66,7 @@ BOOL CRovidUzavEvoradDlg::OnInitDialog()
     if (!(GetExStyle() & WS_EX_LAYERED)) SetWindowLongW(m_hWnd, GWL_EXSTYLE, GetExStyle() | WS_EX_LAYERED);
     CreateLayeredButtons();
     ComposeLayered();
-    RECT rect;
+    RECT rect{};
     GetWindowRect(&rect);
     ShowLoginHost(rect.left, rect.top);
     AddTrayIcon();
@@ -95,7 +96,7 @@ void CRovidUzavEvoradDlg::CenterOnWorkArea()
 {
     const int w = static_cast<int>(m_pFrameImage->GetWidth());
     const int h = static_cast<int>(m_pFrameImage->GetHeight());
-    RECT work;
+    RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     MoveWindow((work.right - work.left - w) / 2, (work.bottom - work.top - h) / 2, w, h, TRUE);
 }
@@ -145,7 +146,7 @@ IGameWindow* CRovidUzavEvoradDlg::NewGameWindow() { return new CGameDialog; }
 // Only the asking button's picture changed, so only its rectangle is composed and shown again.
 bool CRovidUzavEvoradDlg::OnRenderRequest(CLayeredButton* button)
 {
-    RECT area;
+    RECT area{};
     button->GetWindowRect(&area);
     ScreenToClient(&area);
     return ComposeLayered(area);
@@ -173,12 +174,13 @@ bool CRovidUzavEvoradDlg::ComposeLayered(const RECT& area)
         graphics.TranslateTransform(static_cast<float>(-area.left), static_cast<float>(-area.top));
         graphics.DrawImage(m_pFrameImage, 0, 0, w, h);
         for (CLayeredButton* button : m_buttons) button->RenderTo(graphics);
-        RECT rect;
+        RECT rect{};
         GetWindowRect(&rect);
         const POINT destination{rect.left, rect.top};
         const SIZE size{w, h};
         const POINT source{-area.left, -area.top};
-        UPDATELAYEREDWINDOWINFO info;
+        UPDATELAYEREDWINDOWINFO info{};
+        info.cbSize = sizeof(info);
         info.pptDst = &destination;
         info.psize = &size;
         info.hdcSrc = memory;
@@ -211,10 +213,10 @@ LRESULT CRovidUzavEvoradDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
 LRESULT CRovidUzavEvoradDlg::OnPaint(WPARAM, LPARAM)
 {
     if (!IsIconic()) return Default();
-    PAINTSTRUCT ps;
+    PAINTSTRUCT ps{};
     HDC dc = BeginPaint(m_hWnd, &ps);
     SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-    RECT client;
+    RECT client{};
     GetClientRect(&client);
     const int x = (client.right - client.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
     const int y = (client.bottom - client.top - GetSystemMetrics(SM_CYICON) + 1) / 2;

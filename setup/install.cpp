@@ -1,4 +1,5 @@
 #include "setup/install.h"
+#include "platform/ours/file_paths.h"
 #include "platform/ours/text.h"
 
 #include "platform/files.h"

@@ -1,4 +1,6 @@
 #include "setup/install_paths.h"
+#include "platform/ours/file_paths.h"
+#include "platform/ours/link_files.h"
 #include "platform/ours/text.h"
 
 #include "platform/files.h"

@@ -1,4 +1,5 @@
 #include "setup/shortcut.h"
+#include "platform/ours/file_paths.h"
 #include "platform/ours/text.h"
 
 #include <string>

@@ -1,7 +1,8 @@
 #include "setup/uninstall.h"
+#include "platform/ours/link_files.h"
 #include "platform/ours/text.h"
 
-#include "platform/browsing_data.h"
+#include "platform/ours/browsing_data.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/registry.h"

@@ -41,7 +41,7 @@ BOOL CImageButton::Create(LPCWSTR caption, DWORD style, const RECT& rect, CWnd* 
 
 void CImageButton::SizeToContent()
 {
-    const Gdiplus::Image* picture = m_pNormalImage ? m_pNormalImage : m_pDisabledImage;
+    Gdiplus::Image* picture = m_pNormalImage ? m_pNormalImage : m_pDisabledImage;
     if (!picture) return;
     const int w = static_cast<int>(picture->GetWidth());
     const int h = static_cast<int>(picture->GetHeight());
@@ -59,7 +59,7 @@ void CImageButton::SizeToContent()
 
 LRESULT CImageButton::OnPaint(WPARAM, LPARAM)
 {
-    RECT rect;
+    RECT rect{};
     GetWindowRect(&rect);
     ScreenToClient(&rect);
     FillRect(m_hDrawDC, &rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));

@@ -1,5 +1,6 @@
 #include "skin/png_image.h"
 
+#include "platform/afx/app.h"
 #include "platform/resources.h"
 
 Gdiplus::Image* LoadPngImage(UINT id)

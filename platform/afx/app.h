@@ -21,8 +21,8 @@ CWinApp* AfxGetApp();
 // The application's title: the executable's file name without its extension.
 LPCWSTR AfxGetAppName();
 
-// The whole command line: the program path and its arguments separated by spaces.
-LPCWSTR GetCommandLineW();
+// The module whose resources the client uses: the executable itself.
+HMODULE AfxGetResourceHandle();
 
 // Runs the application object: to be called from main.
 int AfxWinMain(int argc, char** argv);

@@ -4,11 +4,12 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/browser.h"
+#include "platform/afx/occ.h"
 #include "platform/afx/control_site.h"
 #include "platform/emulator/driver.h"
 #include "platform/emulator/window_object.h"
 #include "platform/ours/text.h"
+#include "platform/ours/variant.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/browser.h"
+#include "platform/afx/occ.h"
 #include "platform/ours/text.h"
 
 namespace core {

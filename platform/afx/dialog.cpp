@@ -1,6 +1,6 @@
 #include "platform/afx/dialog.h"
 
-#include "platform/browser.h"
+#include "platform/afx/occ.h"
 #include "platform/afx/control_site.h"
 #include "platform/emulator/driver.h"
 #include "platform/emulator/message_queue.h"
@@ -20,7 +20,7 @@ namespace {
 // elsewhere.
 RECT CentredPlace(HWND over, int width, int height)
 {
-    RECT area;
+    RECT area{};
     if (!over || !IsWindowVisible(over) || IsIconic(over) || !GetWindowRect(over, &area)) {
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     }

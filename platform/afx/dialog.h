@@ -24,6 +24,10 @@ struct DialogTemplate {
     LPCWSTR caption = TEXT("");  // the title bar's text, for dialogs that have one
 };
 
+// The executable's dialog templates, defined by its resource data.
+extern const DialogTemplate g_dialogTemplates[];
+extern const int g_dialogTemplateCount;
+
 // Dialog units to pixels for the 8-point dialog font: no DPI scaling.
 constexpr int DialogUnitsToPixelsX(int units) { return units * 3 / 2; }
 constexpr int DialogUnitsToPixelsY(int units) { return units * 13 / 8; }

@@ -7,6 +7,9 @@
 
 class CWnd;
 
+// The class library reflects a control-colour query back to the control as WM_REFLECT_BASE + the message.
+constexpr UINT WM_REFLECT_BASE = 0xBC00;
+
 struct MessageMapEntry {
     UINT message;
     UINT firstId;  // command id range for WM_COMMAND entries; 0, 0 otherwise

@@ -1,5 +1,6 @@
 #include "platform/com.h"
 #include "platform/ours/text.h"
+#include "platform/ours/variant.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -42,12 +42,12 @@ void PaintPushButton(HWND hwnd)
     const WindowObject* w = core::Lookup(hwnd);
     const bool emphasised = (w->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON || GetFocus() == hwnd;
     HDC dc = GetDC(hwnd);
-    RECT client;
+    RECT client{};
     GetClientRect(hwnd, &client);
     FillRect(dc, &client, face);
     FillFrame(dc, client, emphasised ? 2 : 1, emphasised ? accent : frame);
     if (w->font) SelectObject(dc, w->font);
-    SIZE extent;
+    SIZE extent{};
     const int length = static_cast<int>(w->text.size());
     GetTextExtentPoint32W(dc, w->text.c_str(), length, &extent);
     SetBkMode(dc, TRANSPARENT);
@@ -76,7 +76,7 @@ bool ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* resu
     case WM_LBUTTONUP: {
         if (GetCapture() != hwnd) return true;
         ReleaseCapture();
-        RECT client;
+        RECT client{};
         GetClientRect(hwnd, &client);
         if (PtInRect(&client, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) NotifyClicked(hwnd);
         return true;
@@ -134,7 +134,7 @@ bool DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT* result)
     }
     case WM_ERASEBKGND: {
         auto dc = reinterpret_cast<HDC>(wParam);
-        RECT client;
+        RECT client{};
         GetClientRect(hwnd, &client);
         FillRect(dc, &client, ControlColour(hwnd, WM_CTLCOLORDLG, dc, hwnd));
         *result = 1;
@@ -158,7 +158,7 @@ bool StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT* result)
     case WM_PAINT: {
         HDC dc = GetDC(hwnd);
         if (w->font) SelectObject(dc, w->font);
-        RECT client;
+        RECT client{};
         GetClientRect(hwnd, &client);
         FillRect(dc, &client, ControlColour(w->parent, WM_CTLCOLORSTATIC, dc, hwnd));
         // A left-aligned static (the only kind the client's templates hold) wraps its text at word boundaries.

@@ -39,7 +39,7 @@ public:
 // with the constant opacity (0 to 1) applied.
 struct LayeredSource {
     Surface* surface;
-    POINT origin;
+    POINT origin{};
     double opacity;
 };
 
@@ -48,7 +48,7 @@ struct LayeredSource {
 struct TextRun {
     WStringView text;
     const FontFace* font = nullptr;  // null: the dialog font
-    RECT box;
+    RECT box{};
     bool clip = false;
     bool wrap = false;
     COLORREF colour = 0x000000;

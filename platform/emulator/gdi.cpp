@@ -128,7 +128,8 @@ HFONT CreateFontW(int height, int width, int escapement, int orientation, int we
                BYTE(outPrecision),
                BYTE(clipPrecision),
                BYTE(quality),
-               BYTE(pitchAndFamily)};
+               BYTE(pitchAndFamily),
+               {}};
     std::copy_n(faceName, std::min<size_t>(std::char_traits<WCHAR>::length(faceName), 31), d.lfFaceName);
     return CreateFontIndirectW(&d);
 }

@@ -73,7 +73,7 @@ void Paint(HWND hwnd)
     static HBRUSH grey = CreateSolidBrush(RGB(0x7A, 0x7A, 0x7A));
     WindowObject* w = core::Lookup(hwnd);
     HDC dc = GetDC(hwnd);
-    RECT client;
+    RECT client{};
     GetClientRect(hwnd, &client);
     FillRect(dc, &client, white);
     if (w->style & WS_BORDER) FrameRect(dc, &client, grey);
@@ -81,7 +81,7 @@ void Paint(HWND hwnd)
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
     const int length = static_cast<int>(w->text.size());
-    SIZE extent;
+    SIZE extent{};
     GetTextExtentPoint32W(dc, w->text.c_str(), length, &extent);
     TextOutW(dc, kTextMargin, (client.bottom - extent.cy) / 2, w->text.c_str(), length);
     ReleaseDC(hwnd, dc);

@@ -12,7 +12,7 @@ namespace {
 HWND g_capture = nullptr;
 HWND g_focus = nullptr;
 HWND g_underPointer = nullptr;  // the window that receives pointer messages now
-POINT g_lastScreenPoint;
+POINT g_lastScreenPoint{};
 HWND g_lastTopLevel = nullptr;
 
 struct Tracking {
@@ -152,7 +152,7 @@ BOOL ReleaseCapture()
     if (core::Lookup(g_lastTopLevel)) {
         POINT pt = g_lastScreenPoint;
         ScreenToClient(g_lastTopLevel, &pt);
-        RECT client;
+        RECT client{};
         GetClientRect(g_lastTopLevel, &client);
         SetWindowUnderPointer(PtInRect(&client, pt) ? core::HitTest(g_lastTopLevel, pt) : nullptr);
     }

@@ -8,7 +8,9 @@
 BOOL UpdateLayeredWindowIndirect(HWND hwnd, const UPDATELAYEREDWINDOWINFO* info)
 {
     WindowObject* w = core::Lookup(hwnd);
-    if (!w || !(w->exStyle & WS_EX_LAYERED) || !info || !info->hdcSrc || !info->hdcSrc->Target()) return FALSE;
+    if (!w || !(w->exStyle & WS_EX_LAYERED) || !info || info->cbSize != sizeof(UPDATELAYEREDWINDOWINFO) ||
+        !info->hdcSrc || !info->hdcSrc->Target())
+        return FALSE;
     const SIZE* size = info->psize;
     if (!size || size->cx <= 0 || size->cy <= 0) return FALSE;
     // Source-over with per-pixel alpha is the one blend the system composes.
@@ -16,7 +18,7 @@ BOOL UpdateLayeredWindowIndirect(HWND hwnd, const UPDATELAYEREDWINDOWINFO* info)
     if (!(info->dwFlags & ULW_ALPHA) || !blend || blend->BlendOp != AC_SRC_OVER || blend->AlphaFormat != AC_SRC_ALPHA) {
         return FALSE;
     }
-    RECT rect;
+    RECT rect{};
     GetWindowRect(hwnd, &rect);
     const POINT at = info->pptDst ? *info->pptDst : POINT{rect.left, rect.top};
     SetWindowPos(hwnd, nullptr, at.x, at.y, size->cx, size->cy, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -18,10 +18,12 @@ std::unordered_map<HWND, std::unique_ptr<WindowObject>> g_windows;
 
 WindowKind KindFromClassName(LPCWSTR className)
 {
-    const WString name = className ? className : TEXT("");
+    // A class named by its atom has no text to read.
+    if (className == WC_DIALOG) return WindowKind::Dialog;
+    if (reinterpret_cast<std::uintptr_t>(className) <= 0xFFFF) return WindowKind::Generic;
+    const WString name = className;
     if (name == WC_BUTTON) return WindowKind::Button;
     if (name == WC_STATIC) return WindowKind::Static;
-    if (name == WC_DIALOG) return WindowKind::Dialog;
     if (name == HOTKEY_CLASS) return WindowKind::HotKey;
     return WindowKind::Generic;
 }
@@ -180,7 +182,7 @@ std::vector<HWND> OwnedWindows(HWND owner)
 
 POINT ClientOriginOnScreen(HWND hwnd)
 {
-    POINT origin;
+    POINT origin{};
     for (WindowObject* w = Lookup(hwnd); w; w = Lookup(w->parent)) {
         origin.x += w->rect.left;
         origin.y += w->rect.top;
@@ -303,7 +305,7 @@ BOOL ShowWindow(HWND hwnd, int cmd)
         SetVisibleBit(*w, true);
         const bool wasMaximized = std::exchange(w->maximized, true);
         w->minimized = false;
-        RECT work;
+        RECT work{};
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
         ShowOnDesktop(hwnd);
         // A window already the size of the work area still hears that it is maximised now; one already maximised

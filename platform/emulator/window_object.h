@@ -18,8 +18,8 @@ struct WindowObject {
     DWORD style = 0;
     DWORD exStyle = 0;
     // Top-level windows: screen coordinates. Child windows: the parent's client coordinates.
-    RECT rect;
-    RECT normalRect;  // a top-level window's rectangle in the normal show state
+    RECT rect{};
+    RECT normalRect{};  // a top-level window's rectangle in the normal show state
     HWND parent = nullptr;
     HWND owner = nullptr;
     std::vector<HWND> children;  // bottom of the sibling order first

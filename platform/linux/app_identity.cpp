@@ -1,3 +1,4 @@
+#include "platform/afx/app.h"
 #include "platform/linux/app_identity.h"
 
 #include <gtk/gtk.h>

@@ -1,5 +1,5 @@
 // Cookie clearing on the shared web context's website data manager, and the store's folders removed for good.
-#include "platform/browsing_data.h"
+#include "platform/ours/browsing_data.h"
 
 #include <filesystem>
 

@@ -25,7 +25,7 @@ void AttachChildWidget(HWND child, GtkWidget* widget)
 void PlaceChildWidget(HWND child)
 {
     GtkWidget* widget = GTK_WIDGET(core::Lookup(child)->childWidget);
-    RECT rect;
+    RECT rect{};
     GetWindowRect(child, &rect);
     POINT origin{rect.left, rect.top};
     ScreenToClient(core::TopLevelOf(child), &origin);

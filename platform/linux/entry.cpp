@@ -10,7 +10,7 @@ namespace {
 WString g_commandLine;
 }
 
-LPCWSTR GetCommandLineW() { return g_commandLine.c_str(); }
+LPWSTR GetCommandLineW() { return g_commandLine.data(); }
 
 void AfxPlatformInit(int argc, char** argv)
 {

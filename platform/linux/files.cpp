@@ -10,6 +10,7 @@
 
 #include "platform/linux/atomic_file.h"
 #include "platform/linux/utf.h"
+#include "platform/ours/file_paths.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ bool CopyContents(int from, AtomicFile& to)
 
 }  // namespace
 
+const WCHAR PATH_SEPARATOR = TEXT('/');
+
 DWORD GetFileAttributesW(LPCWSTR path)
 {
     struct stat info;
@@ -53,7 +56,10 @@ DWORD GetFileAttributesW(LPCWSTR path)
     return S_ISDIR(info.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
 }
 
-BOOL CreateDirectoryW(LPCWSTR path, const void*) { return path && mkdir(ToUtf8(path).c_str(), kFolderMode) == 0; }
+BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES)
+{
+    return path && mkdir(ToUtf8(path).c_str(), kFolderMode) == 0;
+}
 
 BOOL RemoveDirectoryW(LPCWSTR path) { return path && rmdir(ToUtf8(path).c_str()) == 0; }
 

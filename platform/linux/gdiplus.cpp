@@ -77,14 +77,14 @@ PangoAlignment PangoAlignmentOf(StringAlignment a)
 
 }  // namespace
 
-Status GdiplusStartup(std::uintptr_t* token, const GdiplusStartupInput* input, void*)
+Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, GdiplusStartupOutput*)
 {
     if (!token || !input || input->GdiplusVersion != 1) return InvalidParameter;
     *token = static_cast<std::uintptr_t>(++g_startups);
     return Ok;
 }
 
-void GdiplusShutdown(std::uintptr_t) { --g_startups; }
+void GdiplusShutdown(ULONG_PTR) { --g_startups; }
 
 Image::Image(const BYTE* data, UINT size) : m_status(UnknownImageFormat)
 {
@@ -98,8 +98,8 @@ Image::Image(const BYTE* data, UINT size) : m_status(UnknownImageFormat)
 
 Image::~Image() = default;
 
-UINT Image::GetWidth() const { return m_data ? cairo_image_surface_get_width(m_data->surface.get()) : 0; }
-UINT Image::GetHeight() const { return m_data ? cairo_image_surface_get_height(m_data->surface.get()) : 0; }
+UINT Image::GetWidth() { return m_data ? cairo_image_surface_get_width(m_data->surface.get()) : 0; }
+UINT Image::GetHeight() { return m_data ? cairo_image_surface_get_height(m_data->surface.get()) : 0; }
 
 FontFamily::FontFamily(LPCWSTR name) : m_name(ToUtf8(name))
 {
@@ -140,7 +140,7 @@ Status Graphics::TranslateTransform(float dx, float dy)
     return Ok;
 }
 
-Status Graphics::DrawImage(const Image* image, const RectF& rect)
+Status Graphics::DrawImage(Image* image, const RectF& rect)
 {
     if (!m_target || !m_target->hdc->Target() || !image || !image->Data()) return InvalidParameter;
     const double width = image->GetWidth(), height = image->GetHeight();
@@ -153,7 +153,7 @@ Status Graphics::DrawImage(const Image* image, const RectF& rect)
     return Ok;
 }
 
-Status Graphics::DrawImage(const Image* image, int x, int y, int width, int height)
+Status Graphics::DrawImage(Image* image, int x, int y, int width, int height)
 {
     return DrawImage(image, RectF(float(x), float(y), float(width), float(height)));
 }

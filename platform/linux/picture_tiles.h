@@ -22,7 +22,7 @@ public:
 private:
     struct Pixels {
         cairo_surface_t* surface;
-        POINT origin;
+        POINT origin{};
     };
 
     void Reset(int width, int height);

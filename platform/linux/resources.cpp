@@ -1,4 +1,5 @@
 // Resources compiled into the executable as a GResource bundle: "/orvel/<type>/<id>".
+#include "platform/afx/app.h"
 #include "platform/resources.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>

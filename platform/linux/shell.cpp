@@ -7,10 +7,11 @@
 #include "platform/linux/default_browser.h"
 #include "platform/linux/utf.h"
 
-std::intptr_t ShellExecuteW(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR, int)
+// The result is a number in a handle's clothes: anything above 32 means success.
+HINSTANCE ShellExecuteW(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR, int)
 {
-    constexpr std::intptr_t kFileNotFound = 2;
-    constexpr std::intptr_t kSuccess = 42;  // anything above 32 means success
+    const auto kFileNotFound = reinterpret_cast<HINSTANCE>(std::intptr_t{2});
+    const auto kSuccess = reinterpret_cast<HINSTANCE>(std::intptr_t{42});
     if (!verb || WString(verb) != TEXT("open") || !file) return kFileNotFound;
     return OpenInDefaultBrowser(ToUtf8(file)) ? kSuccess : kFileNotFound;
 }

@@ -1,5 +1,6 @@
 // Shell links as freedesktop desktop entries. Saving a link also puts the executable's application icon into the
 // user's icon theme under the target's name, as a link on the original desktop shows its target's own icon.
+#include "platform/ours/link_files.h"
 #include "platform/shell_link.h"
 
 #include <glib.h>
@@ -115,6 +116,9 @@ private:
 };
 
 }  // namespace
+
+// Links are freedesktop desktop entries here.
+const WCHAR LINK_EXTENSION[] = TEXT("desktop");
 
 // The platform's objects need no apartment, so there is nothing to set up or tear down.
 HRESULT CoInitialize(void*) { return S_OK; }

@@ -1,3 +1,4 @@
+#include "platform/afx/app.h"
 #include "platform/linux/theme_icon.h"
 
 #include <glib.h>

@@ -55,7 +55,7 @@ TEST(DesktopInput, ShowStatesAndMovesTheDesktopReports)
         PumpQueue();
         EXPECT_EQ(Take(), c.expected);
     }
-    RECT rect;
+    RECT rect{};
     window.GetWindowRect(&rect);
     EXPECT_EQ(rect.left, 10);
     EXPECT_EQ(rect.right - rect.left, 400);

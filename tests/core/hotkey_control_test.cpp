@@ -120,7 +120,7 @@ TEST(HotKeyDialog, TabAndShiftTabMoveAlongTheEnabledTabStopsAndAClickFocusesTheC
     EXPECT_EQ(dialog.m_hotKey.GetHotKey(), 0u) << "Tab is no combination";
 
     SetFocus(apply);
-    RECT rect;
+    RECT rect{};
     GetWindowRect(control, &rect);
     POINT inside{rect.left + 5, rect.top + 5};
     ScreenToClient(dialog.m_hWnd, &inside);

@@ -35,7 +35,7 @@ TEST(MessageOrder, ShowStatesReportTheirMovesAndSizes)
         PumpQueue();
         EXPECT_EQ(Take(), c.expected);
     }
-    RECT rect;
+    RECT rect{};
     window.GetWindowRect(&rect);
     EXPECT_EQ(rect.left, 10);
     EXPECT_EQ(rect.top, 20);

@@ -33,7 +33,7 @@ void MovePointerTo(HWND hwnd, POINT clientPoint)
 
 void MovePointerAway(HWND hwnd)
 {
-    RECT rect;
+    RECT rect{};
     GetWindowRect(hwnd, &rect);
     SetCursorPos(rect.right + 50, rect.bottom + 50);
 }

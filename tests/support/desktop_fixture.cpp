@@ -101,7 +101,7 @@ void PumpIdle()
 
 RECT RectOf(HWND hwnd)
 {
-    RECT r;
+    RECT r{};
     GetWindowRect(hwnd, &r);
     return r;
 }

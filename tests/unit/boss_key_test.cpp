@@ -102,7 +102,7 @@ protected:
     void ClickBossKeyButton()
     {
         HWND button = GetDlgItem(game.m_hWnd, 3008);
-        RECT rect;
+        RECT rect{};
         GetWindowRect(button, &rect);
         POINT pt{rect.left + 5, rect.top + 5};
         ScreenToClient(game.m_hWnd, &pt);
@@ -153,7 +153,7 @@ TEST_F(BossKey, TheStoredKeyHidesAndShowsTheGameWindowFromTheKeyboard)
     EXPECT_FALSE(g_bGameShown);
     keyboard.Press({XK_Control_L, XK_Alt_L, XK_z});
     ASSERT_TRUE(PumpUntil([&] { return Shown(); }));
-    RECT rect;
+    RECT rect{};
     game.GetWindowRect(&rect);
     EXPECT_EQ(rect.right - rect.left, 1920);
     EXPECT_EQ(rect.bottom - rect.top, 1040);

@@ -19,7 +19,7 @@
 #include "browser/imp_idispatch.h"
 #include "browser/web_explorer.h"
 #include "game/game_dialog.h"
-#include "platform/browser.h"
+#include "platform/afx/occ.h"
 #include "platform/linux/page_painting.h"
 #include "platform/ours/text.h"
 #include "res/resource_ids.h"
@@ -246,7 +246,7 @@ TEST_F(BrowserControl, PagesShowNoScrollBars)
         "return [bars(window), bars(frames[0])]";
     EXPECT_EQ(RunScript(view, bars), "[[true,0,0],[true,0,0]]");
 
-    RECT rect;
+    RECT rect{};
     GetWindowRect(dialog.m_browser.m_hWnd, &rect);
     const LONG width = rect.right - rect.left, height = rect.bottom - rect.top;
     auto edgesAreGreen = [&] {
@@ -429,7 +429,7 @@ TEST_F(BrowserControl, RightPressesGoThroughTheHostAndThePreTranslation)
                 return TRUE;  // shows no real menu
             }),
             &menus);
-        RECT rect;
+        RECT rect{};
         GetWindowRect(window.Browser().m_hWnd, &rect);
         Xdotool({"mousemove", std::to_string(rect.left + 20), std::to_string(rect.top + 40), "click", "3"});
         // The page's log is read by script whose answer comes after the browser's request for a menu.
@@ -447,7 +447,7 @@ TEST_F(BrowserControl, TheGameWindowsPreTranslationChain)
     InputWindow window;
     ASSERT_TRUE(OpenInputPage(window, true, log));
     WebKitWebView* view = window.View();
-    RECT rect;
+    RECT rect{};
     GetWindowRect(window.Browser().m_hWnd, &rect);
     Xdotool({"mousemove", std::to_string(rect.left + 20), std::to_string(rect.top + 40), "click", "3"});
     ASSERT_TRUE(PumpUntil([&] { return RunScript(view, "return log") == R"(["down0","up0"])"; }, kPageTimeout));

@@ -3,6 +3,7 @@
 #include "game/game_dialog.h"
 #include "launcher/rovid_uzav_evorad_dlg.h"
 #include "platform/ours/text.h"
+#include "platform/ours/variant.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/page_server.h"
@@ -57,7 +58,7 @@ TEST_F(LoginHandOff, ASessionAddressOpensTheGameWindowAndHidesTheLauncher)
     EXPECT_EQ(WString(game->m_szAcc), TEXT("bob"));
     EXPECT_TRUE(IsWindowVisible(game->m_hWnd));
     EXPECT_FALSE(IsWindowVisible(launcher.m_hWnd));
-    RECT host;
+    RECT host{};
     launcher.m_browserDlg.GetWindowRect(&host);
     EXPECT_EQ(host.right - host.left, 0);
     EXPECT_EQ(host.bottom - host.top, 0);

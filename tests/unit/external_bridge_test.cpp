@@ -14,6 +14,7 @@
 #include "browser/custom_control_site.h"
 #include "browser/web_explorer.h"
 #include "platform/ours/text.h"
+#include "platform/ours/variant.h"
 #include "platform/strings.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"

@@ -77,7 +77,7 @@ TEST_F(GameWindow, CoversTheWorkAreaWithTheBrowserUnderTheStrip)
 TEST_F(GameWindow, ANarrowWindowPlacesRefreshAtANegativeX)
 {
     game.LayoutControls(400, 700);
-    RECT refresh;
+    RECT refresh{};
     GetWindowRect(Child(3001), &refresh);
     EXPECT_EQ(refresh.left, 400 - 460);
 }
@@ -139,7 +139,7 @@ TEST_F(GameWindow, EachWindowUnderThePointerChoosesTheCursor)
     const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW), sizeWE = LoadCursorW(nullptr, IDC_SIZEWE);
     const RECT close = RectOf(Child(3006));
     const struct {
-        POINT at;
+        POINT at{};
         HCURSOR expected;
         const char* where;
     } steps[] = {

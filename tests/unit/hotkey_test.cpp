@@ -38,7 +38,7 @@ TEST(HotKeyControl, PaintsAWhiteFieldWithAGreyFrameAndTheCombination)
 {
     HotKeyDialog dialog(IDD_LAUNCHER);
     ASSERT_TRUE(dialog.Create(IDD_LAUNCHER));
-    RECT rect;
+    RECT rect{};
     GetWindowRect(dialog.m_hotKey.m_hWnd, &rect);
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     auto framed = [&](GdkPixbuf* shot) {

@@ -25,7 +25,7 @@ protected:
     // The colour of one of the button's pixels on screen.
     unsigned ScreenPixel(CImageButton& button, int x, int y)
     {
-        RECT r;
+        RECT r{};
         button.GetWindowRect(&r);
         GdkPixbuf* shot = CaptureScreen({r.left + x, r.top + y, r.left + x + 1, r.top + y + 1});
         const unsigned pixel = PixelAt(shot, 0, 0);
@@ -52,7 +52,7 @@ TEST_F(ImageButtonTest, CaptionlessButtonFitsItsPictureAndShiftsWhilePressed)
 {
     CImageButton button;
     Make(button, nullptr, 171, 173, 3006);
-    RECT r;
+    RECT r{};
     button.GetWindowRect(&r);
     EXPECT_EQ(r.right - r.left, 23);
     EXPECT_EQ(r.bottom - r.top, 23);
@@ -72,7 +72,7 @@ TEST_F(ImageButtonTest, CaptionedButtonMeasuresItsCaption)
     CImageButton button;
     Make(button, TEXT("刷新"), 159, 161, 3001);
     ASSERT_GT(button.m_captionExtent.cx, 0);
-    RECT r;
+    RECT r{};
     button.GetWindowRect(&r);
     EXPECT_EQ(r.right - r.left, 15 + button.m_captionExtent.cx + 3);
     EXPECT_EQ(r.bottom - r.top, std::max<LONG>(15, button.m_captionExtent.cy) + 1);
@@ -106,7 +106,7 @@ TEST_F(ImageButtonTest, WithoutPicturesItStaysBlackAndKeepsItsSize)
     CImageButton button;
     ASSERT_TRUE(button.Create(TEXT("清缓存"), WS_CHILD | WS_VISIBLE, {10, 10, 110, 40}, &owner, 3009));
     button.SizeToContent();
-    RECT r;
+    RECT r{};
     button.GetWindowRect(&r);
     EXPECT_EQ(r.right - r.left, 100);
     EXPECT_TRUE(ShowsPixel(button, 50, 15, 0x000000));

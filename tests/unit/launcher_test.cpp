@@ -52,7 +52,7 @@ protected:
 
 TEST_F(Launcher, CentresTheFrameOnTheWorkArea)
 {
-    RECT rect;
+    RECT rect{};
     launcher.GetWindowRect(&rect);
     EXPECT_EQ(rect.left, kExpectedPlace.left);
     EXPECT_EQ(rect.top, kExpectedPlace.top);

@@ -9,6 +9,7 @@
 #include "launcher/rovid_uzav_evorad_dlg.h"
 #include "platform/emulator/driver.h"
 #include "platform/ours/text.h"
+#include "platform/ours/variant.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/message_log.h"

@@ -116,7 +116,7 @@ TEST_F(PageTrouble, ASiteThatIsDownIsShownSoAndTriedAgainByItself)
     ASSERT_TRUE(WaitForPage(window.View(), kUnreachable));
     EXPECT_EQ(webkit_web_view_get_uri(window.View()), site.Url("/page.html"));
     EXPECT_NE(RunScript(window.View(), "return document.body.innerText").find("秒后自动重试"), std::string::npos);
-    RECT rect;
+    RECT rect{};
     GetWindowRect(window.Browser(), &rect);
     EXPECT_TRUE(PumpUntil(
         [&] {
@@ -157,7 +157,7 @@ TEST_F(PageTrouble, ThePlayerTriesAgainWithKeysOrTheButton)
     RunScript(window.View(),
               "const r = document.getElementById('retry').getBoundingClientRect();"
               "window.buttonAt = [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]");
-    RECT rect;
+    RECT rect{};
     GetWindowRect(window.Browser(), &rect);
     const int x = rect.left + std::stoi(RunScript(window.View(), "return buttonAt[0]"));
     const int y = rect.top + std::stoi(RunScript(window.View(), "return buttonAt[1]"));

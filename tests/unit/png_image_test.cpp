@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/afx/app.h"
 #include "platform/resources.h"
 #include "skin/png_image.h"
 

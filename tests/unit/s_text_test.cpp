@@ -40,7 +40,7 @@ Census Count(const RECT& r, unsigned text, unsigned back)
 
 Census Count(HWND hwnd, unsigned text, unsigned back)
 {
-    RECT r;
+    RECT r{};
     GetWindowRect(hwnd, &r);
     return Count(r, text, back);
 }
@@ -77,7 +77,7 @@ TEST(TextLabel, ALongTitleWrapsOntoTheNextLine)
     label.SetBackColor(RGB(0, 0, 0));
     label.SetTextColor(RGB(255, 255, 255));
     label.SetTextFont(16, 0, FW_NORMAL, FALSE, FALSE, FALSE, TEXT("宋体"));
-    RECT r;
+    RECT r{};
     label.GetWindowRect(&r);
     const RECT firstLine{r.left, r.top, r.right, r.top + 16};
     const RECT secondLine{r.left, r.top + 17, r.right, r.bottom};

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/afx/app.h"
 #include "platform/linux/utf.h"
+#include "platform/ours/link_files.h"
 #include "platform/process.h"
 #include "platform/resources.h"
 #include "platform/shell_folders.h"

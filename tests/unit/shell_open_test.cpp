@@ -28,7 +28,7 @@ TEST(ShellOpen, WithNoDefaultBrowserTheAddressGoesToXdgOpen)
     setenv("XDG_DATA_DIRS", (TestHome() + "/no-system-data").c_str(), 1);
 
     const WCHAR* address = TEXT("https://example.test/a b?x=1;y=$(id)&z='q'");
-    EXPECT_GT(ShellExecuteW(nullptr, TEXT("open"), address, nullptr, nullptr, 1), 32);
+    EXPECT_GT(reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, TEXT("open"), address, nullptr, nullptr, 1)), 32);
     EXPECT_TRUE(PumpUntil([&] { return !Read(log).empty(); }));
     EXPECT_EQ(Read(log), "1|https://example.test/a b?x=1;y=$(id)&z='q'\n");
 }

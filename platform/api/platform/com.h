@@ -7,7 +7,6 @@
 #include "platform/strings.h"
 #include "platform/types.h"
 
-using ULONG = std::uint32_t;
 using HRESULT = LONG;
 
 constexpr HRESULT S_OK = 0;
@@ -101,10 +100,6 @@ void VariantInit(VARIANT* v);
 // Frees what the variant holds (a BSTR, a reference to an object) and marks it empty.
 // Returns E_INVALIDARG for null.
 HRESULT VariantClear(VARIANT* v);
-// A variant holding a new BSTR copy of text; VariantClear frees it.
-VARIANT BstrVariant(WStringView text);
-// A variant that refers to value, which stays the caller's: VariantClear leaves value alone.
-VARIANT ByRefVariant(VARIANT* value);
 
 struct DISPPARAMS {
     VARIANT* rgvarg;

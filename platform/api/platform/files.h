@@ -3,9 +3,6 @@
 
 #include "platform/types.h"
 
-// What separates the folders of a path.
-inline constexpr WCHAR PATH_SEPARATOR = TEXT('/');
-
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
 constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
 constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
@@ -13,7 +10,7 @@ constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 // INVALID_FILE_ATTRIBUTES when nothing is at the path; FILE_ATTRIBUTE_DIRECTORY set for a folder.
 DWORD GetFileAttributesW(LPCWSTR path);
 // Creates one folder level; fails when it exists or its parent does not.
-BOOL CreateDirectoryW(LPCWSTR path, const void* security);
+BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES security);
 // Removes an empty folder.
 BOOL RemoveDirectoryW(LPCWSTR path);
 BOOL DeleteFileW(LPCWSTR path);

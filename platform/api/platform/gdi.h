@@ -4,9 +4,12 @@
 #include "platform/types.h"
 
 struct PAINTSTRUCT {
-    HDC hdc = nullptr;
-    BOOL fErase = FALSE;
+    HDC hdc;
+    BOOL fErase;
     RECT rcPaint;
+    BOOL fRestore;
+    BOOL fIncUpdate;
+    BYTE rgbReserved[32];
 };
 
 constexpr BYTE AC_SRC_OVER = 0x00;
@@ -26,20 +29,20 @@ constexpr BYTE DEFAULT_CHARSET = 1;
 constexpr LONG FW_NORMAL = 400;
 
 struct LOGFONTW {
-    LONG lfHeight = 0;
-    LONG lfWidth = 0;
-    LONG lfEscapement = 0;
-    LONG lfOrientation = 0;
-    LONG lfWeight = 0;
-    BYTE lfItalic = 0;
-    BYTE lfUnderline = 0;
-    BYTE lfStrikeOut = 0;
-    BYTE lfCharSet = 0;
-    BYTE lfOutPrecision = 0;
-    BYTE lfClipPrecision = 0;
-    BYTE lfQuality = 0;
-    BYTE lfPitchAndFamily = 0;
-    WCHAR lfFaceName[32] = {};
+    LONG lfHeight;
+    LONG lfWidth;
+    LONG lfEscapement;
+    LONG lfOrientation;
+    LONG lfWeight;
+    BYTE lfItalic;
+    BYTE lfUnderline;
+    BYTE lfStrikeOut;
+    BYTE lfCharSet;
+    BYTE lfOutPrecision;
+    BYTE lfClipPrecision;
+    BYTE lfQuality;
+    BYTE lfPitchAndFamily;
+    WCHAR lfFaceName[32];
 };
 
 HDC GetDC(HWND hwnd);
@@ -77,15 +80,18 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 BOOL DrawIcon(HDC hdc, int x, int y, HICON icon);
 
 struct UPDATELAYEREDWINDOWINFO {
-    const POINT* pptDst = nullptr;
-    const SIZE* psize = nullptr;
-    HDC hdcSrc = nullptr;
-    const POINT* pptSrc = nullptr;
-    const BLENDFUNCTION* pblend = nullptr;
-    DWORD dwFlags = 0;
-    const RECT* prcDirty = nullptr;  // in window coordinates; null: the whole picture
+    DWORD cbSize;
+    HDC hdcDst;
+    const POINT* pptDst;
+    const SIZE* psize;
+    HDC hdcSrc;
+    const POINT* pptSrc;
+    COLORREF crKey;
+    const BLENDFUNCTION* pblend;
+    DWORD dwFlags;
+    const RECT* prcDirty;  // in window coordinates; null: the whole picture
 };
 
 // Shows a premultiplied ARGB picture as the window, with per-pixel alpha. Only the pixels inside the dirty rectangle
-// are taken from the source; the window keeps the rest of its picture.
+// are taken from the source; the window keeps the rest of its picture. Fails unless cbSize is the record's size.
 BOOL UpdateLayeredWindowIndirect(HWND hwnd, const UPDATELAYEREDWINDOWINFO* info);

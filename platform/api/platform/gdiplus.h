@@ -22,12 +22,28 @@ enum StringAlignment { StringAlignmentNear = 0, StringAlignmentCenter = 1, Strin
 
 using ARGB = DWORD;
 
-struct GdiplusStartupInput {
-    std::uint32_t GdiplusVersion = 1;
-};
+using DebugEventProc = void (*)(int level, char* message);
 
-Status GdiplusStartup(std::uintptr_t* token, const GdiplusStartupInput* input, void* output);
-void GdiplusShutdown(std::uintptr_t token);
+// The real record's constructor fills in the version and the defaults.
+struct GdiplusStartupInput {
+    std::uint32_t GdiplusVersion;
+    DebugEventProc DebugEventCallback;
+    BOOL SuppressBackgroundThread;
+    BOOL SuppressExternalCodecs;
+
+    GdiplusStartupInput(DebugEventProc callback = nullptr, BOOL suppressBackgroundThread = FALSE,
+                        BOOL suppressExternalCodecs = FALSE)
+        : GdiplusVersion(1),
+          DebugEventCallback(callback),
+          SuppressBackgroundThread(suppressBackgroundThread),
+          SuppressExternalCodecs(suppressExternalCodecs)
+    {
+    }
+};
+struct GdiplusStartupOutput;
+
+Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, GdiplusStartupOutput* output);
+void GdiplusShutdown(ULONG_PTR token);
 
 struct RectF {
     float X = 0, Y = 0, Width = 0, Height = 0;
@@ -56,8 +72,8 @@ public:
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
-    UINT GetWidth() const;
-    UINT GetHeight() const;
+    UINT GetWidth();
+    UINT GetHeight();
     Status GetLastStatus() const { return m_status; }
     // The decoded pixels, premultiplied ARGB; null for a picture that failed.
     const ImageData* Data() const { return m_data.get(); }
@@ -148,8 +164,8 @@ public:
     Status GetLastStatus() const { return m_status; }
     // Later drawing is moved by dx, dy on the target.
     Status TranslateTransform(float dx, float dy);
-    Status DrawImage(const Image* image, int x, int y, int width, int height);
-    Status DrawImage(const Image* image, const RectF& rect);
+    Status DrawImage(Image* image, int x, int y, int width, int height);
+    Status DrawImage(Image* image, const RectF& rect);
     Status DrawString(LPCWSTR text, int length, const Font* font, const RectF& layout, const StringFormat* format,
                       const Brush* brush);
 

@@ -8,4 +8,4 @@ constexpr DWORD MAX_PATH = 260;
 // The full path of the running executable; returns its length, 0 on failure.
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
 // The file name part of a path: what follows its last separator.
-LPCWSTR PathFindFileNameW(LPCWSTR path);
+LPWSTR PathFindFileNameW(LPCWSTR path);

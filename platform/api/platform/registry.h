@@ -8,7 +8,8 @@ using HKEY = RegistryKeyObject*;
 using REGSAM = DWORD;
 
 // The predefined root key; the only hive the client uses.
-inline const HKEY HKEY_CURRENT_USER = reinterpret_cast<HKEY>(std::uintptr_t{0x80000001});
+// Its value is a negative LONG widened to a pointer.
+inline const HKEY HKEY_CURRENT_USER = reinterpret_cast<HKEY>(static_cast<std::intptr_t>(static_cast<LONG>(0x80000001)));
 
 constexpr LONG ERROR_SUCCESS = 0;
 constexpr LONG ERROR_FILE_NOT_FOUND = 2;
@@ -33,7 +34,7 @@ constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD options, REGSAM access, HKEY* result);
 // Opens a key, creating it and any missing parents first; disposition tells which happened.
 LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR keyClass, DWORD options, REGSAM access,
-                     const void* security, HKEY* result, DWORD* disposition);
+                     LPSECURITY_ATTRIBUTES security, HKEY* result, DWORD* disposition);
 // Copies a value's bytes into data (when given) and reports its type and size. A value longer than *size
 // fails with ERROR_MORE_DATA and sets *size to what it needs.
 LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size);

@@ -4,8 +4,8 @@
 #include "platform/com.h"
 #include "platform/types.h"
 
-// Opens a web address in the desktop's default browser. Returns a value above 32 on success.
-std::intptr_t ShellExecuteW(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory, int showCmd);
+// Opens a web address in the desktop's default browser. Returns a value above 32, as a handle, on success.
+HINSTANCE ShellExecuteW(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory, int showCmd);
 
 constexpr DWORD NIM_ADD = 0x0;
 constexpr DWORD NIM_DELETE = 0x2;

@@ -3,9 +3,6 @@
 
 #include "platform/com.h"
 
-// The extension link files have on this desktop.
-inline constexpr WCHAR LINK_EXTENSION[] = TEXT("desktop");
-
 using CLSID = GUID;
 using REFCLSID = const CLSID&;
 constexpr DWORD CLSCTX_INPROC_SERVER = 0x1;
@@ -38,7 +35,3 @@ HRESULT CoInitialize(void* reserved);
 void CoUninitialize();
 // Makes an object of a class the platform provides: here only CLSID_ShellLink.
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** object);
-
-// Removes what saving links to target put outside the link files themselves (the target's icon in the desktop's
-// icon theme); for the uninstallation, once the links are gone. TRUE when nothing of it is left.
-BOOL RemoveLinkTargetIcon(LPCWSTR target);

@@ -18,6 +18,8 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using COLORREF = DWORD;
 using INT_PTR = std::intptr_t;
+using ULONG = std::uint32_t;
+using ULONG_PTR = std::uintptr_t;
 
 // A text literal of WCHAR units.
 #define TEXT(quote) u##quote
@@ -31,21 +33,22 @@ using INT_PTR = std::intptr_t;
 #endif
 
 struct POINT {
-    LONG x = 0;
-    LONG y = 0;
+    LONG x;
+    LONG y;
 };
 
 struct SIZE {
-    LONG cx = 0;
-    LONG cy = 0;
+    LONG cx;
+    LONG cy;
 };
 
 struct RECT {
-    LONG left = 0;
-    LONG top = 0;
-    LONG right = 0;
-    LONG bottom = 0;
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
 };
+using LPCRECT = const RECT*;
 
 // Handles are opaque pointers to objects the platform owns.
 struct WindowObject;
@@ -68,6 +71,9 @@ using HMODULE = ModuleObject*;
 struct MenuObject;
 using HMENU = MenuObject*;
 using LPVOID = void*;
+
+struct SECURITY_ATTRIBUTES;
+using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 
 constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }

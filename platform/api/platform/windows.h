@@ -42,8 +42,6 @@ constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_MOUSEHOVER = 0x02A1;
 constexpr UINT WM_MOUSELEAVE = 0x02A3;
 constexpr UINT WM_USER = 0x0400;
-// The class library reflects a control-colour query back to the control as WM_REFLECT_BASE + the message.
-constexpr UINT WM_REFLECT_BASE = 0xBC00;
 
 // WM_SIZE types.
 constexpr WPARAM SIZE_RESTORED = 0;
@@ -201,6 +199,7 @@ struct MSG {
     POINT pt;
     BYTE keyState = 0;  // ours: Shift, Ctrl and Alt as they were when the message was posted, for GetKeyState
 };
+using LPMSG = MSG*;
 
 // Messages.
 LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -263,11 +262,15 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
 // Window classes the platform knows, by their Windows names.
 inline constexpr WCHAR WC_BUTTON[] = TEXT("Button");
 inline constexpr WCHAR WC_STATIC[] = TEXT("Static");
-inline constexpr WCHAR WC_DIALOG[] = TEXT("#32770");
+// The dialog class goes by its atom, as the system registers it.
+inline const LPCWSTR WC_DIALOG = reinterpret_cast<LPCWSTR>(std::uintptr_t{0x8002});
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width, int height,
                      HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 HWND SetParent(HWND child, HWND newParent);
+
+// The whole command line: the program path and its arguments separated by spaces.
+LPWSTR GetCommandLineW();
 
 // Errors: the code the calls that say so leave behind when they fail.
 DWORD GetLastError();

@@ -1,4 +1,4 @@
-// What the hosted browser keeps between runs.
+// Ours, not the Windows API: what the hosted browser keeps between runs.
 #pragma once
 
 #include <string>

@@ -1,0 +1,30 @@
+// Ours, not the Windows API: how the class library and the client name the web browser control and read its
+// events' arguments. The real headers name neither the control's template class nor Navigate's dispatch id.
+#pragma once
+
+#include "platform/com.h"
+
+// The control's class id, as dialog templates name it for the control's class.
+inline constexpr WCHAR kWebBrowserClassId[] = TEXT("{8856F961-340A-11D0-A96B-00C04FD705A2}");
+
+// IWebBrowser2::Navigate's dispatch id.
+constexpr DISPID DISPID_NAVIGATE = 104;
+
+// The arguments of BeforeNavigate2, as the event carries them.
+struct BeforeNavigate2Args {
+    IDispatch* browser;
+    VARIANT* url;
+    VARIANT* flags;
+    VARIANT* targetFrameName;
+    VARIANT* postData;
+    VARIANT* headers;
+    VARIANT_BOOL* cancel;
+};
+BeforeNavigate2Args UnpackBeforeNavigate2(DISPPARAMS* params);
+
+// The arguments of DocumentComplete: the browser and the address of the document that has loaded.
+struct DocumentCompleteArgs {
+    IDispatch* browser;
+    VARIANT* url;
+};
+DocumentCompleteArgs UnpackDocumentComplete(DISPPARAMS* params);

@@ -1,0 +1,6 @@
+// GDI+, from the real headers.
+#pragma once
+
+#include "platform/com.h"
+
+#include <gdiplus.h>
