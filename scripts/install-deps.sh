@@ -10,7 +10,7 @@ packages=(
   python3 xvfb xauth xdotool x11-utils imagemagick trayer desktop-file-utils
   openbox xfwm4 xfconf dbus-daemon dbus-bin wmctrl python3-gi gir1.2-gdkpixbuf-2.0
   fonts-noto-cjk fonts-arphic-uming
-  g++-mingw-w64-x86-64-posix
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 
 missing=()

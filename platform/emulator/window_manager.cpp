@@ -102,6 +102,17 @@ bool ApplyRect(HWND hwnd, const RECT& rect, bool toDriver)
     return resized;
 }
 
+// User32 also moves a minimised window far off the screen and back (WM_MOVE to -32000, -32000). Not here: the
+// launcher's login host follows every WM_MOVE, and the Linux backend does not yet bring it back from there.
+void ReportMinimized(HWND hwnd) { SendMessageW(hwnd, WM_SIZE, SIZE_MINIMIZED, 0); }
+
+// A window back from the minimised state hears in which state it is.
+void ReportRestored(HWND hwnd)
+{
+    WindowObject* w = core::Lookup(hwnd);
+    SendMessageW(hwnd, WM_SIZE, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, MAKELPARAM(w->Width(), w->Height()));
+}
+
 void SetVisibleBit(WindowObject& w, bool visible)
 {
     w.style = visible ? (w.style | WS_VISIBLE) : (w.style & ~WS_VISIBLE);
@@ -315,18 +326,24 @@ BOOL ShowWindow(HWND hwnd, int cmd)
         SetVisibleBit(*w, true);
         w->minimized = true;
         ShowOnDesktop(hwnd);
-        if (!wasMinimized) core::HideOwnedWindows(hwnd);
-        SendMessageW(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
+        if (!wasMinimized) {
+            core::HideOwnedWindows(hwnd);
+            ReportMinimized(hwnd);
+        }
         break;
     case SW_SHOWMAXIMIZED: {
         SetVisibleBit(*w, true);
+        const bool wasMaximized = std::exchange(w->maximized, true);
         w->minimized = false;
-        w->maximized = true;
         RECT work{};
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
         ShowOnDesktop(hwnd);
-        // A window already the size of the work area still hears that it is maximised now.
-        if (!ApplyRect(hwnd, work, true)) {
+        // A window already the size of the work area still hears that it is maximised now; one already maximised
+        // hears nothing.
+        const bool resized = ApplyRect(hwnd, work, true);
+        if (wasMinimized && !resized) {
+            ReportRestored(hwnd);
+        } else if (!wasMaximized && !resized) {
             SendMessageW(hwnd, WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(work.right - work.left, work.bottom - work.top));
         }
         break;
@@ -336,7 +353,11 @@ BOOL ShowWindow(HWND hwnd, int cmd)
         w->minimized = false;
         const bool wasMaximized = std::exchange(w->maximized, false);
         ShowOnDesktop(hwnd);
-        if (wasMaximized) ApplyRect(hwnd, w->normalRect, true);
+        if (wasMaximized) {
+            ApplyRect(hwnd, w->normalRect, true);
+        } else if (wasMinimized) {
+            ReportRestored(hwnd);
+        }
         break;
     }
     case SW_RESTORE:
@@ -345,8 +366,7 @@ BOOL ShowWindow(HWND hwnd, int cmd)
         if (wasMinimized) {
             w->minimized = false;
             ShowOnDesktop(hwnd);
-            SendMessageW(hwnd, WM_SIZE, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
-                         MAKELPARAM(w->Width(), w->Height()));
+            ReportRestored(hwnd);
         } else {
             const bool wasMaximized = std::exchange(w->maximized, false);
             ShowOnDesktop(hwnd);
@@ -628,14 +648,20 @@ void DeliverShowState(HWND topLevel, ShowState state)
     const bool minimized = state == ShowState::Minimized;
     const bool maximized = minimized ? w->maximized : state == ShowState::Maximized;
     if (minimized == w->minimized && maximized == w->maximized) return;
-    const bool restored = w->minimized && !minimized;
+    const bool wasMinimized = w->minimized;
     w->minimized = minimized;
     w->maximized = maximized;
     if (minimized) HideOwnedWindows(topLevel);
     NoteOnScreen(topLevel, !minimized);
-    const WPARAM type = minimized ? SIZE_MINIMIZED : (maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
-    SendMessageW(topLevel, WM_SIZE, type, minimized ? 0 : MAKELPARAM(w->Width(), w->Height()));
-    if (restored && Lookup(topLevel)) ShowOwnedWindows(topLevel);
+    if (minimized) {
+        ReportMinimized(topLevel);
+    } else if (wasMinimized) {
+        ReportRestored(topLevel);
+    } else {
+        SendMessageW(topLevel, WM_SIZE, maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                     MAKELPARAM(w->Width(), w->Height()));
+    }
+    if (wasMinimized && !minimized && Lookup(topLevel)) ShowOwnedWindows(topLevel);
 }
 
 void DeliverCloseRequest(HWND topLevel) { PostMessageW(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0); }

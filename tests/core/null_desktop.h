@@ -1,12 +1,8 @@
-// The core's logic tests run on the null driver, with dialog templates of their own.
+// The core's tests on Linux run on the emulator's null driver, with dialog templates of their own.
 #pragma once
 
 #include "platform/emulator/null_driver.h"
-
-// An empty popup dialog, shown as it is created.
-constexpr UINT kEmptyDialog = 100;
+#include "tests/core/test_desktop.h"
 
 // The driver every core test runs on.
 NullDriver& TheNullDriver();
-// Handles everything queued, messages first, then paints, as the class library's message loop does.
-void PumpQueue();
