@@ -1,17 +1,10 @@
-// The core's tests on Windows run on the system's own windows, with the test program's dialog resources
-// (core_tests.rc) and the real pointer.
+// The core's tests on Windows run on the system's own windows and the real pointer.
 #include <functional>
 
+#include "platform/afx/message_pump.h"
 #include "tests/core/test_desktop.h"
 
-void PumpQueue()
-{
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+void PumpQueue() { AfxPumpPendingMessages(); }
 
 // Ten seconds at most: long enough for a loaded machine, short enough to end a test that hangs.
 bool PumpUntil(const std::function<bool()>& done)
