@@ -48,3 +48,6 @@ int AfxWinMain(int argc, char** argv)
     if (!app->InitInstance()) return app->ExitInstance();
     return app->Run();
 }
+
+// Resources come from the executable itself.
+HMODULE AfxGetResourceHandle() { return GetModuleHandleW(nullptr); }

@@ -1,4 +1,3 @@
-#include "platform/afx/app.h"
 #include "platform/linux/app_identity.h"
 
 #include <gtk/gtk.h>
@@ -25,7 +24,7 @@ HICON FirstIcon()
     g_auto(GStrv) names = g_resources_enumerate_children("/orvel/ICON", G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
     long first = LONG_MAX;
     for (char** name = names; name && *name; ++name) first = std::min(first, std::strtol(*name, nullptr, 10));
-    return first == LONG_MAX ? nullptr : LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(first));
+    return first == LONG_MAX ? nullptr : LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(first));
 }
 
 // The entry starts this executable with no arguments: the uninstaller's entry starts it with one.

@@ -1,5 +1,4 @@
 // Resources compiled into the executable as a GResource bundle: "/orvel/<type>/<id>".
-#include "platform/afx/app.h"
 #include "platform/resources.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -11,6 +10,7 @@
 #include "platform/linux/icon_object.h"
 #include "platform/linux/owned.h"
 #include "platform/linux/utf.h"
+#include "platform/process.h"
 
 struct ResourceObject {
     GBytes* bytes;
@@ -36,8 +36,9 @@ ResourceObject* Find(const std::string& type, WORD id)
 
 }  // namespace
 
-HMODULE AfxGetResourceHandle()
+HMODULE GetModuleHandleW(LPCWSTR moduleName)
 {
+    if (moduleName) return nullptr;
     static ModuleObject executable;
     return &executable;
 }

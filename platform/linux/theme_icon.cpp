@@ -1,4 +1,3 @@
-#include "platform/afx/app.h"
 #include "platform/linux/theme_icon.h"
 
 #include <glib.h>
@@ -11,6 +10,7 @@
 #include "platform/linux/atomic_file.h"
 #include "platform/linux/icon_object.h"
 #include "platform/linux/xdg_folders.h"
+#include "platform/process.h"
 #include "platform/resources.h"
 
 namespace {
@@ -28,7 +28,7 @@ struct IconFile {
 // Where the theme keeps the icon: the folder for its size in pixels, which the icon's own picture gives.
 std::optional<IconFile> ApplicationIconFile(const std::string& name)
 {
-    HMODULE module = AfxGetResourceHandle();
+    HMODULE module = GetModuleHandleW(nullptr);
     HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(kApplicationIcon), TEXT("ICON"));
     HICON icon = LoadIconW(module, MAKEINTRESOURCEW(kApplicationIcon));
     const Folder data = DataHome();

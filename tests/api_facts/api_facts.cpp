@@ -207,6 +207,7 @@ static_assert(kSameSignature<HWND(DWORD, LPCWSTR, LPCWSTR, DWORD, int, int, int,
 static_assert(kSameSignature<HINSTANCE(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, int), decltype(ShellExecuteW)>);
 static_assert(kSameSignature<LPWSTR(LPCWSTR), decltype(PathFindFileNameW)>);
 static_assert(kSameSignature<LPVOID(HGLOBAL), decltype(LockResource)>);
+static_assert(kSameSignature<HMODULE(LPCWSTR), decltype(GetModuleHandleW)>);
 static_assert(kSameSignature<HGLOBAL(UINT, SIZE_T), decltype(GlobalAlloc)>);
 static_assert(kSameSignature<HRESULT(HGLOBAL, BOOL, LPSTREAM*), decltype(CreateStreamOnHGlobal)>);
 static_assert(kSameSignature<BOOL(LPCWSTR, LPSECURITY_ATTRIBUTES), decltype(CreateDirectoryW)>);

@@ -106,7 +106,7 @@ protected:
     // Presses the game window's boss key button, as the player clicks it.
     void ClickBossKeyButton()
     {
-        HWND button = GetDlgItem(game.m_hWnd, 3008);
+        HWND button = GetDlgItem(game.m_hWnd, ID_GAME_BOSS_KEY);
         RECT rect{};
         GetWindowRect(button, &rect);
         POINT pt{rect.left + 5, rect.top + 5};

@@ -86,7 +86,7 @@ TEST_F(DesktopPresence, WindowsWithoutTextAreListedByTheProductsName)
 TEST_F(DesktopPresence, WithoutAWindowManagerAMinimisedWindowComesBack)
 {
     ASSERT_TRUE(PumpUntil([&] { return ShownOnScreen(game.m_hWnd); }));
-    SendMessageW(game.m_hWnd, WM_COMMAND, 3004, 0);
+    SendMessageW(game.m_hWnd, WM_COMMAND, ID_GAME_MINIMIZE, 0);
     EXPECT_TRUE(PumpUntil([&] { return !ShownOnScreen(game.m_hWnd); }));
     ToggleGameWindow(game);
     ToggleGameWindow(game);
@@ -97,9 +97,9 @@ TEST_F(DesktopPresence, WithoutAWindowManagerAMinimisedWindowComesBack)
     EXPECT_EQ(rect.bottom - rect.top, kWorkArea.bottom);
 
     ASSERT_TRUE(PumpUntil([&] { return ShownOnScreen(launcher.m_hWnd); }));
-    SendMessageW(launcher.m_hWnd, WM_COMMAND, 2005, 0);
+    SendMessageW(launcher.m_hWnd, WM_COMMAND, ID_LAUNCHER_MINIMIZE, 0);
     EXPECT_TRUE(PumpUntil([&] { return !ShownOnScreen(launcher.m_hWnd); }));
-    SendMessageW(launcher.m_hWnd, WM_TRAYNOTIFY, 128, WM_LBUTTONDOWN);
+    SendMessageW(launcher.m_hWnd, WM_TRAYNOTIFY, IDR_MAINFRAME, WM_LBUTTONDOWN);
     EXPECT_TRUE(PumpUntil([&] { return ShownOnScreen(launcher.m_hWnd); }));
     EXPECT_FALSE(IsIconic(launcher.m_hWnd));
 }

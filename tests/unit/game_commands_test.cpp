@@ -57,9 +57,9 @@ protected:
 TEST_F(GameCommands, RechargeAndOfficialSiteOpenTheirAddressesInTheDefaultBrowser)
 {
     InstallRecordingBrowser();
-    Click(3002);
+    Click(ID_GAME_PAY);
     ASSERT_TRUE(PumpUntil([] { return OpenedAddresses().size() == 1; }, std::chrono::seconds(10)));
-    Click(3003);
+    Click(ID_GAME_SITE);
     ASSERT_TRUE(PumpUntil([] { return OpenedAddresses().size() == 2; }, std::chrono::seconds(10)));
     EXPECT_EQ(OpenedAddresses(),
               (std::vector<std::string>{"http://127.0.0.1:8079/Pay/index/game_id/79.html?server=12&account=bob%20x",
@@ -68,7 +68,7 @@ TEST_F(GameCommands, RechargeAndOfficialSiteOpenTheirAddressesInTheDefaultBrowse
 
 TEST_F(GameCommands, MinimiseKeepsTheMaximisedStateForTheWayBack)
 {
-    Click(3004);
+    Click(ID_GAME_MINIMIZE);
     EXPECT_TRUE(IsIconic(game->m_hWnd));
     EXPECT_TRUE(game->m_bMaximized);
     game->ShowWindow(SW_SHOW);
@@ -77,23 +77,23 @@ TEST_F(GameCommands, MinimiseKeepsTheMaximisedStateForTheWayBack)
 
 TEST_F(GameCommands, MaximiseSwitchesBetweenNormalAndTheWorkArea)
 {
-    Click(3005);
+    Click(ID_GAME_MAXIMIZE);
     EXPECT_FALSE(game->m_bMaximized);
     const RECT normal = RectOf(game->m_hWnd);
     EXPECT_LT(normal.right - normal.left, 1920);
-    Click(3005);
+    Click(ID_GAME_MAXIMIZE);
     EXPECT_TRUE(game->m_bMaximized);
     EXPECT_TRUE(SameRect(RectOf(game->m_hWnd), kWorkArea));
 }
 
 TEST_F(GameCommands, HideTogglesTheSameFlagAsTheBossKey)
 {
-    Click(3007);
+    Click(ID_GAME_HIDE);
     EXPECT_FALSE(IsWindowVisible(game->m_hWnd));
     EXPECT_FALSE(g_bGameShown);
-    SendMessageW(game->m_hWnd, WM_HOTKEY, 1001, 0);
+    SendMessageW(game->m_hWnd, WM_HOTKEY, ID_BOSS_KEY_HOTKEY, 0);
     EXPECT_TRUE(IsWindowVisible(game->m_hWnd));
-    Click(3007);
+    Click(ID_GAME_HIDE);
     EXPECT_FALSE(IsWindowVisible(game->m_hWnd));
     ToggleGameWindow(*game);
     EXPECT_TRUE(IsWindowVisible(game->m_hWnd));
@@ -101,8 +101,8 @@ TEST_F(GameCommands, HideTogglesTheSameFlagAsTheBossKey)
 
 TEST_F(GameCommands, AQuickSecondClickOnAButtonIsAClickToo)
 {
-    Click(3005);
-    Click(3005, test_desktop::PointerAction::DoublePress);
+    Click(ID_GAME_MAXIMIZE);
+    Click(ID_GAME_MAXIMIZE, test_desktop::PointerAction::DoublePress);
     EXPECT_TRUE(game->m_bMaximized);
     EXPECT_TRUE(SameRect(RectOf(game->m_hWnd), kWorkArea));
 }
@@ -111,7 +111,7 @@ TEST_F(GameCommands, CloseAnsweredNoKeepsTheGame)
 {
     ShownMessageBox box;
     AnswerMessageBox(GDK_KEY_Escape, &box);
-    Click(3006);
+    Click(ID_GAME_CLOSE);
     EXPECT_EQ(box.caption, "提示");
     EXPECT_EQ(box.text, "此操作将退出游戏，确定此次操作？");
     PumpIdle();
@@ -126,7 +126,7 @@ TEST_F(GameCommands, CloseAnsweredYesEndsTheGameAndTheProgram)
     const HWND window = closing->m_hWnd;
     ShownMessageBox box;
     AnswerMessageBox(GDK_KEY_Return, &box);
-    SendMessageW(window, WM_COMMAND, MAKEWPARAM(3006, BN_CLICKED), 0);
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(ID_GAME_CLOSE, BN_CLICKED), 0);
     EXPECT_FALSE(IsWindow(window));
     PumpIdle();
     int exitCode = -1;
@@ -151,7 +151,7 @@ TEST_F(GameCommands, ClearCacheDeletesTheCookiesAndSaysSo)
 
     ShownMessageBox box;
     AnswerMessageBox(GDK_KEY_Return, &box);
-    Click(3009);
+    Click(ID_GAME_CLEAR_CACHE);
     EXPECT_EQ(box.text, "已清空缓存");
     EXPECT_EQ(box.caption, "unit_tests");
 

@@ -69,8 +69,8 @@ TEST_F(GameWindow, CoversTheWorkAreaWithTheBrowserUnderTheStrip)
     EXPECT_EQ(browser.top, 40);
     EXPECT_EQ(browser.right, 1920 - 2);
     EXPECT_EQ(browser.bottom, 1040 - 2);
-    EXPECT_EQ(RectOf(Child(3006)).left, 1920 - 30);
-    EXPECT_EQ(RectOf(Child(3001)).left, 1920 - 460);
+    EXPECT_EQ(RectOf(Child(ID_GAME_CLOSE)).left, 1920 - 30);
+    EXPECT_EQ(RectOf(Child(ID_GAME_REFRESH)).left, 1920 - 460);
     EXPECT_EQ(RectOf(Child(IDC_LOGO)).right - RectOf(Child(IDC_LOGO)).left, 41);
 }
 
@@ -78,7 +78,7 @@ TEST_F(GameWindow, ANarrowWindowPlacesRefreshAtANegativeX)
 {
     game.LayoutControls(400, 700);
     RECT refresh{};
-    GetWindowRect(Child(3001), &refresh);
+    GetWindowRect(Child(ID_GAME_REFRESH), &refresh);
     EXPECT_EQ(refresh.left, 400 - 460);
 }
 
@@ -137,7 +137,7 @@ void Drag(CGameDialog& game, POINT from, int dx, int dy)
 TEST_F(GameWindow, EachWindowUnderThePointerChoosesTheCursor)
 {
     const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW), sizeWE = LoadCursorW(nullptr, IDC_SIZEWE);
-    const RECT close = RectOf(Child(3006));
+    const RECT close = RectOf(Child(ID_GAME_CLOSE));
     const struct {
         POINT at{};
         HCURSOR expected;

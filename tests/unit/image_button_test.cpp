@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/linux/test_desktop.h"
+#include "res/resource_ids.h"
 #include "skin/image_button.h"
 #include "skin/png_image.h"
 #include "tests/support/desktop_fixture.h"
@@ -51,7 +52,7 @@ protected:
 TEST_F(ImageButtonTest, CaptionlessButtonFitsItsPictureAndShiftsWhilePressed)
 {
     CImageButton button;
-    Make(button, nullptr, 171, 173, 3006);
+    Make(button, nullptr, IDB_GAME_CLOSE_NORMAL, IDB_GAME_CLOSE_HOVER, ID_GAME_CLOSE);
     RECT r{};
     button.GetWindowRect(&r);
     EXPECT_EQ(r.right - r.left, 23);
@@ -70,7 +71,7 @@ TEST_F(ImageButtonTest, CaptionlessButtonFitsItsPictureAndShiftsWhilePressed)
 TEST_F(ImageButtonTest, CaptionedButtonMeasuresItsCaption)
 {
     CImageButton button;
-    Make(button, TEXT("刷新"), 159, 161, 3001);
+    Make(button, TEXT("刷新"), IDB_GAME_REFRESH_NORMAL, IDB_GAME_REFRESH_HOVER, ID_GAME_REFRESH);
     ASSERT_GT(button.m_captionExtent.cx, 0);
     RECT r{};
     button.GetWindowRect(&r);
@@ -91,7 +92,7 @@ TEST_F(ImageButtonTest, CaptionedButtonMeasuresItsCaption)
 TEST_F(ImageButtonTest, DisabledLogoKeepsItsPictureAndIgnoresThePointer)
 {
     CImageButton logo;
-    Make(logo, nullptr, 150, 0, 0xFFFF);
+    Make(logo, nullptr, IDB_LOGO, 0, IDC_LOGO);
     EnableWindow(logo.m_hWnd, FALSE);
     ASSERT_TRUE(ShowsPixel(logo, 20, 20, 0x000000, false));
     const unsigned before = ScreenPixel(logo, 20, 20);
@@ -104,7 +105,7 @@ TEST_F(ImageButtonTest, DisabledLogoKeepsItsPictureAndIgnoresThePointer)
 TEST_F(ImageButtonTest, WithoutPicturesItStaysBlackAndKeepsItsSize)
 {
     CImageButton button;
-    ASSERT_TRUE(button.Create(TEXT("清缓存"), WS_CHILD | WS_VISIBLE, {10, 10, 110, 40}, &owner, 3009));
+    ASSERT_TRUE(button.Create(TEXT("清缓存"), WS_CHILD | WS_VISIBLE, {10, 10, 110, 40}, &owner, ID_GAME_CLEAR_CACHE));
     button.SizeToContent();
     RECT r{};
     button.GetWindowRect(&r);

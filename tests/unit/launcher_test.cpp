@@ -162,7 +162,7 @@ private:
 TEST_F(Launcher, TransparentPixelsLetClicksThroughAfterAButtonsHover)
 {
     WindowBelow below;
-    auto* pay = dynamic_cast<CLayeredButton*>(CWnd::FromHandle(GetDlgItem(launcher.m_hWnd, 2002)));
+    auto* pay = dynamic_cast<CLayeredButton*>(CWnd::FromHandle(GetDlgItem(launcher.m_hWnd, ID_LAUNCHER_PAY)));
     ASSERT_NE(pay, nullptr);
     Pointer pointer;
     pointer.Move(kExpectedPlace.left + 751 + 30, kExpectedPlace.top + 254 + 12);

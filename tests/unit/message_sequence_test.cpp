@@ -61,11 +61,12 @@ TEST_F(GameWindowSizes, OneSizeMessagePerChangeOfState)
     } steps[] = {
         {"double click restores", [this](CGameDialog&) { DoubleClickStrip(); }, "game WM_SIZE restored 1297x703"},
         {"double click maximises", [this](CGameDialog&) { DoubleClickStrip(); }, "game WM_SIZE maximized 1920x1040"},
-        {"maximise button restores", [](CGameDialog& g) { g.SendMessage(WM_COMMAND, 3005, 0); },
+        {"maximise button restores", [](CGameDialog& g) { g.SendMessage(WM_COMMAND, ID_GAME_MAXIMIZE, 0); },
          "game WM_SIZE restored 1297x703"},
-        {"maximise button maximises", [](CGameDialog& g) { g.SendMessage(WM_COMMAND, 3005, 0); },
+        {"maximise button maximises", [](CGameDialog& g) { g.SendMessage(WM_COMMAND, ID_GAME_MAXIMIZE, 0); },
          "game WM_SIZE maximized 1920x1040"},
-        {"minimise button", [](CGameDialog& g) { g.SendMessage(WM_COMMAND, 3004, 0); }, "game WM_SIZE minimized 0x0"},
+        {"minimise button", [](CGameDialog& g) { g.SendMessage(WM_COMMAND, ID_GAME_MINIMIZE, 0); },
+         "game WM_SIZE minimized 0x0"},
         {"shown maximised again", [](CGameDialog& g) { g.ShowWindow(SW_SHOWMAXIMIZED); },
          "game WM_SIZE maximized 1920x1040"},
     };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "res/resource_ids.h"
 #include "skin/s_text.h"
 #include "tests/support/desktop_fixture.h"
 
@@ -50,7 +51,7 @@ TEST(TextLabel, UnstyledIsBlackOnWhiteAndRestyledFillsItsWholeRectangle)
     CWnd owner;
     ASSERT_TRUE(owner.CreateEx(0, TEXT(""), TEXT(""), WS_POPUP | WS_VISIBLE, {300, 300, 500, 400}, nullptr, 0));
     CSText label;
-    ASSERT_TRUE(label.Create(TEXT("双线12区"), WS_CHILD | WS_VISIBLE, {10, 10, 110, 40}, &owner, 1005));
+    ASSERT_TRUE(label.Create(TEXT("双线12区"), WS_CHILD | WS_VISIBLE, {10, 10, 110, 40}, &owner, IDC_ZONE_TITLE));
     EXPECT_TRUE(PumpUntil([&] {
         const Census plain = Count(label.m_hWnd, 0x000000, 0xFFFFFF);
         return plain.matching > 10 && plain.background > plain.matching;
@@ -73,7 +74,8 @@ TEST(TextLabel, ALongTitleWrapsOntoTheNextLine)
     CWnd owner;
     ASSERT_TRUE(owner.CreateEx(0, TEXT(""), TEXT(""), WS_POPUP | WS_VISIBLE, {300, 300, 500, 400}, nullptr, 0));
     CSText label;
-    ASSERT_TRUE(label.Create(TEXT("双线区双线区双线区"), WS_CHILD | WS_VISIBLE, {10, 2, 85, 35}, &owner, 1005));
+    ASSERT_TRUE(
+        label.Create(TEXT("双线区双线区双线区"), WS_CHILD | WS_VISIBLE, {10, 2, 85, 35}, &owner, IDC_ZONE_TITLE));
     label.SetBackColor(RGB(0, 0, 0));
     label.SetTextColor(RGB(255, 255, 255));
     label.SetTextFont(16, 0, FW_NORMAL, FALSE, FALSE, FALSE, TEXT("宋体"));

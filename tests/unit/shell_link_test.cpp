@@ -21,6 +21,7 @@
 #include "platform/shell_folders.h"
 #include "platform/shell_link.h"
 #include "platform/windows.h"
+#include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/file_contents.h"
 
@@ -222,7 +223,7 @@ TEST(ShellLink, TheTargetsIconIsInTheIconThemeUntilRemoved)
     };
     EXPECT_EQ(lookUp(), file);
     HMODULE module = AfxGetResourceHandle();
-    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(128), TEXT("ICON"));
+    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(IDR_MAINFRAME), TEXT("ICON"));
     const std::string png(static_cast<const char*>(LockResource(LoadResource(module, resource))),
                           SizeofResource(module, resource));
     EXPECT_TRUE(ReadAll(file) == png);

@@ -7,5 +7,7 @@ constexpr DWORD MAX_PATH = 260;
 
 // The full path of the running executable; returns its length, 0 on failure.
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
+// The running executable's module for a null name; no other module is loaded by name here.
+HMODULE GetModuleHandleW(LPCWSTR moduleName);
 // The file name part of a path: what follows its last separator.
 LPWSTR PathFindFileNameW(LPCWSTR path);
