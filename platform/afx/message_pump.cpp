@@ -31,7 +31,7 @@ BOOL AfxPreTranslateMessage(MSG* msg)
 
 BOOL AfxPumpMessage()
 {
-    MSG msg;
+    MSG msg{};
     if (!GetMessageW(&msg, nullptr, 0, 0)) {
         g_quitCode = static_cast<int>(msg.wParam);
         return FALSE;
@@ -42,7 +42,7 @@ BOOL AfxPumpMessage()
 
 BOOL AfxPumpPendingMessages()
 {
-    MSG msg;
+    MSG msg{};
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
         if (msg.message == WM_QUIT) return FALSE;
         if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) Handle(msg);

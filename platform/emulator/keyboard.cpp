@@ -43,7 +43,7 @@ BYTE HeldModifiers() { return g_held; }
 MSG KeyMessage(HWND hwnd, const KeyInput& key)
 {
     g_held = HeldAfter(key);
-    MSG msg;
+    MSG msg{};
     msg.hwnd = hwnd;
     msg.message = key.message;
     msg.wParam = key.virtualKey;

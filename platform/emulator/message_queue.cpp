@@ -37,7 +37,7 @@ bool Matches(const MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax)
 
 MSG PaintMessage(HWND hwnd)
 {
-    MSG msg;
+    MSG msg{};
     msg.hwnd = hwnd;
     msg.message = WM_PAINT;
     msg.pt = core::LastPointerPosition();
@@ -46,7 +46,7 @@ MSG PaintMessage(HWND hwnd)
 
 MSG QuitMessage(int code)
 {
-    MSG msg;
+    MSG msg{};
     msg.message = WM_QUIT;
     msg.wParam = static_cast<WPARAM>(code);
     return msg;
@@ -111,7 +111,7 @@ void HandleQueuedWork()
 {
     if (g_retrieving) return;
     const auto next = std::find_if(g_queue.begin(), g_queue.end(), [](const MSG& m) { return m.message != WM_QUIT; });
-    MSG msg;
+    MSG msg{};
     if (next != g_queue.end()) {
         msg = *next;
         g_queue.erase(next);
@@ -184,7 +184,7 @@ LRESULT DispatchMessageW(const MSG* msg)
 BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg != WM_QUIT && !core::Lookup(hwnd)) return FALSE;
-    MSG m;
+    MSG m{};
     m.hwnd = hwnd;
     m.message = msg;
     m.wParam = wParam;

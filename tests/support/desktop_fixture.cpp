@@ -100,7 +100,7 @@ void PumpIdle()
 
 bool QuitWaiting(int* exitCode)
 {
-    MSG msg;
+    MSG msg{};
     if (!PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) return false;
     if (exitCode) *exitCode = static_cast<int>(msg.wParam);
     return true;

@@ -26,7 +26,7 @@ TEST(PeekMessage, LetsTheDesktopRedrawWhileMessagesWait)
     g_idle_add_full(GDK_PRIORITY_REDRAW, Mark, &redrawn, nullptr);
     ASSERT_TRUE(PostMessageW(window.m_hWnd, kProbe, 7, 0));
 
-    MSG msg;
+    MSG msg{};
     ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE));
     EXPECT_EQ(msg.message, kProbe);
     EXPECT_EQ(msg.wParam, 7u);

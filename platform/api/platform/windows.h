@@ -197,13 +197,13 @@ constexpr int SM_CXICON = 11;
 constexpr int SM_CYICON = 12;
 
 struct MSG {
-    HWND hwnd = nullptr;
-    UINT message = 0;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-    DWORD time = 0;
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    DWORD time;
     POINT pt;
-    DWORD lPrivate = 0;  // the system's own: here Shift, Ctrl and Alt as they were when the message was posted
+    DWORD lPrivate;  // the system's own: here Shift, Ctrl and Alt as they were when the message was posted
 };
 using LPMSG = MSG*;
 
