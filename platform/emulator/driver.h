@@ -164,6 +164,8 @@ void DeliverPointerLeft(HWND topLevel);
 constexpr BYTE kShiftDown = 0x01;
 constexpr BYTE kControlDown = 0x02;
 constexpr BYTE kAltDown = 0x04;
+// The bit among those that a modifier key stands for (VK_SHIFT, VK_CONTROL, VK_MENU); 0 for any other key.
+BYTE ModifierBit(WPARAM virtualKey);
 
 // A key the desktop reported going down or up.
 struct KeyInput {

@@ -12,8 +12,6 @@ POINT LastPointerPosition();
 HWND WindowUnderPointer();
 // A destroyed or disabled window loses capture, focus and tracking.
 void ForgetInputWindow(HWND hwnd);
-// The bit among those that a modifier key stands for (VK_SHIFT, VK_CONTROL, VK_MENU); 0 for any other key.
-BYTE ModifierBit(WPARAM virtualKey);
 // Shift, Ctrl and Alt as the latest key the desktop reported left them: core::kShiftDown and its kin.
 BYTE HeldModifiers();
 // A destroyed window's system-wide hotkeys are released.

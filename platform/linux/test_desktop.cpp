@@ -20,15 +20,7 @@ void DeliverKey(HWND topLevel, const KeyInput& key)
 
 void DeliverKey(HWND topLevel, UINT message, WPARAM virtualKey) { core::DeliverKey(topLevel, message, virtualKey); }
 
-BYTE ModifierBit(WPARAM virtualKey)
-{
-    switch (virtualKey) {
-    case VK_SHIFT: return kShiftDown;
-    case VK_CONTROL: return kControlDown;
-    case VK_MENU: return kAltDown;
-    default: return 0;
-    }
-}
+BYTE ModifierBit(WPARAM virtualKey) { return core::ModifierBit(virtualKey); }
 
 void DeliverCloseRequest(HWND topLevel) { core::DeliverCloseRequest(topLevel); }
 

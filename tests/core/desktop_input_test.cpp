@@ -18,11 +18,7 @@ TEST(DesktopInput, ShowStatesAndMovesTheDesktopReports)
     Recorder window(WS_POPUP | WS_VISIBLE, kPlace);
     const HWND w = window.m_hWnd;
     Watch({WM_MOVE, WM_SIZE});
-    const struct Case {
-        const char* name;
-        std::function<void()> act;
-        std::vector<Received> expected;
-    } cases[] = {
+    ExpectSteps({
         {"the desktop maximises it",
          [&] { core::DeliverShowState(w, ShowState::Maximized); },
          {{w, WM_SIZE, SIZE_MAXIMIZED}}},
@@ -48,13 +44,7 @@ TEST(DesktopInput, ShowStatesAndMovesTheDesktopReports)
              core::DeliverConfigure(w, NullDriver::kWorkArea);
          },
          {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.act();
-        PumpQueue();
-        EXPECT_EQ(Take(), c.expected);
-    }
+    });
     RECT rect{};
     window.GetWindowRect(&rect);
     EXPECT_EQ(rect.left, 10);

@@ -18,23 +18,13 @@ TEST(MessageOrder, ShowStatesReportTheirMovesAndSizes)
     const HWND w = window.m_hWnd;
     PumpQueue();
     Watch({WM_MOVE, WM_SIZE});
-    const struct Case {
-        const char* name;
-        std::function<void()> act;
-        std::vector<Received> expected;
-    } cases[] = {
+    ExpectSteps({
         {"maximise", [&] { window.ShowWindow(SW_SHOWMAXIMIZED); }, {{w, WM_MOVE, 0}, {w, WM_SIZE, SIZE_MAXIMIZED}}},
         {"maximise again", [&] { window.ShowWindow(SW_SHOWMAXIMIZED); }, {}},
         {"restore", [&] { window.ShowWindow(SW_SHOWNORMAL); }, {{w, WM_MOVE, 0}, {w, WM_SIZE, SIZE_RESTORED}}},
         {"moved", [&] { window.SetWindowPos(nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }, {{w, WM_MOVE, 0}}},
         {"hidden", [&] { window.ShowWindow(SW_HIDE); }, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.act();
-        PumpQueue();
-        EXPECT_EQ(Take(), c.expected);
-    }
+    });
     RECT rect{};
     window.GetWindowRect(&rect);
     EXPECT_EQ(rect.left, 10);
@@ -50,25 +40,15 @@ TEST(MessageOrder, MinimisingAndComingBackReportTheState)
     const HWND w = window.m_hWnd;
     PumpQueue();
     Watch({WM_SIZE});
-    const struct Case {
-        const char* name;
-        int show;
-        std::vector<Received> expected;
-    } cases[] = {
-        {"minimise", SW_MINIMIZE, {{w, WM_SIZE, SIZE_MINIMIZED}}},
-        {"minimise again", SW_MINIMIZE, {}},
-        {"restore", SW_RESTORE, {{w, WM_SIZE, SIZE_RESTORED}}},
-        {"maximise", SW_SHOWMAXIMIZED, {{w, WM_SIZE, SIZE_MAXIMIZED}}},
-        {"a maximised window minimised", SW_MINIMIZE, {{w, WM_SIZE, SIZE_MINIMIZED}}},
-        {"comes back maximised", SW_RESTORE, {{w, WM_SIZE, SIZE_MAXIMIZED}}},
-        {"and restored", SW_RESTORE, {{w, WM_SIZE, SIZE_RESTORED}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        window.ShowWindow(c.show);
-        PumpQueue();
-        EXPECT_EQ(Take(), c.expected);
-    }
+    ExpectSteps({
+        {"minimise", [&] { window.ShowWindow(SW_MINIMIZE); }, {{w, WM_SIZE, SIZE_MINIMIZED}}},
+        {"minimise again", [&] { window.ShowWindow(SW_MINIMIZE); }, {}},
+        {"restore", [&] { window.ShowWindow(SW_RESTORE); }, {{w, WM_SIZE, SIZE_RESTORED}}},
+        {"maximise", [&] { window.ShowWindow(SW_SHOWMAXIMIZED); }, {{w, WM_SIZE, SIZE_MAXIMIZED}}},
+        {"a maximised window minimised", [&] { window.ShowWindow(SW_MINIMIZE); }, {{w, WM_SIZE, SIZE_MINIMIZED}}},
+        {"comes back maximised", [&] { window.ShowWindow(SW_RESTORE); }, {{w, WM_SIZE, SIZE_MAXIMIZED}}},
+        {"and restored", [&] { window.ShowWindow(SW_RESTORE); }, {{w, WM_SIZE, SIZE_RESTORED}}},
+    });
 }
 
 TEST(MessageOrder, AWindowHearsOfItsDestructionBeforeItsChildren)

@@ -1,7 +1,11 @@
 #include "tests/core/recorder.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <utility>
+
+#include "tests/core/test_desktop.h"
 
 namespace {
 
@@ -30,6 +34,16 @@ void Watch(std::initializer_list<UINT> messages)
 }
 
 std::vector<Received> Take() { return std::exchange(g_received, {}); }
+
+void ExpectSteps(std::initializer_list<Step> steps)
+{
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        PumpQueue();
+        EXPECT_EQ(Take(), step.expected);
+    }
+}
 
 Recorder::Recorder(DWORD style, const RECT& rect, CWnd* parent)
 {

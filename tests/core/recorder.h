@@ -22,6 +22,15 @@ void Watch(std::initializer_list<UINT> messages);
 // The sequence so far, and a fresh start for the next.
 std::vector<Received> Take();
 
+// One thing done to the windows, and the messages it must bring them, in order.
+struct Step {
+    const char* name;
+    std::function<void()> act;
+    std::vector<Received> expected;
+};
+// Does each step in turn, lets the queue run, and compares what the windows received with what the step expects.
+void ExpectSteps(std::initializer_list<Step> steps);
+
 class Recorder : public CWnd {
 public:
     Recorder(DWORD style, const RECT& rect, CWnd* parent = nullptr);
