@@ -59,9 +59,7 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         AfxMapHandle(hwnd, wnd);
     }
     if (!wnd) return ::DefWindowProcW(hwnd, message, wParam, lParam);
-    const CurrentMessage saved = std::exchange(g_current, {message, wParam, lParam});
     const LRESULT result = wnd->WindowProc(message, wParam, lParam);
-    g_current = saved;
     if (message == WM_NCDESTROY) wnd->OnWindowGone();
     return result;
 }
