@@ -6,16 +6,6 @@
 
 namespace {
 
-bool IsInDialog(HWND dialog, HWND hwnd)
-{
-    for (WindowObject* w = core::Lookup(hwnd); w; w = core::Lookup(w->parent)) {
-        if (hwnd == dialog) return true;
-        if (w->IsTopLevel()) return false;
-        hwnd = w->parent;
-    }
-    return false;
-}
-
 // The dialog's default push button, as its controls describe themselves; IDOK when none says so.
 int DefaultCommand(HWND dialog)
 {
@@ -84,7 +74,7 @@ LRESULT CALLBACK DefDlgProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 BOOL IsDialogMessageW(HWND dialog, MSG* msg)
 {
-    if (!core::Lookup(dialog) || !msg || !IsInDialog(dialog, msg->hwnd)) return FALSE;
+    if (!core::Lookup(dialog) || !msg || !core::IsSelfOrAncestor(dialog, msg->hwnd)) return FALSE;
     if (Navigate(dialog, *msg)) return TRUE;
     TranslateMessage(msg);
     DispatchMessageW(msg);
