@@ -16,6 +16,7 @@ END_MESSAGE_MAP()
 BEGIN_EVENTSINK_MAP(CBrowserDlg, CDialogEx)
 ON_EVENT_BEFORENAVIGATE2(IDC_BROWSER, OnBeforeNavigate2)
 ON_EVENT_DOCUMENTCOMPLETE(IDC_BROWSER, OnDocumentComplete)
+ON_EVENT_NAVIGATEERROR(IDC_BROWSER, OnNavigateError)
 END_EVENTSINK_MAP()
 
 namespace {
@@ -50,6 +51,12 @@ LRESULT CBrowserDlg::OnSize(WPARAM type, LPARAM lParam)
 LRESULT CBrowserDlg::OnCtlColor(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_hBrush); }
 
 void CBrowserDlg::OnDocumentComplete(IDispatch*, VARIANT*)
+{
+    if (m_pMainDlg) m_pMainDlg->OnLoginPageLoaded();
+}
+
+// A page that could not be loaded has ended its navigation too: the launcher goes on as if it had loaded.
+void CBrowserDlg::OnNavigateError(IDispatch*, VARIANT*, VARIANT*, VARIANT*, VARIANT_BOOL*)
 {
     if (m_pMainDlg) m_pMainDlg->OnLoginPageLoaded();
 }

@@ -22,6 +22,9 @@ public:
                            VARIANT* postData, VARIANT* headers, VARIANT_BOOL* cancel);
     // Tells the launcher that a page has loaded.
     void OnDocumentComplete(IDispatch* browser, VARIANT* url);
+    // Tells the launcher too when a page could not be loaded, where no page or error page may ever complete.
+    void OnNavigateError(IDispatch* browser, VARIANT* url, VARIANT* targetFrameName, VARIANT* statusCode,
+                         VARIANT_BOOL* cancel);
 
     CWebExplorer m_browser;
     // The launcher; set by it right after it has placed this window.

@@ -122,25 +122,49 @@ void AfxDestroyControlContainer(HWND window)
     std::erase_if(g_containers, [window](const Container& c) { return c.container->m_hWnd == window; });
 }
 
+namespace {
+
+// An event's argument in the order the event declares it: COM passes them the last one first.
+VARIANT& EventArgument(DISPPARAMS* params, UINT index) { return params->rgvarg[params->cArgs - 1 - index]; }
+
+// A variant argument, given by reference or directly.
+VARIANT* VariantArgument(DISPPARAMS* params, UINT index)
+{
+    VARIANT& arg = EventArgument(params, index);
+    return arg.vt == (VT_BYREF | VT_VARIANT) ? arg.pvarVal : &arg;
+}
+
+IDispatch* BrowserArgument(DISPPARAMS* params)
+{
+    VARIANT& arg = EventArgument(params, 0);
+    return arg.vt == VT_DISPATCH ? arg.pdispVal : nullptr;
+}
+
+VARIANT_BOOL* CancelArgument(DISPPARAMS* params, UINT index)
+{
+    VARIANT& arg = EventArgument(params, index);
+    return arg.vt == (VT_BYREF | VT_BOOL) ? arg.pboolVal : nullptr;
+}
+
+}  // namespace
+
 BeforeNavigate2Args UnpackBeforeNavigate2(DISPPARAMS* params)
 {
     if (!params || params->cArgs != 7) return {};
-    auto arg = [params](UINT i) -> VARIANT& { return params->rgvarg[params->cArgs - 1 - i]; };
-    auto variant = [&](UINT i) { return arg(i).vt == (VT_BYREF | VT_VARIANT) ? arg(i).pvarVal : &arg(i); };
-    return {arg(0).vt == VT_DISPATCH ? arg(0).pdispVal : nullptr,
-            variant(1),
-            variant(2),
-            variant(3),
-            variant(4),
-            variant(5),
-            arg(6).vt == (VT_BYREF | VT_BOOL) ? arg(6).pboolVal : nullptr};
+    return {BrowserArgument(params),    VariantArgument(params, 1), VariantArgument(params, 2),
+            VariantArgument(params, 3), VariantArgument(params, 4), VariantArgument(params, 5),
+            CancelArgument(params, 6)};
 }
 
 DocumentCompleteArgs UnpackDocumentComplete(DISPPARAMS* params)
 {
     if (!params || params->cArgs != 2) return {};
-    VARIANT& browser = params->rgvarg[1];
-    VARIANT& url = params->rgvarg[0];
-    return {browser.vt == VT_DISPATCH ? browser.pdispVal : nullptr,
-            url.vt == (VT_BYREF | VT_VARIANT) ? url.pvarVal : &url};
+    return {BrowserArgument(params), VariantArgument(params, 1)};
+}
+
+NavigateErrorArgs UnpackNavigateError(DISPPARAMS* params)
+{
+    if (!params || params->cArgs != 5) return {};
+    return {BrowserArgument(params), VariantArgument(params, 1), VariantArgument(params, 2), VariantArgument(params, 3),
+            CancelArgument(params, 4)};
 }

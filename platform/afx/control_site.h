@@ -1,5 +1,6 @@
 // The class library's hosting of controls: control containers and sites, the site manager, the browser control
-// made from a dialog template, and the event sink map entries of its BeforeNavigate2 and DocumentComplete events.
+// made from a dialog template, and the event sink map entries of its BeforeNavigate2, DocumentComplete and
+// NavigateError events.
 #pragma once
 
 #include "platform/afx/dialog.h"
@@ -99,4 +100,12 @@ void AfxDestroyControlContainer(HWND window);
     {id, DISPID_DOCUMENTCOMPLETE, [](CWnd& w, DISPPARAMS* p) {     \
          const DocumentCompleteArgs a = UnpackDocumentComplete(p); \
          static_cast<ThisClass&>(w).fn(a.browser, a.url);          \
+     }},
+
+// An event sink map entry for NavigateError of control id, handled by
+// void fn(IDispatch*, VARIANT* url, VARIANT* targetFrameName, VARIANT* statusCode, VARIANT_BOOL* cancel).
+#define ON_EVENT_NAVIGATEERROR(id, fn)                                                               \
+    {id, DISPID_NAVIGATEERROR, [](CWnd& w, DISPPARAMS* p) {                                          \
+         const NavigateErrorArgs a = UnpackNavigateError(p);                                         \
+         static_cast<ThisClass&>(w).fn(a.browser, a.url, a.targetFrameName, a.statusCode, a.cancel); \
      }},

@@ -200,4 +200,31 @@ void RaiseDocumentComplete(HWND hwnd, const WString& url)
     VariantClear(&address);
 }
 
+// The view shows its own error page whatever the host answers, so Cancel is not read.
+void RaiseNavigateError(HWND hwnd, const WString& url, HRESULT status)
+{
+    IDispatch* events = EventsOf(hwnd);
+    if (!events) return;
+    events->AddRef();
+    VARIANT address = BstrVariant(url);
+    VARIANT frame = BstrVariant(TEXT(""));
+    VARIANT code;
+    VariantInit(&code);
+    code.vt = VT_I4;
+    code.lVal = status;
+    VARIANT_BOOL cancel = VARIANT_FALSE;
+    VARIANT args[5];
+    args[4] = NoBrowser();
+    args[3] = ByRefVariant(&address);
+    args[2] = ByRefVariant(&frame);
+    args[1] = ByRefVariant(&code);
+    VariantInit(&args[0]);
+    args[0].vt = VT_BYREF | VT_BOOL;
+    args[0].pboolVal = &cancel;
+    DISPPARAMS params{args, nullptr, 5, 0};
+    events->Invoke(DISPID_NAVIGATEERROR, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
+    events->Release();
+    for (VARIANT* v : {&address, &frame}) VariantClear(v);
+}
+
 }  // namespace core

@@ -218,5 +218,7 @@ IUnknown* BrowserClientSite(HWND browser);
 bool RaiseBeforeNavigate2(HWND browser, const WString& url, const WString& targetFrame);
 // Raises DocumentComplete at the host: the page, or the page shown in its place, has loaded.
 void RaiseDocumentComplete(HWND browser, const WString& url);
+// Raises NavigateError at the host: the page at url could not be loaded, for the reason status gives.
+void RaiseNavigateError(HWND browser, const WString& url, HRESULT status);
 
 }  // namespace core

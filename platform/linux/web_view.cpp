@@ -297,6 +297,19 @@ void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, ViewState* state)
     core::RaiseDocumentComplete(state->hwnd, ToUtf16(uri ? uri : ""));
 }
 
+// A page that could not be loaded: the host hears of it before the error page takes its place. Cancelled loads,
+// the host's own refusals and addresses no handler knows are no failure of the page.
+gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, ViewState* state)
+{
+    if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
+        g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_UNKNOWN_PROTOCOL) ||
+        error->domain == WEBKIT_POLICY_ERROR) {
+        return FALSE;
+    }
+    core::RaiseNavigateError(state->hwnd, ToUtf16(uri ? uri : ""), INET_E_RESOURCE_NOT_FOUND);
+    return FALSE;
+}
+
 // The view's documents go with it, and so do the references the host handed out for them.
 void OnDestroy(GtkWidget*, ViewState* state)
 {
@@ -340,6 +353,7 @@ bool CreateWebView(HWND hwnd)
     Connect(view, "key-press-event", OnKey, state);
     Connect(view, "key-release-event", OnKey, state);
     Connect(view, "load-changed", OnLoadChanged, state);
+    Connect(view, "load-failed", OnLoadFailed, state);
     Connect(view, "destroy", OnDestroy, state);
     WrapTabAround(view);
     WatchPage(WEBKIT_WEB_VIEW(view));

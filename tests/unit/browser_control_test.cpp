@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,8 @@ LONG ExternalReferences()
     return static_cast<LONG>(g_external.Release());
 }
 
-// A dialog from one of the client's templates, its control 1000 bound to a wrapper. It records BeforeNavigate2
-// and the keys it pre-translates, and cancels navigations to one address.
+// A dialog from one of the client's templates, its control 1000 bound to a wrapper. It records BeforeNavigate2,
+// NavigateError and the keys it pre-translates, and cancels navigations to one address.
 class BrowserDialog : public CDialog {
 public:
     explicit BrowserDialog(UINT templateId) : CDialog(templateId) {}
@@ -94,6 +95,11 @@ public:
     {
         addresses.push_back(Narrow(url->bstrVal));
         if (addresses.back() == cancelAddress) *cancel = VARIANT_TRUE;
+    }
+
+    void OnNavigateError(IDispatch*, VARIANT* url, VARIANT*, VARIANT* status, VARIANT_BOOL*)
+    {
+        errors.push_back({Narrow(url->bstrVal), status->vt == VT_I4 ? status->lVal : 0});
     }
 
     BOOL PreTranslateMessage(MSG* msg) override
@@ -117,6 +123,7 @@ public:
     CWebExplorer m_browser;
     std::vector<std::string> addresses;
     std::string cancelAddress;
+    std::vector<std::pair<std::string, HRESULT>> errors;  // address and status of each NavigateError
     std::vector<WPARAM> keysDown;
 
 protected:
@@ -127,6 +134,7 @@ protected:
 
 BEGIN_EVENTSINK_MAP(BrowserDialog, CDialog)
 ON_EVENT_BEFORENAVIGATE2(IDC_BROWSER, OnBeforeNavigate2)
+ON_EVENT_NAVIGATEERROR(IDC_BROWSER, OnNavigateError)
 END_EVENTSINK_MAP()
 
 // The client's own host, handing out the test's external object.
@@ -184,6 +192,20 @@ TEST_F(BrowserControl, CancelStopsTheNavigationOfThePageOrOfAFrame)
     ASSERT_TRUE(PumpUntil([&] { return dialog.addresses.back() == Address("/other.html"); }, kPageTimeout));
     ASSERT_TRUE(WaitForPage(view, "top"));
     EXPECT_EQ(RunScript(view, "return location.pathname"), "\"/top.html\"");
+    EXPECT_TRUE(dialog.errors.empty());
+}
+
+// A site that is down ends the navigation with NavigateError for its address, before the error page shows.
+TEST_F(BrowserControl, ASiteThatIsDownRaisesNavigateError)
+{
+    PageServer down;
+    down.SetMode(PageServer::Mode::kDrop);
+    BrowserDialog dialog(IDD_LOGIN_HOST);
+    ASSERT_TRUE(dialog.Open());
+    dialog.m_browser.Navigate(Wide(down.Url("/page.html")).c_str(), nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.errors.empty(); }, kPageTimeout));
+    EXPECT_EQ(dialog.errors,
+              (std::vector<std::pair<std::string, HRESULT>>{{down.Url("/page.html"), INET_E_RESOURCE_NOT_FOUND}}));
 }
 
 // Refresh reloads whatever page the view shows now, without asking the host again.

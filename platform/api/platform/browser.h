@@ -8,7 +8,10 @@
 constexpr DISPID DISPID_REFRESH = -550;
 constexpr DISPID DISPID_BEFORENAVIGATE2 = 250;
 constexpr DISPID DISPID_DOCUMENTCOMPLETE = 259;
+constexpr DISPID DISPID_NAVIGATEERROR = 271;
 constexpr HRESULT DISP_E_MEMBERNOTFOUND = static_cast<HRESULT>(0x80020003u);
+// NavigateError's status when the site cannot be reached.
+constexpr HRESULT INET_E_RESOURCE_NOT_FOUND = static_cast<HRESULT>(0x800C0005u);
 
 // What the host tells the browser about how pages look inside it.
 constexpr DWORD DOCHOSTUIFLAG_NO3DBORDER = 0x4;

@@ -16,3 +16,4 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 #include <shobjidl.h>
+#include <urlmon.h>

@@ -28,3 +28,14 @@ struct DocumentCompleteArgs {
     VARIANT* url;
 };
 DocumentCompleteArgs UnpackDocumentComplete(DISPPARAMS* params);
+
+// The arguments of NavigateError: the browser, the address and frame that could not be loaded, the status (an
+// HTTP status or an error code) and Cancel, which keeps the browser from showing its own error page.
+struct NavigateErrorArgs {
+    IDispatch* browser;
+    VARIANT* url;
+    VARIANT* targetFrameName;
+    VARIANT* statusCode;
+    VARIANT_BOOL* cancel;
+};
+NavigateErrorArgs UnpackNavigateError(DISPPARAMS* params);

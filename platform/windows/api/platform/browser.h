@@ -7,3 +7,4 @@
 #include <exdispid.h>
 #include <mshtmhst.h>
 #include <olectl.h>
+#include <urlmon.h>
