@@ -1,6 +1,4 @@
 #include "platform/com.h"
-#include "platform/ours/text.h"
-#include "platform/ours/variant.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -56,22 +54,4 @@ HRESULT VariantClear(VARIANT* v)
     if (v->vt == VT_DISPATCH && v->pdispVal) v->pdispVal->Release();
     v->vt = VT_EMPTY;
     return S_OK;
-}
-
-VARIANT BstrVariant(WStringView text)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BSTR;
-    v.bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    return v;
-}
-
-VARIANT ByRefVariant(VARIANT* value)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BYREF | VT_VARIANT;
-    v.pvarVal = value;
-    return v;
 }
