@@ -60,6 +60,12 @@ void COleControlSite::InvokeHelper(DISPID dispid, WORD flags, DISPPARAMS* params
     m_pObject->Invoke(dispid, IID_NULL, 0, flags, params ? params : &none, nullptr, nullptr, nullptr);
 }
 
+BOOL COleControlSite::PreTranslateMessage(MSG* msg)
+{
+    const bool key = msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST;
+    return key && TranslateBrowserAccelerator(m_hWnd, msg);
+}
+
 HRESULT COleControlSite::XEventSink::QueryInterface(REFIID iid, void** object)
 {
     if (!object) return E_POINTER;

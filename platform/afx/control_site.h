@@ -29,6 +29,8 @@ public:
     virtual HRESULT QueryInterface(REFIID iid, void** object);
     // Calls one automation member of the control.
     void InvokeHelper(DISPID dispid, WORD flags, DISPPARAMS* params);
+    // Offers a key message to the control's accelerators before anything else sees it; TRUE when it took it.
+    BOOL PreTranslateMessage(MSG* msg);
 
     HWND m_hWnd = nullptr;
     COleControlContainer* m_pCtrlCont;

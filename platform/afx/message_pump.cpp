@@ -1,5 +1,6 @@
 #include "platform/afx/message_pump.h"
 
+#include "platform/afx/control_site.h"
 #include "platform/afx/wnd.h"
 
 namespace {
@@ -23,6 +24,9 @@ BOOL AfxPreTranslateMessage(MSG* msg)
         CWnd* wnd = CWnd::FromHandle(hwnd);
         // The window may go while it looks at the message: its top-level state is read first.
         const bool topLevel = IsTopLevel(hwnd);
+        // A hosted control's accelerators come before its window's and its dialog's own handling.
+        COleControlSite* site = AfxGetControlSite(hwnd);
+        if (site && site->PreTranslateMessage(msg)) return TRUE;
         if (wnd && wnd->PreTranslateMessage(msg)) return TRUE;
         if (topLevel) break;
     }

@@ -126,6 +126,9 @@ HWND CreateBrowserControl(HWND parent, UINT id, const RECT& rect, DWORD style, I
     return hwnd;
 }
 
+// The view takes its keys as their messages are dispatched to it: nothing is taken before.
+BOOL TranslateBrowserAccelerator(HWND, MSG*) { return FALSE; }
+
 // The control keeps every key: Enter in a page submits its form, and Tab moves through the page's fields. The
 // view's own input reaches the page as its messages are dispatched.
 LRESULT CALLBACK BrowserControlWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)

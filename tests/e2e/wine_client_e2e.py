@@ -251,12 +251,12 @@ class InstallationUnderWine(unittest.TestCase):
             self.assertEqual(self.read_link(link), {"target": installed_windows, "arguments": arguments}, link)
         self.client.stop()
 
-        # A later start puts back a link the player deleted.
-        os.remove(menu_link)
+        # A later start puts back the desktop link the player deleted.
+        os.remove(desktop_link)
         self.client = Client(installed_windows)
         launcher()
-        wait_for(lambda: os.path.exists(menu_link), timeout=30, what="the menu link to come back")
-        self.assertEqual(self.read_link(menu_link)["target"], installed_windows)
+        wait_for(lambda: os.path.exists(desktop_link), timeout=30, what="the desktop link to come back")
+        self.assertEqual(self.read_link(desktop_link)["target"], installed_windows)
         self.client.stop()
 
         # The uninstall link's command: the notice, then links, settings key and document mode gone, and the

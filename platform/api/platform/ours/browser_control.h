@@ -11,3 +11,6 @@
 // releases. Null when no control can be made.
 HWND CreateBrowserControl(HWND parent, UINT id, const RECT& rect, DWORD style, IUnknown* clientSite, IDispatch* events,
                           IDispatch** automation);
+// Offers a key message for the control window to the control's own accelerators (Tab through a page's fields, F5),
+// before the message is dispatched; TRUE when the control took it.
+BOOL TranslateBrowserAccelerator(HWND control, MSG* msg);

@@ -1,0 +1,55 @@
+#include "platform/windows/browser_event_sink.h"
+
+BrowserEventSink::BrowserEventSink(IDispatch* hostEvents) : hostEvents_(hostEvents) { hostEvents_->AddRef(); }
+
+BrowserEventSink::~BrowserEventSink() { Disconnect(); }
+
+void BrowserEventSink::Disconnect()
+{
+    if (hostEvents_) hostEvents_->Release();
+    hostEvents_ = nullptr;
+}
+
+HRESULT BrowserEventSink::QueryInterface(REFIID iid, void** object)
+{
+    if (!object) return E_POINTER;
+    const bool known = iid == IID_IUnknown || iid == IID_IDispatch || iid == DIID_DWebBrowserEvents2;
+    *object = known ? static_cast<IDispatch*>(this) : nullptr;
+    if (!known) return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+}
+
+ULONG BrowserEventSink::AddRef() { return ++refs_; }
+
+ULONG BrowserEventSink::Release()
+{
+    const ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+}
+
+HRESULT BrowserEventSink::GetTypeInfoCount(UINT* count)
+{
+    if (count) *count = 0;
+    return S_OK;
+}
+
+HRESULT BrowserEventSink::GetTypeInfo(UINT, LCID, ITypeInfo** info)
+{
+    if (info) *info = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT BrowserEventSink::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return DISP_E_UNKNOWNNAME; }
+
+// The host may end the control while it handles an event: the sink stays until the call is over.
+HRESULT BrowserEventSink::Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
+                                 EXCEPINFO* exception, UINT* argError)
+{
+    if (!hostEvents_) return S_OK;
+    AddRef();
+    const HRESULT hr = hostEvents_->Invoke(id, iid, locale, flags, params, result, exception, argError);
+    Release();
+    return hr;
+}

@@ -1,0 +1,253 @@
+// The system's web browser control hosted for the client's login host, under Wine: the real control, activated in
+// place with the client's site, raising its events at the dialog's event sink map, cancelled by the hand-off,
+// fitted to its window and let go of with it. Wine renders no page, so the host UI handler and the external
+// object are called as the control would call them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "browser/browser_dlg.h"
+#include "browser/custom_control_site.h"
+#include "browser/imp_idispatch.h"
+#include "platform/afx/control_site.h"
+#include "res/resource_ids.h"
+#include "setup/site_address.h"
+#include "tests/core/test_desktop.h"
+#include "tests/unit/external_names_table.h"
+
+namespace {
+
+// What the hand-off did with the game window the test's launcher gave it.
+struct HandOffRecord {
+    int opened = 0;
+    SessionParameters session;
+    WString firstPage;
+};
+
+// A game window that records how the hand-off opened it, and refuses to become a window: the launcher stays.
+class RecordingGameWindow final : public IGameWindow {
+public:
+    explicit RecordingGameWindow(HandOffRecord& record) : m_record(record) {}
+    bool Open(const SessionParameters& session, const WString& firstPage, CWnd*) override
+    {
+        ++m_record.opened;
+        m_record.session = session;
+        m_record.firstPage = firstPage;
+        return false;
+    }
+    CWnd& Window() override { return m_window; }
+    CWebExplorer& Browser() override { return m_browser; }
+    void ToggleShown() override {}
+    void KeepIn(IGameWindow*&) override {}
+
+private:
+    HandOffRecord& m_record;
+    CWnd m_window;
+    CWebExplorer m_browser;
+};
+
+// The launcher as the login host reaches it.
+class RecordingLauncher final : public ILoginOwner {
+public:
+    IGameWindow* NewGameWindow() override { return new RecordingGameWindow(handOff); }
+    CWnd& OwnerWindow() override { return window; }
+    void OnLoginPageLoaded() override { ++pageLoads; }
+
+    CWnd window;
+    HandOffRecord handOff;
+    int pageLoads = 0;
+};
+
+// The client's site, noting how often the control asks it for the host UI handler and what it still holds of the
+// site when the site goes.
+struct SiteRecord {
+    int handlerRequests = 0;
+    ULONG referencesLeft = 0;         // of the client site and the event sink
+    ULONG handlerReferencesLeft = 0;  // of the host UI handler, beyond the site's own
+    bool gone = false;
+};
+
+class RecordingSite final : public CCustomControlSite {
+public:
+    RecordingSite(COleControlContainer* container, IDispatch* external, SiteRecord& record)
+        : CCustomControlSite(container, external), m_record(record)
+    {
+    }
+    ~RecordingSite() override
+    {
+        m_record.referencesLeft = m_dwRef;
+        m_record.handlerReferencesLeft = m_refCount - 1;
+        m_record.gone = true;
+    }
+    HRESULT QueryInterface(REFIID iid, void** object) override
+    {
+        if (iid == IID_IDocHostUIHandler) ++m_record.handlerRequests;
+        return CCustomControlSite::QueryInterface(iid, object);
+    }
+
+private:
+    SiteRecord& m_record;
+};
+
+class RecordingOccManager final : public CCustomOccManager {
+public:
+    COleControlSite* CreateSite(COleControlContainer* container) override
+    {
+        site = new RecordingSite(container, m_pExternal, record);
+        return site;
+    }
+
+    RecordingSite* site = nullptr;
+    SiteRecord record;
+};
+
+// The real login host, created as the launcher creates it, with the test's launcher and site manager.
+class LoginHost : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        manager_.m_pExternal = &external_;
+        previous_ = AfxGetOccManager();
+        AfxEnableControlContainer(&manager_);
+        host_ = std::make_unique<CBrowserDlg>();
+        ASSERT_TRUE(host_->Create(IDD_LOGIN_HOST));
+        host_->MoveWindow(100, 100, 620, 390, TRUE);
+        host_->ShowWindow(SW_SHOW);
+        host_->m_pMainDlg = &launcher_;
+        // The login page's navigation ends before each test goes on: torn down in the middle of it, the control
+        // would keep the test waiting.
+        ASSERT_TRUE(PumpUntil([&] { return launcher_.pageLoads > 0; }));
+    }
+    void TearDown() override
+    {
+        host_.reset();
+        AfxEnableControlContainer(previous_);
+    }
+
+    void Navigate(const WString& address)
+    {
+        host_->m_browser.Navigate(address.c_str(), nullptr, nullptr, nullptr, nullptr);
+    }
+
+    CImpIDispatch external_;
+    RecordingOccManager manager_;
+    RecordingLauncher launcher_;
+    std::unique_ptr<CBrowserDlg> host_;
+
+private:
+    COccManager* previous_ = nullptr;
+};
+
+// Where no page can load (the site is down, or no engine renders it), the navigation's failure still ends the
+// login page's load, once, and the launcher goes on (the fixture waits for it).
+TEST_F(LoginHost, ALoginPageThatCannotLoadStillTellsTheLauncher)
+{
+    PumpQueue();
+    EXPECT_EQ(launcher_.pageLoads, 1);
+    EXPECT_EQ(launcher_.handOff.opened, 0);
+}
+
+// The control asks the client's site for the host UI handler, and the answer is the client's own handler.
+TEST_F(LoginHost, TheControlIsHostedWithTheClientsSite)
+{
+    ASSERT_NE(manager_.site, nullptr);
+    EXPECT_GT(manager_.record.handlerRequests, 0);
+    EXPECT_EQ(GetDlgCtrlID(host_->m_browser.m_hWnd), IDC_BROWSER);
+    EXPECT_EQ(AfxGetControlSite(host_->m_browser.m_hWnd), manager_.site);
+}
+
+// A session address is taken from the control before it loads and handed off with its values.
+TEST_F(LoginHost, ASessionAddressIsCancelledAndHandedOff)
+{
+    const WString session = SiteAddress(L"/game?uid=7&token=t&sid=12&acc=player&isclient=1");
+    Navigate(session);
+    ASSERT_TRUE(PumpUntil([&] { return launcher_.handOff.opened > 0; }));
+    EXPECT_EQ(launcher_.handOff.session.sid, L"12");
+    EXPECT_EQ(launcher_.handOff.session.acc, L"player");
+    EXPECT_EQ(launcher_.handOff.firstPage, session);
+}
+
+// The control's window follows its container, which the login host stretches over its client area.
+TEST_F(LoginHost, TheControlFillsItsWindow)
+{
+    HWND container = host_->m_browser.m_hWnd;
+    HWND control = GetWindow(container, GW_CHILD);
+    ASSERT_NE(control, nullptr);
+    for (const SIZE size : {SIZE{620, 390}, SIZE{300, 200}}) {
+        host_->MoveWindow(100, 100, size.cx, size.cy, TRUE);
+        PumpQueue();
+        RECT client{};
+        GetClientRect(host_->m_hWnd, &client);
+        RECT place{};
+        GetWindowRect(control, &place);
+        EXPECT_EQ(place.right - place.left, client.right) << size.cx;
+        EXPECT_EQ(place.bottom - place.top, client.bottom) << size.cy;
+    }
+}
+
+// With the login host's window the control lets go of everything it held of the client's site before the site
+// is deleted.
+TEST_F(LoginHost, TheControlLetsGoOfTheSiteWithItsWindow)
+{
+    host_->DestroyWindow();
+    EXPECT_TRUE(manager_.record.gone);
+    EXPECT_EQ(manager_.record.referencesLeft, 0u);
+    EXPECT_EQ(manager_.record.handlerReferencesLeft, 0u);
+}
+
+// The handler the control gets from the site: pages without menu, border or scroll bars, keys unfiltered, and the
+// application's external object, one reference per request, answering by name as it does to page script.
+TEST_F(LoginHost, TheHostUIHandlerAnswersAsThePagesNeed)
+{
+    ASSERT_NE(manager_.site, nullptr);
+    IDocHostUIHandler* handler = nullptr;
+    ASSERT_EQ(manager_.site->m_xOleClientSite.QueryInterface(IID_IDocHostUIHandler, reinterpret_cast<void**>(&handler)),
+              S_OK);
+
+    DOCHOSTUIINFO info{};
+    info.cbSize = sizeof(info);
+    info.dwFlags = DOCHOSTUIFLAG_DIALOG;
+    EXPECT_EQ(handler->GetHostInfo(&info), S_OK);
+    EXPECT_EQ(info.dwFlags, static_cast<DWORD>(DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO));
+    EXPECT_EQ(info.cbSize, sizeof(info));
+    POINT point{10, 10};
+    EXPECT_EQ(handler->ShowContextMenu(CONTEXT_MENU_DEFAULT, &point, nullptr, nullptr), S_OK);
+    MSG key{};
+    key.message = WM_KEYDOWN;
+    key.wParam = VK_F5;
+    EXPECT_EQ(handler->TranslateAccelerator(&key, nullptr, 0), S_FALSE);
+
+    const ULONG before = external_.AddRef() - 1;
+    external_.Release();
+    IDispatch* external = nullptr;
+    ASSERT_EQ(handler->GetExternal(&external), S_OK);
+    EXPECT_EQ(external, static_cast<IDispatch*>(&external_));
+    EXPECT_EQ(external->AddRef(), before + 2);
+    external->Release();
+    for (const ExternalNameCase& c : ExternalNameCases()) {
+        std::vector<WString> names = c.names;
+        std::vector<LPOLESTR> pointers;
+        for (WString& name : names) pointers.push_back(name.data());
+        std::vector<DISPID> ids(names.size(), 777);
+        EXPECT_EQ(external->GetIDsOfNames(IID_NULL, pointers.data(), static_cast<UINT>(pointers.size()),
+                                          LOCALE_USER_DEFAULT, ids.data()),
+                  c.result)
+            << c.label;
+        EXPECT_EQ(ids, c.ids) << c.label;
+    }
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    VARIANT value;
+    VariantInit(&value);
+    ASSERT_EQ(external->Invoke(CImpIDispatch::kPropertyId, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none,
+                               &value, nullptr, nullptr),
+              S_OK);
+    ASSERT_EQ(value.vt, VT_BSTR);
+    EXPECT_EQ(WString(value.bstrVal), L"Wibble");
+    VariantClear(&value);
+    external->Release();
+    handler->Release();
+}
+
+}  // namespace
