@@ -12,7 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "art"))
 from check_skin import read_png, unfilter  # noqa: E402
-from desktop import capture, geometry, run, visible_windows, wait_for  # noqa: E402
+from desktop import drag_launcher, geometry, hover_site_button, run, visible_windows, wait_for  # noqa: E402
 
 CLIENT = TOOLS = HOME = None
 FRAME_PNG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "png", "153.png")
@@ -154,21 +154,8 @@ class LauncherUnderWine(unittest.TestCase):
             for got, want in zip(shown, expected):
                 self.assertLessEqual(abs(got - want), 3, f"pixel ({px}, {py}): {list(shown)} against {expected}")
 
-        # Hovering the official-site button changes its picture on screen.
-        button = (x + 621, y + 254, 71, 24)
-        before = capture(*button)
-        run("xdotool", "mousemove", str(x + 650), str(y + 265))
-        wait_for(lambda: capture(*button) != before, what="the hover picture")
-
-        # Dragging the frame moves the window by as much as the pointer moved.
-        grab = (x + 490, y + 450)
-        run("xdotool", "mousemove", str(grab[0]), str(grab[1]), "mousedown", "1")
-        for step in range(1, 11):
-            run("xdotool", "mousemove", str(grab[0] + 6 * step), str(grab[1] + 4 * step))
-            time.sleep(0.02)
-        run("xdotool", "mouseup", "1")
-        moved = wait_for(lambda: geometry(window)[:2] if geometry(window)[:2] != (x, y) else None,
-                         what="the window to move")
+        hover_site_button(x, y)
+        moved = drag_launcher(window, x, y)
         self.assertEqual(moved, (x + 60, y + 40))
         x, y = moved
 
