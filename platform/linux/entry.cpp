@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/linux/gtk_driver.h"
+#include "platform/linux/prepared_pictures.h"
 #include "platform/linux/utf.h"
 #include "platform/ours/startup.h"
 #include "platform/ours/text.h"
@@ -15,6 +16,8 @@ LPWSTR GetCommandLineW() { return g_commandLine.data(); }
 
 void AfxPlatformInit(int argc, char** argv)
 {
+    // First, so that the pictures decode on the idle core while the toolkit starts on this one.
+    StartPreparingPictures();
     std::string line;
     for (int i = 0; i < argc; ++i) {
         if (i > 0) line += ' ';

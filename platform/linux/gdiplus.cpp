@@ -4,11 +4,13 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <cstring>
+#include <string>
 
 #include "platform/emulator/driver.h"
 #include "platform/linux/cairo_surface.h"
 #include "platform/linux/owned.h"
+#include "platform/linux/png_decoding.h"
+#include "platform/linux/prepared_pictures.h"
 #include "platform/linux/utf.h"
 
 struct Gdiplus::ImageData {
@@ -28,11 +30,18 @@ namespace {
 
 int g_startups = 0;
 
-cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length)
+// What the stream holds from its current position on.
+std::string RestOf(IStream* stream)
 {
+    std::string bytes;
+    char chunk[64 * 1024];
     ULONG read = 0;
-    static_cast<IStream*>(closure)->Read(out, length, &read);
-    return read == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_READ_ERROR;
+    do {
+        read = 0;
+        stream->Read(chunk, sizeof(chunk), &read);
+        bytes.append(chunk, read);
+    } while (read == sizeof(chunk));
+    return bytes;
 }
 
 bool FamilyInstalled(const std::string& name)
@@ -83,8 +92,11 @@ Image::Image(IStream* stream, BOOL) : m_status(InvalidParameter), m_pStream(stre
     if (!stream) return;
     stream->AddRef();
     m_status = UnknownImageFormat;
-    CairoSurfacePtr surface(cairo_image_surface_create_from_png_stream(ReadPng, stream));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
+    // The executable's own pictures were decoded on another thread while the program started.
+    const std::string png = RestOf(stream);
+    CairoSurfacePtr surface = PreparedPicture(png);
+    if (!surface) surface = DecodePng(png);
+    if (!surface) return;
     m_data = std::make_unique<ImageData>(ImageData{std::move(surface)});
     m_status = Ok;
 }
