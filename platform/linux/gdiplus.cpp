@@ -8,6 +8,7 @@
 
 #include "platform/emulator/driver.h"
 #include "platform/linux/cairo_surface.h"
+#include "platform/linux/fonts.h"
 #include "platform/linux/owned.h"
 #include "platform/linux/png_decoding.h"
 #include "platform/linux/prepared_pictures.h"
@@ -46,6 +47,7 @@ std::string RestOf(IStream* stream)
 
 bool FamilyInstalled(const std::string& name)
 {
+    InstallFontAliases();
     PangoFontFamily** families = nullptr;
     int count = 0;
     pango_font_map_list_families(pango_cairo_font_map_get_default(), &families, &count);
@@ -172,6 +174,7 @@ Status Graphics::DrawString(LPCWSTR text, int length, const Font* font, const Re
     if (!m_target || !core::DrawingTarget(m_target->hdc) || !text || !font || !brush || font->GetLastStatus() != Ok) {
         return InvalidParameter;
     }
+    InstallFontAliases();
     const CairoContextPtr context = ContextOn(*m_target);
     cairo_t* cr = context.get();
     const GObjectPtr<PangoLayout> owned(pango_cairo_create_layout(cr));

@@ -8,7 +8,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/linux/png_decoding.h"
@@ -54,8 +53,18 @@ std::vector<Picture> PngResources()
 
 class Preparation {
 public:
-    Preparation() : m_pictures(PngResources()), m_thread([this] { DecodeAll(); }) {}
-    ~Preparation() { m_thread.join(); }
+    Preparation() : m_pictures(PngResources()) {}
+
+    void DecodeAll()
+    {
+        for (Picture& picture : m_pictures) {
+            CairoSurfacePtr surface = DecodePng(BytesOf(picture.png.get()));
+            const std::lock_guard lock(m_mutex);
+            picture.surface = std::move(surface);
+            picture.decoded = true;
+            m_decoded.notify_all();
+        }
+    }
 
     CairoSurfacePtr Take(std::string_view png)
     {
@@ -68,24 +77,11 @@ public:
     }
 
 private:
-    void DecodeAll()
-    {
-        for (Picture& picture : m_pictures) {
-            CairoSurfacePtr surface = DecodePng(BytesOf(picture.png.get()));
-            const std::lock_guard lock(m_mutex);
-            picture.surface = std::move(surface);
-            picture.decoded = true;
-            m_decoded.notify_all();
-        }
-    }
-
-    std::vector<Picture> m_pictures;  // fixed before the thread starts; only decoded and surface change
+    std::vector<Picture> m_pictures;  // fixed once listed; only decoded and surface change
     std::mutex m_mutex;
     std::condition_variable m_decoded;
-    std::thread m_thread;  // last, so that it starts once the rest is in place
 };
 
-// Joined when the process ends, before the pictures go.
 std::unique_ptr<Preparation>& ThePreparation()
 {
     static std::unique_ptr<Preparation> preparation;
@@ -94,9 +90,14 @@ std::unique_ptr<Preparation>& ThePreparation()
 
 }  // namespace
 
-void StartPreparingPictures()
+void ListPicturesToPrepare()
 {
     if (!ThePreparation()) ThePreparation() = std::make_unique<Preparation>();
+}
+
+void DecodeListedPictures()
+{
+    if (ThePreparation()) ThePreparation()->DecodeAll();
 }
 
 CairoSurfacePtr PreparedPicture(std::string_view png)

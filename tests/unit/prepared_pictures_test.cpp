@@ -7,6 +7,7 @@
 
 #include "platform/afx/app.h"
 #include "platform/linux/png_decoding.h"
+#include "platform/linux/start_up_work.h"
 #include "platform/resources.h"
 
 namespace {
@@ -31,7 +32,7 @@ bool SamePixels(cairo_surface_t* a, cairo_surface_t* b)
 
 TEST(PreparedPictures, EveryPngResourceIsTheSamePictureAsOneDecodedOnDemand)
 {
-    StartPreparingPictures();
+    StartStartUpWork();
     int resources = 0;
     for (UINT id = 132; id <= 185; ++id) {
         const std::string png = PngResource(id);
@@ -48,7 +49,7 @@ TEST(PreparedPictures, EveryPngResourceIsTheSamePictureAsOneDecodedOnDemand)
 
 TEST(PreparedPictures, OnlyTheResourcesExactBytesFindAPreparedPicture)
 {
-    StartPreparingPictures();
+    StartStartUpWork();
     std::string changed = PngResource(153);
     changed.back() ^= 1;
     const std::string cases[] = {changed, PngResource(153).substr(0, 1000), "", "not a picture"};
