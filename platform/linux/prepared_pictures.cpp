@@ -66,7 +66,7 @@ public:
         }
     }
 
-    CairoSurfacePtr Take(std::string_view png)
+    CairoSurfacePtr Share(std::string_view png)
     {
         const auto same = std::find_if(m_pictures.begin(), m_pictures.end(),
                                        [&](const Picture& picture) { return BytesOf(picture.png.get()) == png; });
@@ -102,5 +102,5 @@ void DecodeListedPictures()
 
 CairoSurfacePtr PreparedPicture(std::string_view png)
 {
-    return ThePreparation() ? ThePreparation()->Take(png) : nullptr;
+    return ThePreparation() ? ThePreparation()->Share(png) : nullptr;
 }
