@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/emulator/driver.h"
 #include "platform/linux/cairo_surface.h"
@@ -31,18 +32,27 @@ namespace {
 
 int g_startups = 0;
 
-// What the stream holds from its current position on.
-std::string RestOf(IStream* stream)
+// What the stream holds from its current position on: read in place when the stream is over a memory block (a
+// copy of a large picture, freed, would stay with the process's heap), copied from any other stream.
+std::string_view RestOf(IStream* stream, std::string& copy)
 {
-    std::string bytes;
+    ULARGE_INTEGER position{};
+    HGLOBAL memory = nullptr;
+    if (SUCCEEDED(GetHGlobalFromStream(stream, &memory)) &&
+        SUCCEEDED(stream->Seek({}, STREAM_SEEK_CUR, &position))) {
+        const SIZE_T size = GlobalSize(memory);
+        if (position.QuadPart >= size) return {};
+        // A fixed block's handle is its address.
+        return {static_cast<const char*>(memory) + position.QuadPart, size - position.QuadPart};
+    }
     char chunk[64 * 1024];
     ULONG read = 0;
     do {
         read = 0;
         stream->Read(chunk, sizeof(chunk), &read);
-        bytes.append(chunk, read);
+        copy.append(chunk, read);
     } while (read == sizeof(chunk));
-    return bytes;
+    return copy;
 }
 
 bool FamilyInstalled(const std::string& name)
@@ -95,7 +105,8 @@ Image::Image(IStream* stream, BOOL) : m_status(InvalidParameter), m_pStream(stre
     stream->AddRef();
     m_status = UnknownImageFormat;
     // The executable's own pictures were decoded on another thread while the program started.
-    const std::string png = RestOf(stream);
+    std::string copy;
+    const std::string_view png = RestOf(stream, copy);
     CairoSurfacePtr surface = PreparedPicture(png);
     if (!surface) surface = DecodePng(png);
     if (!surface) return;
