@@ -112,6 +112,8 @@ public:
         return S_OK;
     }
 
+    HGLOBAL Memory() const { return m_block->memory; }
+
 private:
     BYTE* Bytes() const { return static_cast<BYTE*>(m_block->memory); }
     ULONGLONG Size() const { return GlobalSize(m_block->memory); }
@@ -132,4 +134,12 @@ HRESULT CreateStreamOnHGlobal(HGLOBAL memory, BOOL deleteOnRelease, LPSTREAM* st
     if (!memory) return E_INVALIDARG;
     *stream = new HGlobalStream(std::shared_ptr<Block>(new Block{memory, deleteOnRelease != FALSE}), 0);
     return S_OK;
+}
+
+HRESULT GetHGlobalFromStream(LPSTREAM stream, HGLOBAL* memory)
+{
+    if (!memory) return E_INVALIDARG;
+    const auto* over = dynamic_cast<HGlobalStream*>(stream);
+    *memory = over ? over->Memory() : nullptr;
+    return over ? S_OK : E_INVALIDARG;
 }

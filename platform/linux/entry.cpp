@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/linux/gtk_driver.h"
+#include "platform/linux/start_up_work.h"
 #include "platform/linux/utf.h"
 #include "platform/ours/startup.h"
 #include "platform/ours/text.h"
@@ -15,6 +16,8 @@ LPWSTR GetCommandLineW() { return g_commandLine.data(); }
 
 void AfxPlatformInit(int argc, char** argv)
 {
+    // First, so that the idle core works while this one connects to the display and starts the toolkit.
+    StartStartUpWork();
     std::string line;
     for (int i = 0; i < argc; ++i) {
         if (i > 0) line += ' ';

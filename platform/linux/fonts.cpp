@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <mutex>
+
 namespace {
 
 constexpr char kAliases[] = R"(<?xml version="1.0"?>
@@ -22,6 +24,9 @@ constexpr char kAliases[] = R"(<?xml version="1.0"?>
 
 void InstallFontAliases()
 {
-    FcConfig* config = FcConfigGetCurrent();
-    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kAliases), FcTrue);
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        FcConfig* config = FcConfigGetCurrent();
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kAliases), FcTrue);
+    });
 }

@@ -4,11 +4,15 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "platform/emulator/driver.h"
 #include "platform/linux/cairo_surface.h"
+#include "platform/linux/fonts.h"
 #include "platform/linux/owned.h"
+#include "platform/linux/png_decoding.h"
+#include "platform/linux/prepared_pictures.h"
 #include "platform/linux/utf.h"
 
 struct Gdiplus::ImageData {
@@ -28,15 +32,32 @@ namespace {
 
 int g_startups = 0;
 
-cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length)
+// What the stream holds from its current position on: read in place when the stream is over a memory block (a
+// copy of a large picture, freed, would stay with the process's heap), copied from any other stream.
+std::string_view RestOf(IStream* stream, std::string& copy)
 {
+    ULARGE_INTEGER position{};
+    HGLOBAL memory = nullptr;
+    if (SUCCEEDED(GetHGlobalFromStream(stream, &memory)) &&
+        SUCCEEDED(stream->Seek({}, STREAM_SEEK_CUR, &position))) {
+        const SIZE_T size = GlobalSize(memory);
+        if (position.QuadPart >= size) return {};
+        // A fixed block's handle is its address.
+        return {static_cast<const char*>(memory) + position.QuadPart, size - position.QuadPart};
+    }
+    char chunk[64 * 1024];
     ULONG read = 0;
-    static_cast<IStream*>(closure)->Read(out, length, &read);
-    return read == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_READ_ERROR;
+    do {
+        read = 0;
+        stream->Read(chunk, sizeof(chunk), &read);
+        copy.append(chunk, read);
+    } while (read == sizeof(chunk));
+    return copy;
 }
 
 bool FamilyInstalled(const std::string& name)
 {
+    InstallFontAliases();
     PangoFontFamily** families = nullptr;
     int count = 0;
     pango_font_map_list_families(pango_cairo_font_map_get_default(), &families, &count);
@@ -83,8 +104,12 @@ Image::Image(IStream* stream, BOOL) : m_status(InvalidParameter), m_pStream(stre
     if (!stream) return;
     stream->AddRef();
     m_status = UnknownImageFormat;
-    CairoSurfacePtr surface(cairo_image_surface_create_from_png_stream(ReadPng, stream));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
+    // The executable's own pictures were decoded on another thread while the program started.
+    std::string copy;
+    const std::string_view png = RestOf(stream, copy);
+    CairoSurfacePtr surface = PreparedPicture(png);
+    if (!surface) surface = DecodePng(png);
+    if (!surface) return;
     m_data = std::make_unique<ImageData>(ImageData{std::move(surface)});
     m_status = Ok;
 }
@@ -160,6 +185,7 @@ Status Graphics::DrawString(LPCWSTR text, int length, const Font* font, const Re
     if (!m_target || !core::DrawingTarget(m_target->hdc) || !text || !font || !brush || font->GetLastStatus() != Ok) {
         return InvalidParameter;
     }
+    InstallFontAliases();
     const CairoContextPtr context = ContextOn(*m_target);
     cairo_t* cr = context.get();
     const GObjectPtr<PangoLayout> owned(pango_cairo_create_layout(cr));

@@ -17,7 +17,6 @@
 #include "platform/linux/desktop_events.h"
 #include "platform/linux/dialog_frame.h"
 #include "platform/linux/double_click.h"
-#include "platform/linux/fonts.h"
 #include "platform/linux/frame_tracking.h"
 #include "platform/linux/free_fixed.h"
 #include "platform/linux/hotkey_grabs.h"
@@ -645,7 +644,6 @@ public:
 void InstallGtkDriver(int* argc, char*** argv)
 {
     ChoosePagePainting();
-    InstallFontAliases();
     SetProgramIdentity();
     // The platform speaks X11 itself (key grabs, stacking, the tray): under Wayland it needs XWayland.
     gdk_set_allowed_backends("x11");

@@ -5,6 +5,7 @@
 
 #include "platform/emulator/driver.h"
 #include "platform/linux/dialog_frame.h"
+#include "platform/linux/fonts.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/window_table.h"
 
@@ -51,6 +52,7 @@ void CentreOn(GtkWidget* dialog, const RECT& owner)
 int RunMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
 {
     const bool yesNo = (type & 0xF) == MB_YESNO;
+    InstallFontAliases();
     GtkWidget* dialog = gtk_dialog_new();
     gtk_window_set_title(GTK_WINDOW(dialog), caption ? ToUtf8(caption).c_str() : "错误");
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/linux/cairo_surface.h"
+#include "platform/linux/fonts.h"
 #include "platform/linux/icon_object.h"
 #include "platform/linux/owned.h"
 #include "platform/linux/utf.h"
@@ -31,6 +32,7 @@ PangoFontDescription* DescribeFont(int height, int weight, bool italic, LPCWSTR 
     const int pixels = height == 0 ? 12 : std::abs(height);
     pango_font_description_set_absolute_size(description, pixels * PANGO_SCALE);
     if (height > 0) {
+        InstallFontAliases();
         GObjectPtr<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
         PangoFontMetricsPtr metrics(pango_context_get_metrics(context.get(), description, nullptr));
         const int cell = pango_font_metrics_get_ascent(metrics.get()) + pango_font_metrics_get_descent(metrics.get());
@@ -51,6 +53,7 @@ const PangoFontDescription* DefaultGuiFont()
 
 GObjectPtr<PangoLayout> LayoutFor(cairo_t* cr, WStringView text, const FontFace* font)
 {
+    InstallFontAliases();
     GObjectPtr<PangoLayout> layout(pango_cairo_create_layout(cr));
     pango_cairo_context_set_resolution(pango_layout_get_context(layout.get()), 96);
     pango_layout_set_font_description(layout.get(),

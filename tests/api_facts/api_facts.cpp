@@ -212,6 +212,7 @@ static_assert(kSameSignature<HMODULE(LPCWSTR), decltype(GetModuleHandleW)>);
 static_assert(kSameSignature<DWORD(LPCWSTR, LPWSTR, DWORD), decltype(GetEnvironmentVariableW)>);
 static_assert(kSameSignature<HGLOBAL(UINT, SIZE_T), decltype(GlobalAlloc)>);
 static_assert(kSameSignature<HRESULT(HGLOBAL, BOOL, LPSTREAM*), decltype(CreateStreamOnHGlobal)>);
+static_assert(kSameSignature<HRESULT(LPSTREAM, HGLOBAL*), decltype(GetHGlobalFromStream)>);
 static_assert(kSameSignature<BOOL(LPCWSTR, LPSECURITY_ATTRIBUTES), decltype(CreateDirectoryW)>);
 static_assert(kSameSignature<BOOL(HWND, const UPDATELAYEREDWINDOWINFO*), decltype(UpdateLayeredWindowIndirect)>);
 static_assert(kSameSignature<BOOL(TRACKMOUSEEVENT*), decltype(_TrackMouseEvent)>);

@@ -3,11 +3,13 @@
 
 usage: side_by_side.py CLIENT BARE_VIEW [COMPOSE_BENCH] [--runs N] [--idle SECONDS]
 
-Needs an X display, and a tray for the client's icon. Each run starts a program with a fresh HOME against a small
-loopback site whose pages report "loaded" to it. The login page then waits for a go from the driver and moves to a
-session address, which the client (and the bare program's --second window) opens in a second window. The client,
-the bare program with a related second view and the bare program with an unrelated one run interleaved, N runs
-each; the table gives medians with their ranges. With COMPOSE_BENCH, the launcher's composition is timed too.
+Needs an X display, and a tray for the client's icon. Each round starts each program twice with a HOME of its own:
+a first start, in an empty HOME (the client installs itself), and a later start in the HOME the first one left. The
+site is a small loopback one whose pages report "loaded" to it. The login page then waits for a go from the driver
+and moves to a session address, which the client (and the bare program's --second window) opens in a second window.
+The client, the bare program with a related second view and the bare program with an unrelated one take turns, N
+rounds each; the table gives medians with their ranges, and each figure's goal where it has one. Idle wake-ups are
+counted in the later starts. With COMPOSE_BENCH, the launcher's composition is timed too.
 """
 import argparse
 import http.server
@@ -163,8 +165,8 @@ def wakeups_per_second(pid, seconds):
     return sum(count - before.get(task, 0) for task, count in after.items()) / seconds
 
 
-def run_once(argv, site, idle, extra_env=None):
-    home = tempfile.mkdtemp(prefix="orvel-bench-")
+def run_once(argv, site, home, idle, extra_env=None):
+    """One start in HOME; idle 0 counts no wake-ups."""
     env = dict(os.environ, HOME=home, XDG_DATA_HOME=f"{home}/data", XDG_CONFIG_HOME=f"{home}/config",
                XDG_CACHE_HOME=f"{home}/cache", **(extra_env or {}))
     site.reset()
@@ -174,11 +176,13 @@ def run_once(argv, site, idle, extra_env=None):
     try:
         figures = {"login": site.wait_loaded("login") - start}
         time.sleep(SETTLE)
-        figures["idle_first"] = wakeups_per_second(process.pid, idle)
+        if idle:
+            figures["idle_first"] = wakeups_per_second(process.pid, idle)
         handoff = site.release()
         figures["handoff"] = site.wait_loaded("game") - handoff
         time.sleep(SETTLE)
-        figures["idle_second"] = wakeups_per_second(process.pid, idle)
+        if idle:
+            figures["idle_second"] = wakeups_per_second(process.pid, idle)
         tree = process_tree(process.pid)
         figures["peak"] = status_field(process.pid, "VmHWM") / 1024
         figures["unique"] = sum(unique_kb(pid) for pid in tree) / 1024
@@ -190,6 +194,15 @@ def run_once(argv, site, idle, extra_env=None):
         except ProcessLookupError:
             pass
         process.wait()
+
+
+def first_and_later(argv, site, idle, extra_env):
+    """A first start in an empty HOME, then a later one in the HOME it left."""
+    home = tempfile.mkdtemp(prefix="orvel-bench-")
+    try:
+        first = run_once(argv, site, home, 0, extra_env)
+        return first, run_once(argv, site, home, idle, extra_env)
+    finally:
         shutil.rmtree(home, ignore_errors=True)
 
 
@@ -218,42 +231,49 @@ def main():
     parser.add_argument("--idle", type=float, default=5.0, help="seconds of idling counted in each window")
     args = parser.parse_args()
 
+    load_before = os.getloadavg()[0]
     site = Site()
     programs = {
         "client": ([args.client], {"ORVEL_SITE": site.address}),
         "related": ([args.bare, site.address + "/Client/index/game/QRNT.html", "--second", "related"], {}),
         "unrelated": ([args.bare, site.address + "/Client/index/game/QRNT.html", "--second", "unrelated"], {}),
     }
-    results = {name: [] for name in programs}
+    starts = {name: {"first": [], "later": []} for name in programs}
     order = list(programs)
     for run in range(args.runs):
         for name in order[run % 3:] + order[:run % 3]:  # each program takes its turn at going first
             argv, env = programs[name]
-            results[name].append(run_once(argv, site, args.idle, env))
+            first, later = first_and_later(argv, site, args.idle, env)
+            starts[name]["first"].append(first)
+            starts[name]["later"].append(later)
 
-    def column(name, key):
-        return [r[key] for r in results[name]]
+    def column(name, key, which=("first", "later")):
+        return [r[key] for start in which for r in starts[name][start] if key in r]
 
-    def ratio_row(figure, key, unit, digits, scale=1.0):
-        client = [v * scale for v in column("client", key)]
-        bare = [v * scale for v in column("related", key)]
+    def ratio_row(figure, key, unit, digits, goal, which=("first", "later"), scale=1.0):
+        client = [v * scale for v in column("client", key, which)]
+        bare = [v * scale for v in column("related", key, which)]
         ratio = statistics.median(client) / statistics.median(bare)
-        return f"| {figure} | {summary(client, unit, digits)} | {summary(bare, unit, digits)} | {ratio:.2f}x |"
+        return (f"| {figure} | {summary(client, unit, digits)} | {summary(bare, unit, digits)} | {ratio:.2f}x | "
+                f"{goal} |")
 
-    def difference_row(figure, key, unit, digits):
-        client, bare = column("client", key), column("related", key)
+    def difference_row(figure, key, unit, digits, goal="", which=("first", "later")):
+        client, bare = column("client", key, which), column("related", key, which)
         difference = statistics.median(client) - statistics.median(bare)
-        return f"| {figure} | {summary(client, unit, digits)} | {summary(bare, unit, digits)} | {difference:+.1f} {unit} |"
+        return (f"| {figure} | {summary(client, unit, digits)} | {summary(bare, unit, digits)} | "
+                f"{difference:+.1f} {unit} | {goal} |")
 
     unrelated = statistics.median(column("unrelated", "handoff")) * 1000
     rows = [
-        "| figure | client | bare | ratio |",
-        "| --- | --- | --- | --- |",
-        ratio_row("login page's script reports \"loaded\" after start", "login", "s", 2),
+        "| figure | client | bare | ratio | goal |",
+        "| --- | --- | --- | --- | --- |",
+        ratio_row("later start → login page's script reports \"loaded\"", "login", "s", 2, "≤ 1.10x", ("later",)),
+        ratio_row("first start → login page's script reports \"loaded\"", "login", "s", 2, "≤ 1.15x", ("first",)),
         ratio_row("session address in the login page → game page's script running "
-                  f"(bare: related second view; unrelated: {unrelated:.0f} ms)", "handoff", "ms", 0, 1000),
+                  f"(bare: related second view; unrelated: {unrelated:.0f} ms)", "handoff", "ms", 0, "≤ 1.5x",
+                  scale=1000),
         difference_row("main process peak resident memory", "peak", "MB", 1),
-        difference_row("unique memory of the whole tree after the hand-off", "unique", "MB", 1),
+        difference_row("unique memory of the whole tree after the hand-off", "unique", "MB", 1, "≤ +5 MB"),
         difference_row("web processes after the hand-off", "web_processes", "", 0),
         difference_row(f"idle wake-ups per second, login window ({args.idle:g} s)", "idle_first", "/s", 1),
         difference_row(f"idle wake-ups per second, game window ({args.idle:g} s)", "idle_second", "/s", 1),
@@ -266,12 +286,13 @@ def main():
             if name in times:
                 ratio = statistics.median(times[name]) / statistics.median(copy)
                 rows.append(f"| {figure}, vs a copy of the frame's bitmap | {summary(times[name], 'ms', 3)} | "
-                            f"{summary(copy, 'ms', 3)} | {ratio:.2f}x |")
+                            f"{summary(copy, 'ms', 3)} | {ratio:.2f}x | |")
         if "BM_HoverAndLeaveShown" in times:
             shown = times["BM_HoverAndLeaveShown"]
             rows.append(f"| a hover and a leave, composed and shown by the X server | {summary(shown, 'ms', 3)} | "
-                        f"budget 2 ms | {statistics.median(shown) / 2:.2f}x |")
-    print(f"{args.runs} runs each, interleaved; medians (ranges)")
+                        f"budget 2 ms | {statistics.median(shown) / 2:.2f}x | ≤ 2 ms |")
+    print(f"{args.runs} rounds, each a first and a later start of each program, interleaved; medians (ranges); "
+          f"load average {load_before:.2f} before, {os.getloadavg()[0]:.2f} after")
     print("\n".join(rows))
 
 

@@ -89,3 +89,6 @@ using LPSTREAM = IStream*;
 // the block. With deleteOnRelease the block is freed with the stream's last reference; otherwise it stays the
 // caller's and must outlive the stream.
 HRESULT CreateStreamOnHGlobal(HGLOBAL memory, BOOL deleteOnRelease, LPSTREAM* stream);
+
+// The block a stream made by CreateStreamOnHGlobal reads; E_INVALIDARG for any other stream.
+HRESULT GetHGlobalFromStream(LPSTREAM stream, HGLOBAL* memory);
