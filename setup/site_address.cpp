@@ -1,8 +1,7 @@
 #include "setup/site_address.h"
 #include "platform/ours/text.h"
 
-#include <cstdlib>
-
+#include "platform/process.h"
 #include "platform/shell.h"
 #include "platform/windows.h"
 
@@ -15,12 +14,23 @@ WString Widen(const char* ascii)
     return wide;
 }
 
+// The environment's value of name; empty when it is not set.
+WString EnvironmentValue(LPCWSTR name)
+{
+    const DWORD needed = GetEnvironmentVariableW(name, nullptr, 0);
+    if (needed == 0) return {};
+    WString value(needed, 0);
+    const DWORD length = GetEnvironmentVariableW(name, value.data(), needed);
+    value.resize(length < needed ? length : 0);
+    return value;
+}
+
 }  // namespace
 
 WString SiteBase()
 {
-    const char* overridden = std::getenv("ORVEL_SITE");
-    WString base = Widen(overridden && *overridden ? overridden : ORVEL_SITE_DEFAULT);
+    WString base = EnvironmentValue(TEXT("ORVEL_SITE"));
+    if (base.empty()) base = Widen(ORVEL_SITE_DEFAULT);
     while (!base.empty() && base.back() == TEXT('/')) base.pop_back();
     return base;
 }

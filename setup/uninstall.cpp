@@ -3,6 +3,7 @@
 #include "platform/ours/text.h"
 
 #include "platform/ours/browsing_data.h"
+#include "platform/ours/self_removal.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/registry.h"
@@ -66,10 +67,11 @@ std::vector<WString> UninstallClient()
     return left;
 }
 
-// Unix removes a running executable's file at once and the process runs on, so nothing has to wait for the end.
+// The file goes once the process has ended: the caller ends it at once.
 bool DeleteSelf()
 {
     WCHAR path[MAX_PATH] = {};
-    if (!GetModuleFileNameW(nullptr, path, MAX_PATH)) return false;
-    return DeleteFileW(path);
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return false;
+    return DeleteFileAfterExit(path);
 }

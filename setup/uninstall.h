@@ -10,5 +10,6 @@
 // the links' icon, and what the hosted browser kept: cookies, pages' storage, caches. Returns what could not be removed
 // (paths, or the settings key's name); empty when all went.
 std::vector<WString> UninstallClient();
-// Deletes the running executable's file; the process runs on until it ends. True when the file is gone.
+// Has the running executable's file deleted once the process has ended, which it must then do at once. True when
+// that is arranged.
 bool DeleteSelf();

@@ -3,10 +3,13 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <array>
 
 #include "platform/linux/utf.h"
+#include "platform/windows.h"
 
 DWORD GetModuleFileNameW(HMODULE, LPWSTR buffer, DWORD size)
 {
@@ -19,4 +22,18 @@ DWORD GetModuleFileNameW(HMODULE, LPWSTR buffer, DWORD size)
     std::copy_n(wide.begin(), copied, buffer);
     buffer[copied] = 0;
     return copied;
+}
+
+DWORD GetEnvironmentVariableW(LPCWSTR name, LPWSTR buffer, DWORD size)
+{
+    const char* value = std::getenv(ToUtf8(name).c_str());
+    if (!value) {
+        SetLastError(ERROR_ENVVAR_NOT_FOUND);
+        return 0;
+    }
+    const WString wide = ToUtf16(value);
+    if (!buffer || wide.size() >= size) return static_cast<DWORD>(wide.size() + 1);
+    std::copy(wide.begin(), wide.end(), buffer);
+    buffer[wide.size()] = 0;
+    return static_cast<DWORD>(wide.size());
 }

@@ -7,6 +7,11 @@ constexpr DWORD MAX_PATH = 260;
 
 // The full path of the running executable; returns its length, 0 on failure.
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
+constexpr DWORD ERROR_ENVVAR_NOT_FOUND = 203;
+
+// The value of the environment variable name: its length without the terminator, or, when size is too small, the
+// units it needs with the terminator; 0 when the variable is not set (ERROR_ENVVAR_NOT_FOUND).
+DWORD GetEnvironmentVariableW(LPCWSTR name, LPWSTR buffer, DWORD size);
 // The running executable's module for a null name; no other module is loaded by name here.
 HMODULE GetModuleHandleW(LPCWSTR moduleName);
 // The file name part of a path: what follows its last separator.

@@ -1,0 +1,4 @@
+// The process entry on Windows. The system keeps the command line (GetCommandLineW), so no arguments are handed on.
+#include "platform/afx/app.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) { return AfxWinMain(0, nullptr); }
