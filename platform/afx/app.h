@@ -28,5 +28,3 @@ LPCWSTR AfxGetAppName();
 // The module whose resources the client uses: the executable itself.
 HMODULE AfxGetResourceHandle();
 
-// Runs the application object: to be called from main.
-int AfxWinMain(int argc, char** argv);

@@ -1,4 +1,4 @@
 // The process entry on Linux: the class library runs the application object.
-#include "platform/afx/app.h"
+#include "platform/ours/startup.h"
 
 int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

@@ -188,7 +188,7 @@ static_assert(ERROR_NOT_SUPPORTED == 50 && ERROR_CANCELLED == 1223 && ERROR_HOTK
 // Registry, files, the process and strings.
 static_assert(ERROR_SUCCESS == 0 && ERROR_FILE_NOT_FOUND == 2 && ERROR_ACCESS_DENIED == 5 &&
               ERROR_INVALID_HANDLE == 6 && ERROR_WRITE_FAULT == 29 && ERROR_INVALID_PARAMETER == 87 &&
-              ERROR_MORE_DATA == 234 && ERROR_KEY_DELETED == 1018);
+              ERROR_MORE_DATA == 234 && ERROR_KEY_DELETED == 1018 && ERROR_ENVVAR_NOT_FOUND == 203);
 static_assert(REG_NONE == 0 && REG_SZ == 1 && REG_BINARY == 3 && REG_DWORD == 4 && KEY_ALL_ACCESS == 0xF003F &&
               REG_OPTION_NON_VOLATILE == 0 && REG_CREATED_NEW_KEY == 1 && REG_OPENED_EXISTING_KEY == 2);
 static_assert(INVALID_FILE_ATTRIBUTES == 0xFFFFFFFF && FILE_ATTRIBUTE_DIRECTORY == 0x10 &&
@@ -209,6 +209,7 @@ static_assert(kSameSignature<HINSTANCE(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR,
 static_assert(kSameSignature<LPWSTR(LPCWSTR), decltype(PathFindFileNameW)>);
 static_assert(kSameSignature<LPVOID(HGLOBAL), decltype(LockResource)>);
 static_assert(kSameSignature<HMODULE(LPCWSTR), decltype(GetModuleHandleW)>);
+static_assert(kSameSignature<DWORD(LPCWSTR, LPWSTR, DWORD), decltype(GetEnvironmentVariableW)>);
 static_assert(kSameSignature<HGLOBAL(UINT, SIZE_T), decltype(GlobalAlloc)>);
 static_assert(kSameSignature<HRESULT(HGLOBAL, BOOL, LPSTREAM*), decltype(CreateStreamOnHGlobal)>);
 static_assert(kSameSignature<BOOL(LPCWSTR, LPSECURITY_ATTRIBUTES), decltype(CreateDirectoryW)>);

@@ -157,6 +157,26 @@ def log_in(account="bob", work_area=(1920, 1040)):
     return client_window(*work_area, timeout=30)
 
 
+def hover_site_button(x, y):
+    """Hovers the official-site button of the launcher at (x, y): its picture on screen must change."""
+    button = (x + 621, y + 254, 71, 24)
+    before = capture(*button)
+    run("xdotool", "mousemove", str(x + 650), str(y + 265))
+    wait_for(lambda: capture(*button) != before, what="the hover picture")
+
+
+def drag_launcher(window, x, y):
+    """Drags the frame of the launcher at (x, y) by (60, 40) as a player would; returns where the window went."""
+    grab = (x + 490, y + 450)
+    run("xdotool", "mousemove", str(grab[0]), str(grab[1]), "mousedown", "1")
+    for step in range(1, 11):
+        run("xdotool", "mousemove", str(grab[0] + 6 * step), str(grab[1] + 4 * step))
+        time.sleep(0.02)
+    run("xdotool", "mouseup", "1")
+    return wait_for(lambda: geometry(window)[:2] if geometry(window)[:2] != (x, y) else None,
+                    what="the window to move")
+
+
 def is_visible(window):
     return window in visible_windows(classname="orvel-client")
 

@@ -5,10 +5,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
-from desktop import ClientProcess, capture, client_window, geometry, run, start_site, visible_windows, wait_for
+from desktop import (ClientProcess, capture, client_window, drag_launcher, geometry, hover_site_button, run, start_site,
+                     visible_windows, wait_for)
 
 CLIENT = None
 
@@ -26,21 +26,8 @@ class LauncherEndToEnd(unittest.TestCase):
         x, y, width, height = geometry(self.window)
         self.assertEqual((x, y, width, height), (307, 100, 1306, 839))
 
-        # Hovering the official-site button brightens its picture on screen.
-        button = (x + 621, y + 254, 71, 24)
-        before = capture(*button)
-        run("xdotool", "mousemove", str(x + 650), str(y + 265))
-        wait_for(lambda: capture(*button) != before, what="the hover picture")
-
-        # Dragging the frame moves the window by as much as the pointer moved.
-        grab = (x + 490, y + 450)
-        run("xdotool", "mousemove", str(grab[0]), str(grab[1]), "mousedown", "1")
-        for step in range(1, 11):
-            run("xdotool", "mousemove", str(grab[0] + 6 * step), str(grab[1] + 4 * step))
-            time.sleep(0.02)
-        run("xdotool", "mouseup", "1")
-        moved = wait_for(lambda: geometry(self.window)[:2] if geometry(self.window)[:2] != (x, y) else None,
-                         what="the window to move")
+        hover_site_button(x, y)
+        moved = drag_launcher(self.window, x, y)
         self.assertEqual(moved, (x + 60, y + 40))
         x, y = moved
 

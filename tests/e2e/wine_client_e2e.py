@@ -12,7 +12,8 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "art"))
 from check_skin import read_png, unfilter  # noqa: E402
-from desktop import capture, geometry, run, visible_windows, wait_for  # noqa: E402
+from desktop import (drag_launcher, geometry, hover_site_button, run, start_site, visible_windows,  # noqa: E402
+                     wait_for)
 
 CLIENT = TOOLS = HOME = None
 FRAME_PNG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "png", "153.png")
@@ -58,8 +59,9 @@ def windows_path(path):
 class Client:
     """The executable started under Wine with the shared prefix; the site comes from ORVEL_SITE as on Linux."""
 
-    def __init__(self, executable, *arguments):
-        self.process = subprocess.Popen(["wine", executable, *arguments], env=wine_env(), stdin=subprocess.DEVNULL,
+    def __init__(self, executable, *arguments, site=None):
+        env = dict(wine_env(), ORVEL_SITE=site) if site else wine_env()
+        self.process = subprocess.Popen(["wine", executable, *arguments], env=env, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def stop(self):
@@ -154,21 +156,8 @@ class LauncherUnderWine(unittest.TestCase):
             for got, want in zip(shown, expected):
                 self.assertLessEqual(abs(got - want), 3, f"pixel ({px}, {py}): {list(shown)} against {expected}")
 
-        # Hovering the official-site button changes its picture on screen.
-        button = (x + 621, y + 254, 71, 24)
-        before = capture(*button)
-        run("xdotool", "mousemove", str(x + 650), str(y + 265))
-        wait_for(lambda: capture(*button) != before, what="the hover picture")
-
-        # Dragging the frame moves the window by as much as the pointer moved.
-        grab = (x + 490, y + 450)
-        run("xdotool", "mousemove", str(grab[0]), str(grab[1]), "mousedown", "1")
-        for step in range(1, 11):
-            run("xdotool", "mousemove", str(grab[0] + 6 * step), str(grab[1] + 4 * step))
-            time.sleep(0.02)
-        run("xdotool", "mouseup", "1")
-        moved = wait_for(lambda: geometry(window)[:2] if geometry(window)[:2] != (x, y) else None,
-                         what="the window to move")
+        hover_site_button(x, y)
+        moved = drag_launcher(window, x, y)
         self.assertEqual(moved, (x + 60, y + 40))
         x, y = moved
 
@@ -217,11 +206,18 @@ class InstallationUnderWine(unittest.TestCase):
         os.makedirs(self.downloads, exist_ok=True)
         self.downloaded = f"{self.downloads}/orvel-client.exe"
         shutil.copy2(CLIENT, self.downloaded)
+        self.requests = f"{HOME}/requests.txt"
+        if os.path.exists(self.requests):
+            os.remove(self.requests)
+        self.site, self.address = start_site(self.requests)
         self.client = None
 
     def tearDown(self):
         if self.client:
             self.client.stop()
+        self.site.terminate()
+        self.site.wait()
+        self.site.stdout.close()
         shutil.rmtree(self.downloads, ignore_errors=True)
 
     def read_link(self, path):
@@ -236,9 +232,12 @@ class InstallationUnderWine(unittest.TestCase):
         installed = f"{self.local}/OrvelGame/orvel-client.exe"
         installed_windows = windows_path(installed)
 
-        # The first start: the copy, the three links, the marker, and the newest document mode for its name.
-        self.client = Client(self.downloaded)
+        # The first start: the login page asked for from the site the environment names, then the copy, the three
+        # links, the marker, and the newest document mode for its name.
+        self.client = Client(self.downloaded, site=self.address)
         launcher()
+        wait_for(lambda: os.path.exists(self.requests) and "/Client/index/game/QRNT.html" in open(self.requests).read(),
+                 what="the login page's request")
         wait_for(lambda: (exported(SETTINGS_KEY) or "").find('"Installed"=dword:00000001') >= 0, timeout=30,
                  what="the installation's marker")
         emulation = exported(EMULATION_KEY)

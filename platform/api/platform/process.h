@@ -4,11 +4,10 @@
 #include "platform/types.h"
 
 constexpr DWORD MAX_PATH = 260;
+constexpr DWORD ERROR_ENVVAR_NOT_FOUND = 203;
 
 // The full path of the running executable; returns its length, 0 on failure.
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
-constexpr DWORD ERROR_ENVVAR_NOT_FOUND = 203;
-
 // The value of the environment variable name: its length without the terminator, or, when size is too small, the
 // units it needs with the terminator; 0 when the variable is not set (ERROR_ENVVAR_NOT_FOUND).
 DWORD GetEnvironmentVariableW(LPCWSTR name, LPWSTR buffer, DWORD size);
