@@ -97,6 +97,36 @@ VARIANT NoBrowser()
     return browser;
 }
 
+VARIANT IntegerVariant(LONG value)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = value;
+    return v;
+}
+
+// An event's Cancel: the host's answer goes to cancel.
+VARIANT CancelVariant(VARIANT_BOOL* cancel)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BYREF | VT_BOOL;
+    v.pboolVal = cancel;
+    return v;
+}
+
+// Raises one event at the host; its arguments come the COM way, the last one first. The host may let go of the
+// control while it handles the event.
+template <size_t N>
+void Raise(IDispatch* events, DISPID id, VARIANT (&args)[N])
+{
+    events->AddRef();
+    DISPPARAMS params{args, nullptr, static_cast<UINT>(N), 0};
+    events->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
+    events->Release();
+}
+
 IDispatch* EventsOf(HWND hwnd)
 {
     auto it = g_hosts.find(hwnd);
@@ -160,30 +190,21 @@ bool RaiseBeforeNavigate2(HWND hwnd, const WString& url, const WString& targetFr
 {
     IDispatch* events = EventsOf(hwnd);
     if (!events) return false;
-    events->AddRef();
     VARIANT address = BstrVariant(url);
-    VARIANT flags;
-    VariantInit(&flags);
-    flags.vt = VT_I4;
-    flags.lVal = 0;
+    VARIANT flags = IntegerVariant(0);
     VARIANT frame = BstrVariant(targetFrame);
     VARIANT postData;
     VariantInit(&postData);
     VARIANT headers = BstrVariant(TEXT(""));
     VARIANT_BOOL cancel = VARIANT_FALSE;
-    VARIANT args[7];
-    args[6] = NoBrowser();
-    args[5] = ByRefVariant(&address);
-    args[4] = ByRefVariant(&flags);
-    args[3] = ByRefVariant(&frame);
-    args[2] = ByRefVariant(&postData);
-    args[1] = ByRefVariant(&headers);
-    VariantInit(&args[0]);
-    args[0].vt = VT_BYREF | VT_BOOL;
-    args[0].pboolVal = &cancel;
-    DISPPARAMS params{args, nullptr, 7, 0};
-    events->Invoke(DISPID_BEFORENAVIGATE2, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
-    events->Release();
+    VARIANT args[7] = {CancelVariant(&cancel),
+                       ByRefVariant(&headers),
+                       ByRefVariant(&postData),
+                       ByRefVariant(&frame),
+                       ByRefVariant(&flags),
+                       ByRefVariant(&address),
+                       NoBrowser()};
+    Raise(events, DISPID_BEFORENAVIGATE2, args);
     for (VARIANT* v : {&address, &flags, &frame, &postData, &headers}) VariantClear(v);
     return cancel != VARIANT_FALSE;
 }
@@ -192,14 +213,9 @@ void RaiseDocumentComplete(HWND hwnd, const WString& url)
 {
     IDispatch* events = EventsOf(hwnd);
     if (!events) return;
-    events->AddRef();
     VARIANT address = BstrVariant(url);
-    VARIANT args[2];
-    args[1] = NoBrowser();
-    args[0] = ByRefVariant(&address);
-    DISPPARAMS params{args, nullptr, 2, 0};
-    events->Invoke(DISPID_DOCUMENTCOMPLETE, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
-    events->Release();
+    VARIANT args[2] = {ByRefVariant(&address), NoBrowser()};
+    Raise(events, DISPID_DOCUMENTCOMPLETE, args);
     VariantClear(&address);
 }
 
@@ -208,25 +224,13 @@ void RaiseNavigateError(HWND hwnd, const WString& url, HRESULT status)
 {
     IDispatch* events = EventsOf(hwnd);
     if (!events) return;
-    events->AddRef();
     VARIANT address = BstrVariant(url);
     VARIANT frame = BstrVariant(TEXT(""));
-    VARIANT code;
-    VariantInit(&code);
-    code.vt = VT_I4;
-    code.lVal = status;
+    VARIANT code = IntegerVariant(status);
     VARIANT_BOOL cancel = VARIANT_FALSE;
-    VARIANT args[5];
-    args[4] = NoBrowser();
-    args[3] = ByRefVariant(&address);
-    args[2] = ByRefVariant(&frame);
-    args[1] = ByRefVariant(&code);
-    VariantInit(&args[0]);
-    args[0].vt = VT_BYREF | VT_BOOL;
-    args[0].pboolVal = &cancel;
-    DISPPARAMS params{args, nullptr, 5, 0};
-    events->Invoke(DISPID_NAVIGATEERROR, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
-    events->Release();
+    VARIANT args[5] = {CancelVariant(&cancel), ByRefVariant(&code), ByRefVariant(&frame), ByRefVariant(&address),
+                       NoBrowser()};
+    Raise(events, DISPID_NAVIGATEERROR, args);
     for (VARIANT* v : {&address, &frame}) VariantClear(v);
 }
 

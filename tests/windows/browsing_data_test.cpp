@@ -26,8 +26,9 @@ TEST(ClearBrowserCookies, NoCookieIsSentAgain)
 {
     ASSERT_TRUE(InternetSetCookieW(L"http://orvel.test/", L"account", L"bob; expires=Sat, 01-Jan-2050 00:00:00 GMT"));
     ASSERT_TRUE(InternetSetCookieW(L"http://orvel.test/", L"session", L"42"));
-    ASSERT_TRUE(InternetSetCookieExW(L"http://orvel.test/game/", L"token", L"7; expires=Sat, 01-Jan-2050 00:00:00 GMT; HttpOnly",
-                                     INTERNET_COOKIE_HTTPONLY, 0));
+    ASSERT_TRUE(InternetSetCookieExW(L"http://orvel.test/game/", L"token",
+                                     L"7; expires=Sat, 01-Jan-2050 00:00:00 GMT; HttpOnly", INTERNET_COOKIE_HTTPONLY,
+                                     0));
     const std::wstring before = CookiesFor(L"http://orvel.test/game/");
     for (const WCHAR* cookie : {L"token=7", L"account=bob", L"session=42"}) {
         ASSERT_NE(before.find(cookie), std::wstring::npos) << cookie;

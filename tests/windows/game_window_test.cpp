@@ -1,0 +1,175 @@
+// The hand-off to the real game window under Wine, by navigating the real login control to a session address,
+// and what the player then does with the game window: the boss key set in its dialog and pressed, and the close
+// button's question answered No, then Yes.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "browser/browser_dlg.h"
+#include "browser/custom_control_site.h"
+#include "browser/imp_idispatch.h"
+#include "game/game_dialog.h"
+#include "res/resource_ids.h"
+#include "setup/settings_store.h"
+#include "tests/core/test_desktop.h"
+#include "tests/windows/player_input.h"
+
+namespace {
+
+constexpr WCHAR kSession[] = L"http://127.0.0.1:9/Game/play.html?uid=7&token=ab&sid=12&acc=bob&isclient=1";
+constexpr WCHAR kCloseQuestion[] = L"提示";
+
+// The launcher as the login host reaches it: a plain window of its own, which the hand-off puts away.
+class TestLauncher final : public ILoginOwner {
+public:
+    TestLauncher()
+    {
+        window.Attach(CreateWindowExW(0, L"Static", L"launcher", WS_POPUP | WS_VISIBLE, 200, 200, 300, 200, nullptr,
+                                      nullptr, nullptr, nullptr));
+    }
+    ~TestLauncher() { DestroyWindow(window.Detach()); }
+
+    IGameWindow* NewGameWindow() override { return new CGameDialog; }
+    CWnd& OwnerWindow() override { return window; }
+    void OnLoginPageLoaded() override {}
+
+    CWnd window;
+};
+
+bool SettingsKeyExists()
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    RegCloseKey(key);
+    return true;
+}
+
+class GameWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The boss key is kept where the installation made the client's settings.
+        settingsExisted_ = SettingsKeyExists();
+        ASSERT_TRUE(CreateSettingsKey());
+        manager_.m_pExternal = &external_;
+        previous_ = AfxGetOccManager();
+        AfxEnableControlContainer(&manager_);
+        ASSERT_TRUE(login_.Create(IDD_LOGIN_HOST));
+        login_.m_pMainDlg = &launcher_;
+        login_.m_browser.Navigate(kSession, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return launcher_.m_pGameDlg != nullptr; }));
+        game_ = static_cast<CGameDialog*>(launcher_.m_pGameDlg);
+    }
+    void TearDown() override
+    {
+        if (launcher_.m_pGameDlg) {
+            game_->DestroyWindow();
+            delete game_;
+        }
+        login_.DestroyWindow();
+        AfxEnableControlContainer(previous_);
+        // The tests that follow in this prefix start as on a machine where the client has never run.
+        if (!settingsExisted_) RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKeyPath);
+    }
+
+    HWND Child(UINT id) const { return GetDlgItem(game_->m_hWnd, static_cast<int>(id)); }
+
+    // Clicks a button of the strip from the player's side while this thread handles what the click brings about;
+    // then answer runs on the player's side too.
+    template <typename Answer>
+    void ClickAndAnswer(UINT button, Answer answer)
+    {
+        std::atomic<bool> done{false};
+        std::thread player([&] {
+            ClickOn(Child(button));
+            answer();
+            done = true;
+        });
+        PumpUntil([&] { return done.load(); });
+        player.join();
+        PumpQueue();
+    }
+
+    CImpIDispatch external_;
+    CCustomOccManager manager_;
+    TestLauncher launcher_;
+    CBrowserDlg login_;
+    CGameDialog* game_ = nullptr;
+
+private:
+    COccManager* previous_ = nullptr;
+    bool settingsExisted_ = false;
+};
+
+TEST_F(GameWindow, TheHandOffOpensItMaximisedWithTheZoneAndItsButtonsAndHidesTheLauncher)
+{
+    EXPECT_EQ(WString(game_->m_szSid), L"12");
+    EXPECT_EQ(WString(game_->m_szAcc), L"bob");
+    EXPECT_TRUE(IsWindowVisible(game_->m_hWnd));
+    EXPECT_FALSE(IsWindowVisible(launcher_.window.m_hWnd));
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    RECT window{};
+    GetWindowRect(game_->m_hWnd, &window);
+    EXPECT_EQ(window.left, area.left);
+    EXPECT_EQ(window.top, area.top);
+    EXPECT_EQ(window.right, area.right);
+    EXPECT_EQ(window.bottom, area.bottom);
+    WCHAR title[100]{};
+    GetWindowTextW(Child(IDC_ZONE_TITLE), title, 100);
+    EXPECT_EQ(WString(title), L"双线12区");
+    for (UINT id : {ID_GAME_REFRESH, ID_GAME_PAY, ID_GAME_SITE, ID_GAME_MINIMIZE, ID_GAME_MAXIMIZE, ID_GAME_CLOSE,
+                    IDC_LOGO, ID_GAME_HIDE, ID_GAME_BOSS_KEY, ID_GAME_CLEAR_CACHE}) {
+        EXPECT_TRUE(IsWindowVisible(Child(id))) << id;
+    }
+    // The game page goes to the game window's own control.
+    EXPECT_EQ(GetFocus(), game_->m_browser.m_hWnd);
+}
+
+// The player opens the boss key dialog from the strip, clicks into its field, presses Ctrl+Alt+Z and confirms;
+// the combination then hides the game window and shows it again.
+TEST_F(GameWindow, TheBossKeySetInItsDialogHidesAndShowsTheGameWindow)
+{
+    ClickAndAnswer(ID_GAME_BOSS_KEY, [] {
+        HWND dialog = AwaitWindow(L"设置老板键");
+        if (!dialog) return;
+        HWND field = GetDlgItem(dialog, IDC_HOTKEY);
+        ClickOn(field);
+        if (Await([&] { return GetForegroundWindow() == dialog; })) {
+            PressChord({VK_CONTROL, VK_MENU, 'Z'});
+            if (Await([&] { return SendMessageW(field, HKM_GETHOTKEY, 0, 0) != 0; })) ClickOn(GetDlgItem(dialog, IDOK));
+        }
+        // A step that did not come through leaves the dialog open: it is cancelled, and the test fails below.
+        if (!Await([&] { return !IsWindow(dialog); })) PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(ReadHotkey(), static_cast<DWORD>(MAKEWORD('Z', HOTKEYF_CONTROL | HOTKEYF_ALT)));
+    ASSERT_TRUE(game_->m_bHotkeyRegistered);
+
+    for (bool shown : {false, true}) {
+        std::thread player([] { PressChord({VK_CONTROL, VK_MENU, 'Z'}); });
+        EXPECT_TRUE(PumpUntil([&] { return (IsWindowVisible(game_->m_hWnd) != FALSE) == shown; })) << shown;
+        player.join();
+    }
+}
+
+// The close button asks first: No leaves the game as it is, Yes ends it and the program with it.
+TEST_F(GameWindow, CloseAsksAndEndsTheGameOnlyOnYes)
+{
+    for (const int answer : {IDNO, IDYES}) {
+        ClickAndAnswer(ID_GAME_CLOSE, [answer] {
+            HWND question = AwaitWindow(kCloseQuestion);
+            if (question) ClickOn(GetDlgItem(question, answer));
+            Await([&] { return !IsWindow(question); });
+        });
+        if (answer == IDNO) {
+            ASSERT_EQ(launcher_.m_pGameDlg, game_);
+            EXPECT_TRUE(IsWindowVisible(game_->m_hWnd));
+        }
+    }
+    EXPECT_EQ(launcher_.m_pGameDlg, nullptr);
+    MSG quit{};
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+}  // namespace
