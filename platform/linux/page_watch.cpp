@@ -6,8 +6,8 @@
 
 #include "platform/linux/arriving_data.h"
 #include "platform/linux/bad_ports.h"
-#include "platform/linux/error_page.h"
-#include "platform/linux/page_recovery.h"
+#include "platform/shared/error_page.h"
+#include "platform/shared/page_recovery.h"
 
 namespace {
 

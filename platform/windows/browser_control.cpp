@@ -29,6 +29,9 @@ LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     case WM_SETFOCUS:
         if (hosted) hosted->Focus();
         return 0;
+    case WM_TIMER:
+        if (hosted) hosted->RetryTimer(wParam);
+        return 0;
     // The control's own window covers the container.
     case WM_ERASEBKGND: return 1;
     case WM_DESTROY: g_hosted.erase(hwnd); break;

@@ -1,6 +1,10 @@
 #include "platform/windows/browser_event_sink.h"
 
-BrowserEventSink::BrowserEventSink(IDispatch* hostEvents) : hostEvents_(hostEvents) { hostEvents_->AddRef(); }
+BrowserEventSink::BrowserEventSink(IDispatch* hostEvents, SiteDownRecovery* recovery)
+    : hostEvents_(hostEvents), recovery_(recovery)
+{
+    hostEvents_->AddRef();
+}
 
 BrowserEventSink::~BrowserEventSink() { Disconnect(); }
 
@@ -8,6 +12,7 @@ void BrowserEventSink::Disconnect()
 {
     if (hostEvents_) hostEvents_->Release();
     hostEvents_ = nullptr;
+    recovery_ = nullptr;
 }
 
 HRESULT BrowserEventSink::QueryInterface(REFIID iid, void** object)
@@ -43,13 +48,15 @@ HRESULT BrowserEventSink::GetTypeInfo(UINT, LCID, ITypeInfo** info)
 
 HRESULT BrowserEventSink::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return DISP_E_UNKNOWNNAME; }
 
-// The host may end the control while it handles an event: the sink stays until the call is over.
+// The host may end the control while it handles an event: the sink stays until the call is over, and the recovery
+// sees the event only if the host is still there.
 HRESULT BrowserEventSink::Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
                                  EXCEPINFO* exception, UINT* argError)
 {
     if (!hostEvents_) return S_OK;
     AddRef();
     const HRESULT hr = hostEvents_->Invoke(id, iid, locale, flags, params, result, exception, argError);
+    if (recovery_) recovery_->Seen(id, params);
     Release();
     return hr;
 }

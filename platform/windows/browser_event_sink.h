@@ -1,17 +1,19 @@
 // The sink the browser control raises its events at: it answers as DWebBrowserEvents2 and hands each event to the
-// host's event dispatch, which may answer only as IDispatch.
+// host's event dispatch, which may answer only as IDispatch, and then to the hosting's own recovery of a site that
+// is down.
 #pragma once
 
 #include "platform/browser.h"
 #include "platform/com.h"
+#include "platform/windows/site_down_recovery.h"
 
 class BrowserEventSink final : public IDispatch {
 public:
-    explicit BrowserEventSink(IDispatch* hostEvents);
+    BrowserEventSink(IDispatch* hostEvents, SiteDownRecovery* recovery);
     BrowserEventSink(const BrowserEventSink&) = delete;
     BrowserEventSink& operator=(const BrowserEventSink&) = delete;
 
-    // The host's dispatch goes before the control lets go of the sink: later events reach nobody.
+    // The host's dispatch and the recovery go before the control lets go of the sink: later events reach nobody.
     void Disconnect();
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
@@ -27,5 +29,6 @@ private:
     ~BrowserEventSink();
 
     IDispatch* hostEvents_;
+    SiteDownRecovery* recovery_;
     ULONG refs_ = 1;
 };

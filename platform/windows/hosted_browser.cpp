@@ -45,7 +45,8 @@ bool HostedBrowser::Activate(IUnknown* hostSite)
 
 void HostedBrowser::Connect(IDispatch* hostEvents)
 {
-    sink_ = new BrowserEventSink(hostEvents);
+    recovery_ = std::make_unique<SiteDownRecovery>(container_, browser_);
+    sink_ = new BrowserEventSink(hostEvents, recovery_.get());
     IConnectionPointContainer* points = nullptr;
     if (FAILED(object_->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&points)))) return;
     if (SUCCEEDED(points->FindConnectionPoint(DIID_DWebBrowserEvents2, &events_)) &&
@@ -113,4 +114,9 @@ bool HostedBrowser::TranslateAccelerator(MSG* msg)
     const bool taken = active->TranslateAccelerator(msg) == S_OK;
     active->Release();
     return taken;
+}
+
+void HostedBrowser::RetryTimer(UINT_PTR timer)
+{
+    if (timer == SiteDownRecovery::kRetryTimer) recovery_->Retry();
 }

@@ -8,6 +8,7 @@
 #include "platform/com.h"
 #include "platform/windows/browser_event_sink.h"
 #include "platform/windows/browser_site.h"
+#include "platform/windows/site_down_recovery.h"
 
 class HostedBrowser {
 public:
@@ -26,6 +27,8 @@ public:
     void Focus();
     // Offers a key to the control's accelerators (Tab through a page's fields, F5); true when the control took it.
     bool TranslateAccelerator(MSG* msg);
+    // The container's timer went off: the page whose site was down is asked for again.
+    void RetryTimer(UINT_PTR timer);
 
 private:
     explicit HostedBrowser(HWND container);
@@ -39,4 +42,5 @@ private:
     IWebBrowser2* browser_ = nullptr;
     IConnectionPoint* events_ = nullptr;
     DWORD cookie_ = 0;
+    std::unique_ptr<SiteDownRecovery> recovery_;
 };

@@ -3,6 +3,7 @@
 // fitted to its window and let go of with it. Wine renders no page, so the host UI handler and the external
 // object are called as the control would call them.
 #include <gtest/gtest.h>
+#include <winsock2.h>
 
 #include <memory>
 #include <string>
@@ -113,6 +114,7 @@ protected:
         AfxEnableControlContainer(&manager_);
         host_ = std::make_unique<CBrowserDlg>();
         ASSERT_TRUE(host_->Create(IDD_LOGIN_HOST));
+        Hosted();
         host_->MoveWindow(100, 100, 620, 390, TRUE);
         host_->ShowWindow(SW_SHOW);
         host_->m_pMainDlg = &launcher_;
@@ -125,6 +127,9 @@ protected:
         host_.reset();
         AfxEnableControlContainer(previous_);
     }
+
+    // The control is hosted and its login page asked for, and not yet loaded.
+    virtual void Hosted() {}
 
     void Navigate(const WString& address)
     {
@@ -139,6 +144,128 @@ protected:
 private:
     COccManager* previous_ = nullptr;
 };
+
+// A port on this machine where nothing listens: one the system just gave out and took back.
+int ClosedPort()
+{
+    WSADATA data{};
+    WSAStartup(MAKEWORD(2, 2), &data);
+    SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int length = sizeof(address);
+    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    closesocket(listener);
+    WSACleanup();
+    return ntohs(address.sin_port);
+}
+
+// What the control raised, as a second sink beside the host's sees it: the addresses it was asked for, when, and the
+// failures with their status and whether they were cancelled by then.
+struct NavigationRecord {
+    std::vector<WString> addresses;
+    std::vector<DWORD> times;
+    std::vector<std::pair<LONG, bool>> failures;  // status, cancelled
+    DWORD failedAt = 0;
+};
+
+class RecordingEvents final : public IDispatch {
+public:
+    explicit RecordingEvents(NavigationRecord& record) : m_record(record) {}
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
+    {
+        const bool known = iid == IID_IUnknown || iid == IID_IDispatch || iid == DIID_DWebBrowserEvents2;
+        *object = known ? static_cast<IDispatch*>(this) : nullptr;
+        return known ? S_OK : E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override
+    {
+        *count = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override
+    {
+        return DISP_E_UNKNOWNNAME;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*,
+                                     UINT*) override
+    {
+        // The arguments arrive last first: the address is the second, the status the fourth, Cancel the last.
+        if (id == DISPID_BEFORENAVIGATE2) {
+            m_record.addresses.push_back(params->rgvarg[5].pvarVal->bstrVal);
+            m_record.times.push_back(GetTickCount());
+        }
+        if (id == DISPID_NAVIGATEERROR && m_record.failures.empty()) m_record.failedAt = GetTickCount();
+        if (id == DISPID_NAVIGATEERROR) {
+            m_record.failures.emplace_back(params->rgvarg[1].pvarVal->lVal, *params->rgvarg[0].pboolVal != 0);
+        }
+        return S_OK;
+    }
+
+private:
+    NavigationRecord& m_record;
+};
+
+// The login host of a site that is down, with the test's sink connected to its control from the start.
+class LoginHostOfASiteThatIsDown : public LoginHost {
+protected:
+    void SetUp() override
+    {
+        WCHAR previous[512]{};
+        if (GetEnvironmentVariableW(L"ORVEL_SITE", previous, 512) < 512) previousSite_ = previous;
+        site_ = L"http://127.0.0.1:" + std::to_wstring(ClosedPort());
+        SetEnvironmentVariableW(L"ORVEL_SITE", site_.c_str());
+        LoginHost::SetUp();
+    }
+    void TearDown() override
+    {
+        if (events_) {
+            events_->Unadvise(cookie_);
+            events_->Release();
+        }
+        LoginHost::TearDown();
+        SetEnvironmentVariableW(L"ORVEL_SITE", previousSite_.empty() ? nullptr : previousSite_.c_str());
+    }
+    void Hosted() override
+    {
+        IConnectionPointContainer* points = nullptr;
+        ASSERT_EQ(
+            manager_.site->m_pObject->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&points)),
+            S_OK);
+        ASSERT_EQ(points->FindConnectionPoint(DIID_DWebBrowserEvents2, &events_), S_OK);
+        points->Release();
+        ASSERT_EQ(events_->Advise(&recorder_, &cookie_), S_OK);
+    }
+
+    WString site_;
+    NavigationRecord record_;
+
+private:
+    WString previousSite_;
+    RecordingEvents recorder_{record_};
+    IConnectionPoint* events_ = nullptr;
+    DWORD cookie_ = 0;
+};
+
+// The control's own error page gives way to the site-down page in a blank document, and the login page is asked
+// for again once the first wait is over. (The login page's own request comes before the test's sink is connected.)
+TEST_F(LoginHostOfASiteThatIsDown, ShowsTheSiteDownPageAndAsksAgainAfterAWait)
+{
+    const WString login = site_ + L"/Client/index/game/QRNT.html";
+    ASSERT_TRUE(PumpUntil([&] { return record_.addresses.size() >= 2; }));
+    ASSERT_FALSE(record_.failures.empty());
+    // A closed port fails the download under Wine.
+    EXPECT_EQ(record_.failures[0].first, INET_E_DOWNLOAD_FAILURE);
+    EXPECT_TRUE(record_.failures[0].second);
+    EXPECT_EQ(record_.addresses[0], L"about:blank");
+    EXPECT_EQ(record_.addresses[1], login);
+    EXPECT_GE(record_.times[1] - record_.failedAt, 1900u);
+}
 
 // Where no page can load (the site is down, or no engine renders it), the navigation's failure still ends the
 // login page's load, once, and the launcher goes on (the fixture waits for it).

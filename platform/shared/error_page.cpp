@@ -1,15 +1,16 @@
-#include "platform/linux/error_page.h"
+#include "platform/shared/error_page.h"
 
 namespace {
 
 // The launcher's opening and the game window's page: near-black brown under a thin gold rim, gold heading,
-// a gold button as on the login page. The button and F5 reload the address the page stands in for.
+// a gold button as on the login page. The button and F5 reload the address the page stands in for. Styles and script
+// stay within what the Windows control's engine knows too (no CSS min(), no arrow functions).
 constexpr char kPage[] = R"html(<!doctype html>
 <html lang="zh-CN"><head><meta charset="utf-8"><title>@TITLE@</title><style>
 html, body { margin: 0; height: 100%; background: #0e0905; }
 body { display: flex; align-items: center; justify-content: center; color: #cdbb98;
        font: 14px "Noto Sans CJK SC", "AR PL UMing CN", sans-serif; }
-main { box-sizing: border-box; width: min(440px, 92vw); padding: 22px 28px; text-align: center;
+main { box-sizing: border-box; width: 440px; max-width: 92vw; padding: 22px 28px; text-align: center;
        border: 1px solid #6e5226; border-radius: 6px; background: linear-gradient(#1f150c, #120c07);
        box-shadow: inset 0 0 18px #000; }
 h1 { margin: 0 0 10px; color: #ebc77c; font-size: 20px; letter-spacing: 3px; }
@@ -31,9 +32,9 @@ constexpr char kRetry[] = R"html(<p><span id="countdown">@WAIT@</span> 秒后自
 <button id="retry" onclick="location.reload()">立即重试</button>
 <p class="hint">也可以按 F5 重试</p>
 <script>
-let left = @WAIT@;
-const shown = document.getElementById('countdown');
-setInterval(() => { if (left > 1) shown.textContent = --left; }, 1000);
+var left = @WAIT@;
+var shown = document.getElementById('countdown');
+setInterval(function () { if (left > 1) shown.textContent = --left; }, 1000);
 </script>
 )html";
 

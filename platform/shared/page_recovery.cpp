@@ -1,4 +1,4 @@
-#include "platform/linux/page_recovery.h"
+#include "platform/shared/page_recovery.h"
 
 #include <algorithm>
 

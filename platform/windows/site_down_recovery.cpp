@@ -1,0 +1,154 @@
+#include "platform/windows/site_down_recovery.h"
+
+#include <shlwapi.h>
+
+#include "platform/shared/error_page.h"
+
+namespace {
+
+constexpr WCHAR kBlankPage[] = L"about:blank";
+
+// The events' arguments arrive last first; an argument the control passes by reference to a variant is read
+// through it.
+const VARIANT& Argument(const DISPPARAMS& params, UINT fromFirst)
+{
+    const VARIANT& argument = params.rgvarg[params.cArgs - 1 - fromFirst];
+    return argument.vt == (VT_BYREF | VT_VARIANT) ? *argument.pvarVal : argument;
+}
+
+std::wstring Text(const VARIANT& value) { return value.vt == VT_BSTR && value.bstrVal ? value.bstrVal : L""; }
+
+LONG Number(const VARIANT& value) { return value.vt == VT_I4 ? value.lVal : 0; }
+
+IDispatch* Browser(const DISPPARAMS& params, UINT argumentCount)
+{
+    if (params.cArgs != argumentCount) return nullptr;
+    const VARIANT& browser = Argument(params, 0);
+    return browser.vt == VT_DISPATCH ? browser.pdispVal : nullptr;
+}
+
+VARIANT_BOOL* Cancel(const DISPPARAMS& params)
+{
+    const VARIANT& cancel = params.rgvarg[0];
+    return cancel.vt == (VT_BYREF | VT_BOOL) ? cancel.pboolVal : nullptr;
+}
+
+// The same COM object whichever of its interfaces each pointer is.
+bool SameObject(IUnknown* one, IUnknown* other)
+{
+    IUnknown* oneIdentity = nullptr;
+    IUnknown* otherIdentity = nullptr;
+    const bool same = SUCCEEDED(one->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&oneIdentity))) &&
+                      SUCCEEDED(other->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&otherIdentity))) &&
+                      oneIdentity == otherIdentity;
+    if (oneIdentity) oneIdentity->Release();
+    if (otherIdentity) otherIdentity->Release();
+    return same;
+}
+
+}  // namespace
+
+bool SiteUnreachable(LONG status)
+{
+    if (status >= 500 && status <= 599) return true;
+    switch (static_cast<HRESULT>(status)) {
+    case INET_E_CANNOT_CONNECT:
+    case INET_E_RESOURCE_NOT_FOUND:
+    case INET_E_CONNECTION_TIMEOUT:
+    case INET_E_DOWNLOAD_FAILURE:
+    case INET_E_DATA_NOT_AVAILABLE: return true;
+    default: return false;
+    }
+}
+
+SiteDownRecovery::SiteDownRecovery(HWND container, IWebBrowser2* browser) : container_(container), browser_(browser) {}
+
+SiteDownRecovery::~SiteDownRecovery() { StopRetry(); }
+
+void SiteDownRecovery::Seen(DISPID id, DISPPARAMS* params)
+{
+    if (!params) return;
+    if (id == DISPID_NAVIGATEERROR) {
+        if (IDispatch* browser = Browser(*params, 5)) {
+            NavigationFailed(browser, Argument(*params, 1), Number(Argument(*params, 3)), Cancel(*params));
+        }
+    } else if (id == DISPID_BEFORENAVIGATE2) {
+        if (IDispatch* browser = Browser(*params, 7)) {
+            NavigationStarting(browser, Argument(*params, 1), Cancel(*params));
+        }
+    } else if (id == DISPID_DOCUMENTCOMPLETE) {
+        if (IDispatch* browser = Browser(*params, 2)) DocumentComplete(browser, Argument(*params, 1));
+    }
+}
+
+// The control's own error page is cancelled; the site-down page stands in a blank document until the retry.
+void SiteDownRecovery::NavigationFailed(IDispatch* browser, const VARIANT& url, LONG status, VARIANT_BOOL* cancel)
+{
+    if (!cancel || !SiteUnreachable(status) || !TopLevel(browser)) return;
+    *cancel = VARIANT_TRUE;
+    const std::chrono::seconds wait = recovery_.Failed(PageRecovery::Clock::now());
+    pendingPage_ = ErrorPageHtml(PageTrouble::kUnreachable, wait);
+    NavigateTo(kBlankPage);
+    failedAddress_ = Text(url);
+    SetTimer(container_, kRetryTimer, static_cast<UINT>(std::chrono::milliseconds(wait).count()), nullptr);
+}
+
+// Another page asked for while the site-down page waits replaces it, and its retry with it.
+void SiteDownRecovery::NavigationStarting(IDispatch* browser, const VARIANT& url, const VARIANT_BOOL* cancel)
+{
+    if ((cancel && *cancel) || !TopLevel(browser) || Text(url) == kBlankPage) return;
+    StopRetry();
+    pendingPage_.clear();
+}
+
+void SiteDownRecovery::DocumentComplete(IDispatch* browser, const VARIANT& url)
+{
+    if (!TopLevel(browser)) return;
+    if (Text(url) != kBlankPage) {
+        recovery_.Loaded(PageRecovery::Clock::now());
+    } else if (!pendingPage_.empty()) {
+        WriteDocument();
+    }
+}
+
+void SiteDownRecovery::Retry()
+{
+    const std::wstring address = failedAddress_;
+    StopRetry();
+    if (!address.empty()) NavigateTo(address);
+}
+
+void SiteDownRecovery::NavigateTo(const std::wstring& address)
+{
+    BSTR url = SysAllocString(address.c_str());
+    browser_->Navigate(url, nullptr, nullptr, nullptr, nullptr);
+    SysFreeString(url);
+}
+
+bool SiteDownRecovery::TopLevel(IDispatch* browser) const { return SameObject(browser, browser_); }
+
+// The page goes into the blank document as a stream of UTF-8, which its own meta element names.
+void SiteDownRecovery::WriteDocument()
+{
+    const std::string page = std::move(pendingPage_);
+    pendingPage_.clear();
+    IDispatch* document = nullptr;
+    if (FAILED(browser_->get_Document(&document)) || !document) return;
+    IPersistStreamInit* persist = nullptr;
+    if (SUCCEEDED(document->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&persist)))) {
+        if (IStream* stream =
+                SHCreateMemStream(reinterpret_cast<const BYTE*>(page.data()), static_cast<UINT>(page.size()))) {
+            persist->InitNew();
+            persist->Load(stream);
+            stream->Release();
+        }
+        persist->Release();
+    }
+    document->Release();
+}
+
+void SiteDownRecovery::StopRetry()
+{
+    KillTimer(container_, kRetryTimer);
+    failedAddress_.clear();
+}
