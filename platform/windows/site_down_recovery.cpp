@@ -2,36 +2,19 @@
 
 #include <shlwapi.h>
 
+#include "platform/ours/web_browser.h"
 #include "platform/shared/error_page.h"
 
 namespace {
 
 constexpr WCHAR kBlankPage[] = L"about:blank";
 
-// The events' arguments arrive last first; an argument the control passes by reference to a variant is read
-// through it.
-const VARIANT& Argument(const DISPPARAMS& params, UINT fromFirst)
+std::wstring Text(const VARIANT* value)
 {
-    const VARIANT& argument = params.rgvarg[params.cArgs - 1 - fromFirst];
-    return argument.vt == (VT_BYREF | VT_VARIANT) ? *argument.pvarVal : argument;
+    return value && value->vt == VT_BSTR && value->bstrVal ? value->bstrVal : L"";
 }
 
-std::wstring Text(const VARIANT& value) { return value.vt == VT_BSTR && value.bstrVal ? value.bstrVal : L""; }
-
-LONG Number(const VARIANT& value) { return value.vt == VT_I4 ? value.lVal : 0; }
-
-IDispatch* Browser(const DISPPARAMS& params, UINT argumentCount)
-{
-    if (params.cArgs != argumentCount) return nullptr;
-    const VARIANT& browser = Argument(params, 0);
-    return browser.vt == VT_DISPATCH ? browser.pdispVal : nullptr;
-}
-
-VARIANT_BOOL* Cancel(const DISPPARAMS& params)
-{
-    const VARIANT& cancel = params.rgvarg[0];
-    return cancel.vt == (VT_BYREF | VT_BOOL) ? cancel.pboolVal : nullptr;
-}
+LONG Number(const VARIANT* value) { return value && value->vt == VT_I4 ? value->lVal : 0; }
 
 // The same COM object whichever of its interfaces each pointer is.
 bool SameObject(IUnknown* one, IUnknown* other)
@@ -67,44 +50,42 @@ SiteDownRecovery::~SiteDownRecovery() { StopRetry(); }
 
 void SiteDownRecovery::Seen(DISPID id, DISPPARAMS* params)
 {
-    if (!params) return;
     if (id == DISPID_NAVIGATEERROR) {
-        if (IDispatch* browser = Browser(*params, 5)) {
-            NavigationFailed(browser, Argument(*params, 1), Number(Argument(*params, 3)), Cancel(*params));
-        }
+        const NavigateErrorArgs a = UnpackNavigateError(params);
+        if (a.browser) NavigationFailed(a.browser, Text(a.url), Number(a.statusCode), a.cancel);
     } else if (id == DISPID_BEFORENAVIGATE2) {
-        if (IDispatch* browser = Browser(*params, 7)) {
-            NavigationStarting(browser, Argument(*params, 1), Cancel(*params));
-        }
+        const BeforeNavigate2Args a = UnpackBeforeNavigate2(params);
+        if (a.browser) NavigationStarting(a.browser, Text(a.url), a.cancel);
     } else if (id == DISPID_DOCUMENTCOMPLETE) {
-        if (IDispatch* browser = Browser(*params, 2)) DocumentComplete(browser, Argument(*params, 1));
+        const DocumentCompleteArgs a = UnpackDocumentComplete(params);
+        if (a.browser) DocumentComplete(a.browser, Text(a.url));
     }
 }
 
 // The control's own error page is cancelled; the site-down page stands in a blank document until the retry.
-void SiteDownRecovery::NavigationFailed(IDispatch* browser, const VARIANT& url, LONG status, VARIANT_BOOL* cancel)
+void SiteDownRecovery::NavigationFailed(IDispatch* browser, const std::wstring& url, LONG status, VARIANT_BOOL* cancel)
 {
     if (!cancel || !SiteUnreachable(status) || !TopLevel(browser)) return;
     *cancel = VARIANT_TRUE;
     const std::chrono::seconds wait = recovery_.Failed(PageRecovery::Clock::now());
     pendingPage_ = ErrorPageHtml(PageTrouble::kUnreachable, wait);
     NavigateTo(kBlankPage);
-    failedAddress_ = Text(url);
+    failedAddress_ = url;
     SetTimer(container_, kRetryTimer, static_cast<UINT>(std::chrono::milliseconds(wait).count()), nullptr);
 }
 
 // Another page asked for while the site-down page waits replaces it, and its retry with it.
-void SiteDownRecovery::NavigationStarting(IDispatch* browser, const VARIANT& url, const VARIANT_BOOL* cancel)
+void SiteDownRecovery::NavigationStarting(IDispatch* browser, const std::wstring& url, const VARIANT_BOOL* cancel)
 {
-    if ((cancel && *cancel) || !TopLevel(browser) || Text(url) == kBlankPage) return;
+    if ((cancel && *cancel) || !TopLevel(browser) || url == kBlankPage) return;
     StopRetry();
     pendingPage_.clear();
 }
 
-void SiteDownRecovery::DocumentComplete(IDispatch* browser, const VARIANT& url)
+void SiteDownRecovery::DocumentComplete(IDispatch* browser, const std::wstring& url)
 {
     if (!TopLevel(browser)) return;
-    if (Text(url) != kBlankPage) {
+    if (url != kBlankPage) {
         recovery_.Loaded(PageRecovery::Clock::now());
     } else if (!pendingPage_.empty()) {
         WriteDocument();

@@ -29,9 +29,9 @@ public:
     void Retry();
 
 private:
-    void NavigationFailed(IDispatch* browser, const VARIANT& url, LONG status, VARIANT_BOOL* cancel);
-    void NavigationStarting(IDispatch* browser, const VARIANT& url, const VARIANT_BOOL* cancel);
-    void DocumentComplete(IDispatch* browser, const VARIANT& url);
+    void NavigationFailed(IDispatch* browser, const std::wstring& url, LONG status, VARIANT_BOOL* cancel);
+    void NavigationStarting(IDispatch* browser, const std::wstring& url, const VARIANT_BOOL* cancel);
+    void DocumentComplete(IDispatch* browser, const std::wstring& url);
     bool TopLevel(IDispatch* browser) const;
     void NavigateTo(const std::wstring& address);
     void WriteDocument();

@@ -12,12 +12,14 @@
 #include "game/game_dialog.h"
 #include "res/resource_ids.h"
 #include "setup/settings_store.h"
+#include "setup/site_address.h"
 #include "tests/core/test_desktop.h"
 #include "tests/windows/player_input.h"
 
 namespace {
 
-constexpr WCHAR kSession[] = L"http://127.0.0.1:9/Game/play.html?uid=7&token=ab&sid=12&acc=bob&isclient=1";
+// On the demo site the test command serves, so that the game page's request is answered rather than retried.
+const WString kSession = SiteAddress(L"/Game/play.html?uid=7&token=ab&sid=12&acc=bob&isclient=1");
 constexpr WCHAR kCloseQuestion[] = L"提示";
 
 // The launcher as the login host reaches it: a plain window of its own, which the hand-off puts away.
@@ -57,7 +59,7 @@ protected:
         AfxEnableControlContainer(&manager_);
         ASSERT_TRUE(login_.Create(IDD_LOGIN_HOST));
         login_.m_pMainDlg = &launcher_;
-        login_.m_browser.Navigate(kSession, nullptr, nullptr, nullptr, nullptr);
+        login_.m_browser.Navigate(kSession.c_str(), nullptr, nullptr, nullptr, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return launcher_.m_pGameDlg != nullptr; }));
         game_ = static_cast<CGameDialog*>(launcher_.m_pGameDlg);
     }
