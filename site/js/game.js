@@ -5,9 +5,8 @@
   "use strict";
 
   // ---- session values from the address -------------------------------
-  var query = new URLSearchParams(window.location.search);
-  var sid = query.get("sid") || "";
-  var acc = query.get("acc") || "";
+  var sid = queryValue("sid") || "";
+  var acc = queryValue("acc") || "";
 
   function clip(text, max) {
     return text.length > max ? text.slice(0, max - 1) + "…" : text;
@@ -265,13 +264,22 @@
     return g;
   }
 
+  // An upright ellipse added to the path: a circle drawn squeezed, as IE 11's canvas has no ellipse().
+  function ellipse(x, y, rx, ry) {
+    ctx.save();
+    ctx.translate(x, y);
+    ctx.scale(rx, ry);
+    ctx.arc(0, 0, 1, 0, Math.PI * 2);
+    ctx.restore();
+  }
+
   function drawItem(it, x, y, r) {
     ctx.save();
     ctx.translate(x, y);
     if (it.kind === "ingot") {
       ctx.fillStyle = gold(-r * 0.5, r * 0.7);
       ctx.beginPath();
-      ctx.ellipse(0, -r * 0.25, r * 0.5, r * 0.42, 0, 0, Math.PI * 2);
+      ellipse(0, -r * 0.25, r * 0.5, r * 0.42);
       ctx.fill();
       ctx.beginPath();
       ctx.moveTo(-r * 1.25, -r * 0.45);
@@ -343,11 +351,11 @@
     ctx.fill();
     ctx.fillStyle = gold(-r * 0.2, r * 0.3);
     ctx.beginPath();
-    ctx.ellipse(0, 0, w / 2 + r * 0.15, r * 0.28, 0, 0, Math.PI * 2);
+    ellipse(0, 0, w / 2 + r * 0.15, r * 0.28);
     ctx.fill();
     ctx.fillStyle = "#2a1505";
     ctx.beginPath();
-    ctx.ellipse(0, 0, w / 2 - r * 0.1, r * 0.14, 0, 0, Math.PI * 2);
+    ellipse(0, 0, w / 2 - r * 0.1, r * 0.14);
     ctx.fill();
     ctx.fillStyle = "#f3d58b";
     ctx.font = "bold " + Math.round(h * 0.45) + "px " + fontFamily;
@@ -433,7 +441,7 @@
   });
   canvas.addEventListener("touchmove", function (ev) {
     if (ev.touches.length) { pointerTo(ev.touches[0].clientX); ev.preventDefault(); }
-  }, { passive: false });
+  }, false);
 
   document.addEventListener("contextmenu", function (ev) { ev.preventDefault(); });
 

@@ -8,6 +8,7 @@
 
   var SERVER_COUNT = 12;
   var DEFAULT_SERVER = 12;
+  var SERVERS_PER_ROW = 6;
   var MAX_ACC_ENCODED = 99; // the client keeps at most 99 characters of acc=
 
   var form = document.getElementById("login");
@@ -27,7 +28,14 @@
     srvName.textContent = "双线" + selectedServer() + "区";
   }
 
+  // Two rows of six, each row sharing its width out evenly.
+  var row = null;
   for (var i = 1; i <= SERVER_COUNT; i++) {
+    if ((i - 1) % SERVERS_PER_ROW === 0) {
+      row = document.createElement("div");
+      row.className = "srv-row";
+      grid.appendChild(row);
+    }
     var label = document.createElement("label");
     label.className = "srv" + (i === DEFAULT_SERVER ? " new" : "");
     var radio = document.createElement("input");
@@ -41,7 +49,7 @@
     text.textContent = i + "区";
     label.appendChild(radio);
     label.appendChild(text);
-    grid.appendChild(label);
+    row.appendChild(label);
   }
   showServer();
 
@@ -67,20 +75,27 @@
     msg.className = ok ? "msg ok" : "msg";
   }
 
+  // The low 32 bits of h times the FNV prime 0x01000193 (2^24 + 403), where no product passes 2^53 and so none is
+  // rounded; IE 11 has no Math.imul.
+  function timesFnvPrime(h) {
+    return (h * 403 + ((h & 0xff) << 24)) >>> 0;
+  }
+
   // Stable per account, so the same player gets the same id every time.
   function uidFor(name) {
     var h = 0x811c9dc5;
     for (var k = 0; k < name.length; k++) {
       h ^= name.charCodeAt(k);
-      h = Math.imul(h, 0x01000193) >>> 0;
+      h = timesFnvPrime(h);
     }
     return 100000 + (h % 900000);
   }
 
   function randomHex(bytes) {
     var buf = new Uint8Array(bytes);
-    if (window.crypto && window.crypto.getRandomValues) {
-      window.crypto.getRandomValues(buf);
+    var crypto = window.crypto || window.msCrypto;  // IE 11 names it msCrypto
+    if (crypto && crypto.getRandomValues) {
+      crypto.getRandomValues(buf);
     } else {
       for (var k = 0; k < bytes; k++) buf[k] = Math.floor(Math.random() * 256);
     }

@@ -1,11 +1,10 @@
 // Pay page: shows whom the client asked to recharge for. The client appends
 // server= and account= exactly as they stood in the game address, so the
-// account arrives percent-encoded; URLSearchParams decodes it for display.
+// account arrives percent-encoded; queryValue (js/query.js) decodes it for display.
 (function () {
   "use strict";
-  var q = new URLSearchParams(window.location.search);
-  var server = q.get("server") || "";
-  var account = q.get("account") || "";
+  var server = queryValue("server") || "";
+  var account = queryValue("account") || "";
 
   document.getElementById("server-shown").textContent = server || "未指定";
   document.getElementById("account-shown").textContent = account || "未指定";
