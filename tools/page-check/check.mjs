@@ -30,13 +30,15 @@ const eslint = new ESLint({
 
 // Features IE 11 supports only in part are reported, except these, whose missing parts are held off otherwise:
 // flexbox (IE 11 runs the standard syntax; its gap is a feature of its own, reported), the one-value overflow,
-// calc() in lengths, vw and vh (not vmax), and text-decoration in its CSS 2 form, which the rule below keeps to.
-const partlyKnown = ["flexbox", "css-overflow", "calc", "viewport-units", "mdn-text-decoration-shorthand"];
+// calc() in lengths, vw and vh (not vmax), outline without outline-offset and text-decoration in its CSS 2 form,
+// both of which the rules below keep to.
+const partlyKnown = ["flexbox", "css-overflow", "calc", "viewport-units", "outline", "mdn-text-decoration-shorthand"];
 
 const styleConfig = {
   plugins: [unsupportedFeatures],
   rules: {
     "plugin/no-unsupported-browser-features": [true, { browsers, ignore: partlyKnown, severity: "error" }],
+    "property-disallowed-list": ["outline-offset"],
     "declaration-property-value-allowed-list": { "text-decoration": ["none", "underline", "overline", "line-through"] },
   },
 };
