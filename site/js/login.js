@@ -63,9 +63,11 @@
     try { return decodeURIComponent(match[1]); } catch (e) { return ""; }
   }
 
+  // IE 11 keeps a cookie past the session only by its expires date; WebKit takes max-age first.
   function rememberAccount(name) {
-    document.cookie = "acc=" + encodeURIComponent(name) + "; path=/; max-age=" + REMEMBER_DAYS * 86400 +
-      "; SameSite=Lax";
+    var seconds = REMEMBER_DAYS * 86400;
+    document.cookie = "acc=" + encodeURIComponent(name) + "; path=/; max-age=" + seconds +
+      "; expires=" + new Date(Date.now() + seconds * 1000).toUTCString() + "; SameSite=Lax";
   }
 
   acc.value = rememberedAccount();
