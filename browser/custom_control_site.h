@@ -1,6 +1,7 @@
 // The browser host: every hosted browser gets a control site that answers the browser's host UI questions so
-// that pages behave like part of the client: no context menu, border or scroll bars, and the client's external
-// object as window.external.
+// that pages behave like part of the client: no context menu, border or scroll bars, no script error box, none of
+// the browser's own keys that open a window or another address, and the client's external object as
+// window.external.
 #pragma once
 
 #include "platform/afx/control_site.h"
@@ -40,8 +41,19 @@ public:
         CCustomControlSite& m_site;
     } m_xDocHostUIHandler{*this};
 
-    // The site's own reference count, shared by the interfaces it hands out.
-    ULONG m_refCount = 1;
+    // The commands a page's document sends its host.
+    class XOleCommandTarget : public IOleCommandTarget {
+    public:
+        explicit XOleCommandTarget(CCustomControlSite& site) : m_site(site) {}
+        HRESULT QueryInterface(REFIID iid, void** object) override;
+        ULONG AddRef() override;
+        ULONG Release() override;
+        HRESULT QueryStatus(const GUID* group, ULONG count, OLECMD commands[], OLECMDTEXT* text) override;
+        HRESULT Exec(const GUID* group, DWORD command, DWORD options, VARIANT* in, VARIANT* out) override;
+
+    private:
+        CCustomControlSite& m_site;
+    } m_xOleCommandTarget{*this};
 
 private:
     IDispatch* m_pExternal;
