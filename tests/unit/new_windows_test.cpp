@@ -6,6 +6,7 @@
 #include <string>
 
 #include "setup/install.h"
+#include "setup/settings_store.h"
 #include "tests/support/browser_recorder.h"
 #include "tests/support/client_windows.h"
 #include "tests/support/desktop_fixture.h"
