@@ -48,10 +48,6 @@ COleControlSite* CCustomOccManager::CreateSite(COleControlContainer* container)
 
 using Handler = CCustomControlSite::XDocHostUIHandler;
 
-HRESULT Handler::QueryInterface(REFIID iid, void** object) { return m_site.QueryInterface(iid, object); }
-ULONG Handler::AddRef() { return m_site.InternalAddRef(); }
-ULONG Handler::Release() { return m_site.InternalRelease(); }
-
 // The host has dealt with the menu: none shows anywhere in the page.
 HRESULT Handler::ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) { return S_OK; }
 
@@ -99,10 +95,6 @@ HRESULT Handler::TranslateUrl(DWORD, LPWSTR, LPWSTR* translated) { return NotImp
 HRESULT Handler::FilterDataObject(IDataObject*, IDataObject** filtered) { return NotImplemented(filtered); }
 
 using CommandTarget = CCustomControlSite::XOleCommandTarget;
-
-HRESULT CommandTarget::QueryInterface(REFIID iid, void** object) { return m_site.QueryInterface(iid, object); }
-ULONG CommandTarget::AddRef() { return m_site.InternalAddRef(); }
-ULONG CommandTarget::Release() { return m_site.InternalRelease(); }
 
 HRESULT CommandTarget::QueryStatus(const GUID* group, ULONG, OLECMD[], OLECMDTEXT*)
 {
