@@ -1,5 +1,6 @@
 #include "browser/browser_dlg.h"
 
+#include "browser/new_window.h"
 #include "browser/session_address.h"
 #include "platform/gdi.h"
 #include "platform/ours/text.h"
@@ -17,6 +18,7 @@ BEGIN_EVENTSINK_MAP(CBrowserDlg, CDialogEx)
 ON_EVENT_BEFORENAVIGATE2(IDC_BROWSER, OnBeforeNavigate2)
 ON_EVENT_DOCUMENTCOMPLETE(IDC_BROWSER, OnDocumentComplete)
 ON_EVENT_NAVIGATEERROR(IDC_BROWSER, OnNavigateError)
+ON_EVENT_NEWWINDOW3(IDC_BROWSER, OnNewWindow3)
 END_EVENTSINK_MAP()
 
 namespace {
@@ -60,6 +62,8 @@ void CBrowserDlg::OnNavigateError(IDispatch*, VARIANT*, VARIANT*, VARIANT*, VARI
 {
     if (m_pMainDlg) m_pMainDlg->OnLoginPageLoaded();
 }
+
+void CBrowserDlg::OnNewWindow3(VARIANT_BOOL* cancel, DWORD flags, VARIANT* url) { SendNewWindowAway(cancel, flags, url); }
 
 void CBrowserDlg::OnBeforeNavigate2(IDispatch*, VARIANT* url, VARIANT*, VARIANT*, VARIANT*, VARIANT*,
                                     VARIANT_BOOL* cancel)

@@ -25,6 +25,8 @@ public:
     // Tells the launcher too when a page could not be loaded, where no page or error page may ever complete.
     void OnNavigateError(IDispatch* browser, VARIANT* url, VARIANT* targetFrameName, VARIANT* statusCode,
                          VARIANT_BOOL* cancel);
+    // A window the page asks for is never opened: see SendNewWindowAway.
+    void OnNewWindow3(VARIANT_BOOL* cancel, DWORD flags, VARIANT* url);
 
     CWebExplorer m_browser;
     // The launcher; set by it right after it has placed this window.

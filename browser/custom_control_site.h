@@ -1,10 +1,24 @@
 // The browser host: every hosted browser gets a control site that answers the browser's host UI questions so
-// that pages behave like part of the client: no context menu, border or scroll bars, and the client's external
-// object as window.external.
+// that pages behave like part of the client: no context menu, border or scroll bars, no script error box, none of
+// the browser's own keys that open a window or another address, and the client's external object as
+// window.external.
 #pragma once
 
 #include "platform/afx/control_site.h"
 #include "platform/browser.h"
+
+// An interface of a site: its identity and its reference count are the site's.
+template <typename Interface, typename Site>
+class CSiteInterface : public Interface {
+public:
+    explicit CSiteInterface(Site& site) : m_site(site) {}
+    HRESULT QueryInterface(REFIID iid, void** object) override { return m_site.QueryInterface(iid, object); }
+    ULONG AddRef() override { return m_site.InternalAddRef(); }
+    ULONG Release() override { return m_site.InternalRelease(); }
+
+protected:
+    Site& m_site;
+};
 
 class CCustomControlSite : public COleControlSite {
 public:
@@ -13,12 +27,9 @@ public:
 
     HRESULT QueryInterface(REFIID iid, void** object) override;
 
-    class XDocHostUIHandler : public IDocHostUIHandler {
+    class XDocHostUIHandler : public CSiteInterface<IDocHostUIHandler, CCustomControlSite> {
     public:
-        explicit XDocHostUIHandler(CCustomControlSite& site) : m_site(site) {}
-        HRESULT QueryInterface(REFIID iid, void** object) override;
-        ULONG AddRef() override;
-        ULONG Release() override;
+        using CSiteInterface::CSiteInterface;
         HRESULT ShowContextMenu(DWORD id, POINT* point, IUnknown* commandTarget, IDispatch* object) override;
         HRESULT GetHostInfo(DOCHOSTUIINFO* info) override;
         HRESULT ShowUI(DWORD kind, IOleInPlaceActiveObject* activeObject, IOleCommandTarget* commandTarget,
@@ -35,13 +46,15 @@ public:
         HRESULT GetExternal(IDispatch** external) override;
         HRESULT TranslateUrl(DWORD translate, LPWSTR url, LPWSTR* translated) override;
         HRESULT FilterDataObject(IDataObject* object, IDataObject** filtered) override;
-
-    private:
-        CCustomControlSite& m_site;
     } m_xDocHostUIHandler{*this};
 
-    // The site's own reference count, shared by the interfaces it hands out.
-    ULONG m_refCount = 1;
+    // The commands a page's document sends its host.
+    class XOleCommandTarget : public CSiteInterface<IOleCommandTarget, CCustomControlSite> {
+    public:
+        using CSiteInterface::CSiteInterface;
+        HRESULT QueryStatus(const GUID* group, ULONG count, OLECMD commands[], OLECMDTEXT* text) override;
+        HRESULT Exec(const GUID* group, DWORD command, DWORD options, VARIANT* in, VARIANT* out) override;
+    } m_xOleCommandTarget{*this};
 
 private:
     IDispatch* m_pExternal;

@@ -16,12 +16,12 @@ bool StartsWithNoCase(WStringView text, WStringView prefix)
     return true;
 }
 
+}  // namespace
+
 bool IsWebAddress(WStringView address)
 {
     return StartsWithNoCase(address, TEXT("http://")) || StartsWithNoCase(address, TEXT("https://"));
 }
-
-}  // namespace
 
 bool IsSessionAddress(const WString& address)
 {

@@ -10,6 +10,9 @@
 // A session parameter's field in the game window, in UTF-16 code units with its terminator.
 inline constexpr size_t kSessionUnits = 100;
 
+// True for an http or https address (the scheme in any case).
+bool IsWebAddress(WStringView address);
+
 // True for an http or https address in which "uid", "token", "sid" and "isclient" each first occur after the
 // address's first character (case-sensitive; inside longer words too). Any other scheme (about:, data:,
 // javascript:, file: ...) never is, whatever it carries: such a page must not become the game window.

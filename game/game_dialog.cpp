@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "browser/new_window.h"
 #include "game/game_visibility.h"
 #include "game/zone_title.h"
 #include "platform/ours/text.h"
@@ -28,6 +29,10 @@ ON_COMMAND(ID_GAME_HIDE, OnHide)
 ON_COMMAND(ID_GAME_BOSS_KEY, OnBossKey)
 ON_COMMAND(ID_GAME_CLEAR_CACHE, OnClearCache)
 END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(CGameDialog, CDialogEx)
+ON_EVENT_NEWWINDOW3(IDC_BROWSER, OnNewWindow3)
+END_EVENTSINK_MAP()
 
 namespace {
 
@@ -238,3 +243,5 @@ void CGameDialog::OnDestroy()
     if (m_ppRecord && *m_ppRecord == this) *m_ppRecord = nullptr;
     CDialogEx::OnDestroy();
 }
+
+void CGameDialog::OnNewWindow3(VARIANT_BOOL* cancel, DWORD flags, VARIANT* url) { SendNewWindowAway(cancel, flags, url); }

@@ -65,6 +65,7 @@ private:
     void OnClearCache();
     LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
+    void OnNewWindow3(VARIANT_BOOL* cancel, DWORD flags, VARIANT* url);
 
     // The resize zone (0 none, 1 to 8 edges and corners) under a point in client coordinates.
     int ResizeZoneAt(int x, int y) const;
@@ -96,4 +97,5 @@ private:
     CImageButton* m_pBtnClearCache = nullptr;
 
     DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
 };

@@ -18,6 +18,8 @@ namespace {
 
 std::uintptr_t g_gdiplusToken = 0;
 const BLENDFUNCTION g_blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+// The launcher's own message that makes or repairs the installation, posted once the login page has loaded.
+constexpr UINT WM_INSTALLCLIENT = WM_TRAYNOTIFY + 1;
 
 // The opening in the frame where the login page shows.
 constexpr POINT kLoginOffset{527, 279};
@@ -75,12 +77,13 @@ BOOL CRovidUzavEvoradDlg::OnInitDialog()
 }
 
 // The installation is made or repaired once the login page has loaded: its copy of the executable is no reason to
-// keep the player waiting for the launcher and the page.
+// keep the player waiting for the launcher and the page. It is posted rather than made here: the browser control's
+// event that tells of the page is still under way, and with the site down it comes as soon as the launcher shows.
 void CRovidUzavEvoradDlg::OnLoginPageLoaded()
 {
     if (m_bInstallChecked) return;
     m_bInstallChecked = true;
-    InstallClient(IsInstalled());
+    PostMessage(WM_INSTALLCLIENT, 0, 0);
 }
 
 // The login host is a popup owned by the launcher, kept over the frame's opening.
@@ -211,6 +214,10 @@ bool CRovidUzavEvoradDlg::ComposeLayered(const RECT& area)
 
 LRESULT CRovidUzavEvoradDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_INSTALLCLIENT) {
+        InstallClient(IsInstalled());
+        return 0;
+    }
     if (message != WM_TRAYNOTIFY) return CDialogEx::WindowProc(message, wParam, lParam);
     if (lParam != WM_LBUTTONDOWN) return 0;
     if (m_pGameDlg) {

@@ -15,10 +15,10 @@ namespace {
 
 COccManager* g_manager = nullptr;
 
-// Each window that holds controls has one container, which owns the sites of its controls.
+// Each window that holds controls has one container, which holds a reference to each site of its controls.
 struct Container {
     std::unique_ptr<COleControlContainer> container;
-    std::vector<std::unique_ptr<COleControlSite>> sites;
+    std::vector<COleControlSite*> sites;
 };
 std::vector<Container> g_containers;
 
@@ -34,6 +34,7 @@ Container& ContainerOf(HWND window)
 // The dialog that holds a hosted control, to which its events go; null for any other window.
 CDialog* HostDialogOf(const COleControlSite& site)
 {
+    if (!site.m_pCtrlCont) return nullptr;
     return dynamic_cast<CDialog*>(CWnd::FromHandle(site.m_pCtrlCont->m_hWnd));
 }
 
@@ -46,11 +47,31 @@ COleControlSite::~COleControlSite()
     if (m_pObject) m_pObject->Release();
 }
 
-HRESULT COleControlSite::QueryInterface(REFIID, void** object)
+HRESULT COleControlSite::QueryInterface(REFIID iid, void** object)
 {
     if (!object) return E_POINTER;
     *object = nullptr;
-    return E_NOINTERFACE;
+    if (iid != IID_IUnknown) return E_NOINTERFACE;
+    *object = static_cast<IUnknown*>(&m_xOleClientSite);
+    InternalAddRef();
+    return S_OK;
+}
+
+ULONG COleControlSite::InternalAddRef() { return ++m_dwRef; }
+
+ULONG COleControlSite::InternalRelease()
+{
+    const ULONG left = --m_dwRef;
+    if (left == 0) delete this;
+    return left;
+}
+
+void COleControlSite::DetachFromContainer()
+{
+    if (m_pObject) m_pObject->Release();
+    m_pObject = nullptr;
+    m_hWnd = nullptr;
+    m_pCtrlCont = nullptr;
 }
 
 void COleControlSite::InvokeHelper(DISPID dispid, WORD flags, DISPPARAMS* params)
@@ -101,29 +122,42 @@ HWND AfxCreateControl(HWND dialog, const DialogItemTemplate& item)
     if (!item.className || WStringView(item.className) != kWebBrowserClassId) return nullptr;
     Container& container = ContainerOf(dialog);
     COleControlContainer* owner = container.container.get();
-    std::unique_ptr<COleControlSite> site(g_manager ? g_manager->CreateSite(owner) : new COleControlSite(owner));
+    COleControlSite* site = g_manager ? g_manager->CreateSite(owner) : new COleControlSite(owner);
     const int x = DialogUnitsToPixelsX(item.x);
     const int y = DialogUnitsToPixelsY(item.y);
     const RECT place{x, y, x + DialogUnitsToPixelsX(item.cx), y + DialogUnitsToPixelsY(item.cy)};
     HWND hwnd = CreateBrowserControl(dialog, item.id, place, item.style, &site->m_xOleClientSite, &site->m_xEventSink,
                                      &site->m_pObject);
-    if (!hwnd) return nullptr;
+    if (!hwnd) {
+        site->DetachFromContainer();
+        site->InternalRelease();
+        return nullptr;
+    }
     site->m_hWnd = hwnd;
-    container.sites.push_back(std::move(site));
+    container.sites.push_back(site);
     return hwnd;
 }
 
 COleControlSite* AfxGetControlSite(HWND hwnd)
 {
     for (const Container& c : g_containers) {
-        for (const auto& site : c.sites) {
-            if (site->m_hWnd == hwnd && IsWindow(hwnd)) return site.get();
+        for (COleControlSite* site : c.sites) {
+            if (site->m_hWnd == hwnd && IsWindow(hwnd)) return site;
         }
     }
     return nullptr;
 }
 
+// A site the control still holds outlives its container, answering for no window.
 void AfxDestroyControlContainer(HWND window)
 {
-    std::erase_if(g_containers, [window](const Container& c) { return c.container->m_hWnd == window; });
+    auto it = std::find_if(g_containers.begin(), g_containers.end(),
+                           [window](const Container& c) { return c.container->m_hWnd == window; });
+    if (it == g_containers.end()) return;
+    const std::vector<COleControlSite*> sites = std::move(it->sites);
+    g_containers.erase(it);
+    for (COleControlSite* site : sites) {
+        site->DetachFromContainer();
+        site->InternalRelease();
+    }
 }

@@ -1,6 +1,6 @@
 // The class library's hosting of controls: control containers and sites, the site manager, the browser control
-// made from a dialog template, and the event sink map entries of its BeforeNavigate2, DocumentComplete and
-// NavigateError events.
+// made from a dialog template, and the event sink map entries of its BeforeNavigate2, DocumentComplete,
+// NavigateError and NewWindow3 events.
 #pragma once
 
 #include "platform/afx/dialog.h"
@@ -17,33 +17,39 @@ public:
     HWND m_hWnd;
 };
 
-// One hosted control: the class library's site, which answers the control's questions through its interfaces.
+// One hosted control: the class library's site, which answers the control's questions through its interfaces. It
+// lives by its references: the container holds one until its window goes, and the control holds the others for as
+// long as it keeps any of the site's interfaces, which may be longer.
 class COleControlSite {
 public:
     explicit COleControlSite(COleControlContainer* container);
-    virtual ~COleControlSite();
     COleControlSite(const COleControlSite&) = delete;
     COleControlSite& operator=(const COleControlSite&) = delete;
 
-    // The site's interface map; the base answers no interface of its own.
+    // The site's interface map; the base answers IUnknown, with the client site as the site's identity.
     virtual HRESULT QueryInterface(REFIID iid, void** object);
+    // The one count every interface of the site shares; the last release deletes the site.
+    ULONG InternalAddRef();
+    ULONG InternalRelease();
     // Calls one automation member of the control.
     void InvokeHelper(DISPID dispid, WORD flags, DISPPARAMS* params);
     // Offers a key message to the control's accelerators before anything else sees it; TRUE when it took it.
     BOOL PreTranslateMessage(MSG* msg);
+    // The container's window is gone: the site lets go of the control and answers for no window from then on.
+    void DetachFromContainer();
 
     HWND m_hWnd = nullptr;
-    COleControlContainer* m_pCtrlCont;
-    IDispatch* m_pObject = nullptr;  // the control's automation object
+    COleControlContainer* m_pCtrlCont;  // null once its window is gone
+    IDispatch* m_pObject = nullptr;     // the control's automation object
 
     // What the control holds of its site: the client site it asks for the host's interfaces, and the sink its
-    // events go to, which hands them to the dialog's event sink map. Both live as long as the site.
+    // events go to, which hands them to the dialog's event sink map.
     class XOleClientSite : public IUnknown {
     public:
         explicit XOleClientSite(COleControlSite& site) : m_site(site) {}
         HRESULT QueryInterface(REFIID iid, void** object) override { return m_site.QueryInterface(iid, object); }
-        ULONG AddRef() override { return ++m_site.m_dwRef; }
-        ULONG Release() override { return --m_site.m_dwRef; }
+        ULONG AddRef() override { return m_site.InternalAddRef(); }
+        ULONG Release() override { return m_site.InternalRelease(); }
 
     private:
         COleControlSite& m_site;
@@ -53,8 +59,8 @@ public:
     public:
         explicit XEventSink(COleControlSite& site) : m_site(site) {}
         HRESULT QueryInterface(REFIID iid, void** object) override;
-        ULONG AddRef() override { return ++m_site.m_dwRef; }
-        ULONG Release() override { return --m_site.m_dwRef; }
+        ULONG AddRef() override { return m_site.InternalAddRef(); }
+        ULONG Release() override { return m_site.InternalRelease(); }
         HRESULT GetTypeInfoCount(UINT* count) override;
         HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
         HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return DISP_E_UNKNOWNNAME; }
@@ -65,8 +71,12 @@ public:
         COleControlSite& m_site;
     } m_xEventSink{*this};
 
-    // References the control holds; the container deletes the site with its window, when the control has let go.
-    ULONG m_dwRef = 0;
+protected:
+    // Only the last release deletes a site.
+    virtual ~COleControlSite();
+
+    // References held by the container and the control together.
+    ULONG m_dwRef = 1;
 };
 
 // Makes the site of every control the class library creates.
@@ -102,6 +112,14 @@ void AfxDestroyControlContainer(HWND window);
     {id, DISPID_DOCUMENTCOMPLETE, [](CWnd& w, DISPPARAMS* p) {     \
          const DocumentCompleteArgs a = UnpackDocumentComplete(p); \
          static_cast<ThisClass&>(w).fn(a.browser, a.url);          \
+     }},
+
+// An event sink map entry for NewWindow3 of control id, handled by
+// void fn(VARIANT_BOOL* cancel, DWORD flags, VARIANT* url).
+#define ON_EVENT_NEWWINDOW3(id, fn)                      \
+    {id, DISPID_NEWWINDOW3, [](CWnd& w, DISPPARAMS* p) { \
+         const NewWindow3Args a = UnpackNewWindow3(p);   \
+         static_cast<ThisClass&>(w).fn(a.cancel, a.flags, a.url); \
      }},
 
 // An event sink map entry for NavigateError of control id, handled by

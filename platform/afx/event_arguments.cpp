@@ -47,3 +47,12 @@ NavigateErrorArgs UnpackNavigateError(DISPPARAMS* params)
     return {BrowserArgument(params), VariantArgument(params, 1), VariantArgument(params, 2), VariantArgument(params, 3),
             CancelArgument(params, 4)};
 }
+
+NewWindow3Args UnpackNewWindow3(DISPPARAMS* params)
+{
+    if (!params || params->cArgs != 5) return {};
+    const VARIANT* flags = VariantArgument(params, 2);
+    return {VariantArgument(params, 0), CancelArgument(params, 1),
+            flags->vt == VT_I4 || flags->vt == VT_UI4 ? static_cast<DWORD>(flags->lVal) : 0,
+            VariantArgument(params, 3), VariantArgument(params, 4)};
+}

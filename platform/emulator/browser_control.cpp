@@ -234,4 +234,22 @@ void RaiseNavigateError(HWND hwnd, const WString& url, HRESULT status)
     for (VARIANT* v : {&address, &frame}) VariantClear(v);
 }
 
+void RaiseNewWindow3(HWND hwnd, const WString& url, const WString& context, bool userInitiated)
+{
+    IDispatch* events = EventsOf(hwnd);
+    if (!events) return;
+    VARIANT newBrowser;
+    VariantInit(&newBrowser);
+    newBrowser.vt = VT_BYREF | VT_DISPATCH;
+    IDispatch* none = nullptr;
+    newBrowser.ppdispVal = &none;
+    VARIANT_BOOL cancel = VARIANT_FALSE;
+    VARIANT flags = IntegerVariant(userInitiated ? NWMF_USERINITED : 0);
+    VARIANT from = BstrVariant(context);
+    VARIANT address = BstrVariant(url);
+    VARIANT args[5] = {address, from, flags, CancelVariant(&cancel), newBrowser};
+    Raise(events, DISPID_NEWWINDOW3, args);
+    for (VARIANT* v : {&address, &from}) VariantClear(v);
+}
+
 }  // namespace core

@@ -220,5 +220,8 @@ bool RaiseBeforeNavigate2(HWND browser, const WString& url, const WString& targe
 void RaiseDocumentComplete(HWND browser, const WString& url);
 // Raises NavigateError at the host: the page at url could not be loaded, for the reason status gives.
 void RaiseNavigateError(HWND browser, const WString& url, HRESULT status);
+// Raises NewWindow3 at the host: the page asks for a window of its own for url, by the player's click or key when
+// userInitiated. The browser never opens one, whatever the host answers.
+void RaiseNewWindow3(HWND browser, const WString& url, const WString& context, bool userInitiated);
 
 }  // namespace core

@@ -109,8 +109,28 @@ WebKitWebView* ViewOf(HWND hwnd)
     return view ? WEBKIT_WEB_VIEW(view) : nullptr;
 }
 
-gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, ViewState* state)
+// A page asks for a window of its own: the host hears of it, with whether the player's click or key asked.
+void RaiseNewWindow(WebKitWebView* view, WebKitNavigationAction* action, ViewState* state)
 {
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    const char* from = webkit_web_view_get_uri(view);
+    const GObjectPtr<WebKitWebView> keep(WEBKIT_WEB_VIEW(g_object_ref(view)));
+    core::RaiseNewWindow3(state->hwnd, ToUtf16(uri ? uri : ""), ToUtf16(from ? from : ""),
+                          webkit_navigation_action_is_user_gesture(action));
+}
+
+// The view never opens a window: a link with a target or a form that would open one is told to the host instead.
+gboolean OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                        ViewState* state)
+{
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+        const GObjectPtr<WebKitPolicyDecision> held(WEBKIT_POLICY_DECISION(g_object_ref(decision)));
+        webkit_policy_decision_ignore(decision);
+        RaiseNewWindow(view, webkit_navigation_policy_decision_get_navigation_action(
+                                 WEBKIT_NAVIGATION_POLICY_DECISION(decision)),
+                       state);
+        return TRUE;
+    }
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
@@ -130,6 +150,13 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
         webkit_policy_decision_use(decision);
     }
     return TRUE;
+}
+
+// A script's window.open: no view is made for it.
+GtkWidget* OnCreate(WebKitWebView* view, WebKitNavigationAction* action, ViewState* state)
+{
+    RaiseNewWindow(view, action, state);
+    return nullptr;
 }
 
 gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent* event, WebKitHitTestResult*, ViewState* state)
@@ -346,6 +373,7 @@ bool CreateWebView(HWND hwnd)
                            [](gpointer data) { delete static_cast<ViewState*>(data); });
     RefuseDownloads(WEBKIT_WEB_VIEW(view));
     Connect(view, "decide-policy", OnDecidePolicy, state);
+    Connect(view, "create", OnCreate, state);
     Connect(view, "context-menu", OnContextMenu, state);
     Connect(view, "user-message-received", OnUserMessage, state);
     Connect(view, "button-press-event", OnButton, state);

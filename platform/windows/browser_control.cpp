@@ -30,7 +30,7 @@ LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         if (hosted) hosted->Focus();
         return 0;
     case WM_TIMER:
-        if (hosted) hosted->RetryTimer(wParam);
+        if (hosted) hosted->TimerFired(wParam);
         return 0;
     // The control's own window covers the container.
     case WM_ERASEBKGND: return 1;

@@ -1,5 +1,18 @@
 #include "platform/windows/browser_event_sink.h"
 
+namespace {
+
+// The control never opens a window of its own, whatever the host answered: Cancel is the second argument of
+// NewWindow2 and NewWindow3 alike.
+void RefuseNewWindow(DISPID id, DISPPARAMS* params)
+{
+    if ((id != DISPID_NEWWINDOW2 && id != DISPID_NEWWINDOW3) || !params || params->cArgs < 2) return;
+    VARIANT& cancel = params->rgvarg[params->cArgs - 2];
+    if (cancel.vt == (VT_BYREF | VT_BOOL) && cancel.pboolVal) *cancel.pboolVal = VARIANT_TRUE;
+}
+
+}  // namespace
+
 BrowserEventSink::BrowserEventSink(IDispatch* hostEvents, SiteDownRecovery* recovery)
     : hostEvents_(hostEvents), recovery_(recovery)
 {
@@ -53,6 +66,7 @@ HRESULT BrowserEventSink::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) 
 HRESULT BrowserEventSink::Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
                                  EXCEPINFO* exception, UINT* argError)
 {
+    RefuseNewWindow(id, params);
     if (!hostEvents_) return S_OK;
     AddRef();
     const HRESULT hr = hostEvents_->Invoke(id, iid, locale, flags, params, result, exception, argError);

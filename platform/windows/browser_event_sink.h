@@ -1,6 +1,6 @@
 // The sink the browser control raises its events at: it answers as DWebBrowserEvents2 and hands each event to the
 // host's event dispatch, which may answer only as IDispatch, and then to the hosting's own recovery of a site that
-// is down.
+// is down. A window the control would open of its own is cancelled whatever the host answered.
 #pragma once
 
 #include "platform/browser.h"

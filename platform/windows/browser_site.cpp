@@ -1,5 +1,14 @@
 #include "platform/windows/browser_site.h"
 
+#include "platform/windows/download_refusal.h"
+
+namespace {
+
+// What the host's site answers for: how pages look and behave, and the commands their documents send.
+bool IsHostInterface(REFIID iid) { return iid == IID_IDocHostUIHandler || iid == IID_IOleCommandTarget; }
+
+}  // namespace
+
 BrowserSite::BrowserSite(HWND container, IUnknown* hostSite) : container_(container), hostSite_(hostSite)
 {
     hostSite_->AddRef();
@@ -25,7 +34,7 @@ HRESULT BrowserSite::QueryInterface(REFIID iid, void** object)
         *object = static_cast<IOleInPlaceFrame*>(this);
     } else if (iid == IID_IServiceProvider) {
         *object = static_cast<IServiceProvider*>(this);
-    } else if (iid == IID_IDocHostUIHandler && hostSite_) {
+    } else if (IsHostInterface(iid) && hostSite_) {
         return hostSite_->QueryInterface(iid, object);
     } else {
         return E_NOINTERFACE;
@@ -107,10 +116,17 @@ HRESULT BrowserSite::SetStatusText(LPCOLESTR) { return S_OK; }
 HRESULT BrowserSite::EnableModeless(BOOL) { return S_OK; }
 HRESULT BrowserSite::TranslateAccelerator(LPMSG, WORD) { return S_FALSE; }
 
-HRESULT BrowserSite::QueryService(REFGUID, REFIID iid, void** object)
+// Downloads are refused here, below the host; the host's own interfaces come from the host.
+HRESULT BrowserSite::QueryService(REFGUID service, REFIID iid, void** object)
 {
     if (!object) return E_POINTER;
     *object = nullptr;
-    if (iid != IID_IDocHostUIHandler || !hostSite_) return E_NOINTERFACE;
+    if (service == SID_SDownloadManager) {
+        DownloadRefusal* refusal = new DownloadRefusal;
+        const HRESULT hr = refusal->QueryInterface(iid, object);
+        refusal->Release();
+        return hr;
+    }
+    if (!IsHostInterface(iid) || !hostSite_) return E_NOINTERFACE;
     return hostSite_->QueryInterface(iid, object);
 }

@@ -1,5 +1,6 @@
 // The browser control's site on Windows: the client site, in-place site and in-place frame the control asks
-// about its place and its host. The host's own interfaces (IDocHostUIHandler) come from the class library's site.
+// about its place and its host. The host's own interfaces (IDocHostUIHandler, IOleCommandTarget) come from the
+// class library's site; the download manager, which refuses every download, from here.
 #pragma once
 
 #include "platform/browser.h"
@@ -60,7 +61,7 @@ public:
     HRESULT STDMETHODCALLTYPE EnableModeless(BOOL enable) override;
     HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG msg, WORD id) override;
 
-    // IServiceProvider: the host's interfaces, for a control that asks for them as services.
+    // IServiceProvider: the download manager, and the host's interfaces for a control that asks for them as services.
     HRESULT STDMETHODCALLTYPE QueryService(REFGUID service, REFIID iid, void** object) override;
 
 private:

@@ -4,10 +4,14 @@ namespace {
 
 // The control needs OLE on its thread. Once a control has made it ready it stays so for the thread's life: the
 // system would unload the control's library at the last uninitialisation while the host still holds references.
+// Downloads no click or key of the player's set off are blocked by the control itself, for this process only.
 void EnsureOle()
 {
     thread_local const HRESULT ready = OleInitialize(nullptr);
     (void)ready;
+    static const HRESULT restricted = CoInternetSetFeatureEnabled(FEATURE_RESTRICT_FILEDOWNLOAD, SET_FEATURE_ON_PROCESS,
+                                                                  TRUE);
+    (void)restricted;
 }
 
 }  // namespace
@@ -40,7 +44,10 @@ bool HostedBrowser::Activate(IUnknown* hostSite)
     RECT place{};
     GetClientRect(container_, &place);
     if (FAILED(object_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site_, 0, container_, &place))) return false;
-    return SUCCEEDED(object_->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void**>(&browser_)));
+    if (FAILED(object_->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void**>(&browser_)))) return false;
+    // A file dropped on the control would replace the page with the file.
+    browser_->put_RegisterAsDropTarget(VARIANT_FALSE);
+    return true;
 }
 
 void HostedBrowser::Connect(IDispatch* hostEvents)
@@ -116,7 +123,4 @@ bool HostedBrowser::TranslateAccelerator(MSG* msg)
     return taken;
 }
 
-void HostedBrowser::RetryTimer(UINT_PTR timer)
-{
-    if (timer == SiteDownRecovery::kRetryTimer) recovery_->Retry();
-}
+void HostedBrowser::TimerFired(UINT_PTR timer) { recovery_->TimerFired(timer); }

@@ -27,8 +27,8 @@ public:
     void Focus();
     // Offers a key to the control's accelerators (Tab through a page's fields, F5); true when the control took it.
     bool TranslateAccelerator(MSG* msg);
-    // The container's timer went off: the page whose site was down is asked for again.
-    void RetryTimer(UINT_PTR timer);
+    // One of the container's timers went off: the recovery of a page whose site was down goes on.
+    void TimerFired(UINT_PTR timer);
 
 private:
     explicit HostedBrowser(HWND container);

@@ -2,6 +2,8 @@
 
 #include <shlwapi.h>
 
+#include <utility>
+
 #include "platform/ours/web_browser.h"
 #include "platform/shared/error_page.h"
 
@@ -69,8 +71,9 @@ void SiteDownRecovery::NavigationFailed(IDispatch* browser, const std::wstring& 
     *cancel = VARIANT_TRUE;
     const std::chrono::seconds wait = recovery_.Failed(PageRecovery::Clock::now());
     pendingPage_ = ErrorPageHtml(PageTrouble::kUnreachable, wait);
-    NavigateTo(kBlankPage);
     failedAddress_ = url;
+    step_ = Step::kOpenBlank;
+    SetTimer(container_, kStepTimer, 0, nullptr);
     SetTimer(container_, kRetryTimer, static_cast<UINT>(std::chrono::milliseconds(wait).count()), nullptr);
 }
 
@@ -88,8 +91,25 @@ void SiteDownRecovery::DocumentComplete(IDispatch* browser, const std::wstring& 
     if (url != kBlankPage) {
         recovery_.Loaded(PageRecovery::Clock::now());
     } else if (!pendingPage_.empty()) {
-        WriteDocument();
+        step_ = Step::kWritePage;
+        SetTimer(container_, kStepTimer, 0, nullptr);
     }
+}
+
+void SiteDownRecovery::TimerFired(UINT_PTR timer)
+{
+    if (timer == kRetryTimer) Retry();
+    if (timer == kStepTimer) TakeStep();
+}
+
+// The blank document is asked for, or the page written into it, unless another page was asked for meanwhile.
+void SiteDownRecovery::TakeStep()
+{
+    KillTimer(container_, kStepTimer);
+    const Step step = std::exchange(step_, Step::kNone);
+    if (pendingPage_.empty()) return;
+    if (step == Step::kOpenBlank) NavigateTo(kBlankPage);
+    if (step == Step::kWritePage) WriteDocument();
 }
 
 void SiteDownRecovery::Retry()
@@ -131,5 +151,7 @@ void SiteDownRecovery::WriteDocument()
 void SiteDownRecovery::StopRetry()
 {
     KillTimer(container_, kRetryTimer);
+    KillTimer(container_, kStepTimer);
+    step_ = Step::kNone;
     failedAddress_.clear();
 }

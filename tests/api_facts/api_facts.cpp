@@ -105,9 +105,10 @@ static_assert(DT_LEFT == 0 && DT_WORDBREAK == 0x10);
 // COM and automation.
 static_assert(sizeof(GUID) == 16 && offsetof(GUID, Data4) == 8);
 static_assert(sizeof(VARIANT) == 24 && offsetof(VARIANT, vt) == 0);
-static_assert(offsetof(VARIANT, lVal) == 8 && offsetof(VARIANT, bstrVal) == 8 && offsetof(VARIANT, pboolVal) == 8);
+static_assert(offsetof(VARIANT, lVal) == 8 && offsetof(VARIANT, bstrVal) == 8 && offsetof(VARIANT, pboolVal) == 8 &&
+              offsetof(VARIANT, ppdispVal) == 8);
 static_assert(VT_EMPTY == 0 && VT_I4 == 3 && VT_BSTR == 8 && VT_DISPATCH == 9 && VT_ERROR == 10 && VT_BOOL == 11 &&
-              VT_VARIANT == 12 && VT_BYREF == 0x4000);
+              VT_VARIANT == 12 && VT_UI4 == 19 && VT_BYREF == 0x4000);
 static_assert(VARIANT_TRUE == -1 && VARIANT_FALSE == 0);
 static_assert(S_OK == 0 && S_FALSE == 1 && E_NOTIMPL == static_cast<HRESULT>(0x80004001) &&
               E_NOINTERFACE == static_cast<HRESULT>(0x80004002) && E_POINTER == static_cast<HRESULT>(0x80004003) &&
@@ -117,6 +118,13 @@ static_assert(S_OK == 0 && S_FALSE == 1 && E_NOTIMPL == static_cast<HRESULT>(0x8
 static_assert(DISPATCH_METHOD == 1 && DISPATCH_PROPERTYGET == 2 && DISPATCH_PROPERTYPUT == 4 && DISPID_UNKNOWN == -1);
 static_assert(DISPID_REFRESH == -550 && DISPID_BEFORENAVIGATE2 == 250 && DISPID_DOCUMENTCOMPLETE == 259 &&
               DISPID_NAVIGATEERROR == 271 && INET_E_RESOURCE_NOT_FOUND == static_cast<HRESULT>(0x800C0005u));
+static_assert(DISPID_NEWWINDOW2 == 251 && DISPID_NEWWINDOW3 == 273 && NWMF_USERINITED == 0x2);
+
+static_assert(sizeof(OLECMD) == 8 && offsetof(OLECMD, cmdID) == 0 && offsetof(OLECMD, cmdf) == 4);
+static_assert(sizeof(OLECMDTEXT) == 16 && offsetof(OLECMDTEXT, cwBuf) == 8 && offsetof(OLECMDTEXT, rgwz) == 12);
+static_assert(OLECMDID_SHOWSCRIPTERROR == 40);
+static_assert(OLECMDERR_E_NOTSUPPORTED == static_cast<HRESULT>(0x80040100u) &&
+              OLECMDERR_E_UNKNOWNGROUP == static_cast<HRESULT>(0x80040104u));
 static_assert(CONTEXT_MENU_DEFAULT == 0);
 static_assert(CLSCTX_INPROC_SERVER == 1 && REGDB_E_CLASSNOTREG == static_cast<HRESULT>(0x80040154) &&
               CLASS_E_NOAGGREGATION == static_cast<HRESULT>(0x80040110));
@@ -234,3 +242,7 @@ static_assert(
 static_assert(kSameSignature<HRESULT (IDocHostUIHandler::*)(IDataObject*, IDataObject**),
                              decltype(&IDocHostUIHandler::FilterDataObject)>);
 static_assert(kSameSignature<HRESULT (IStream::*)(LARGE_INTEGER, DWORD, ULARGE_INTEGER*), decltype(&IStream::Seek)>);
+static_assert(kSameSignature<HRESULT (IOleCommandTarget::*)(const GUID*, ULONG, OLECMD[], OLECMDTEXT*),
+                             decltype(&IOleCommandTarget::QueryStatus)>);
+static_assert(kSameSignature<HRESULT (IOleCommandTarget::*)(const GUID*, DWORD, DWORD, VARIANT*, VARIANT*),
+                             decltype(&IOleCommandTarget::Exec)>);

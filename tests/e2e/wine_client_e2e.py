@@ -3,10 +3,12 @@
 picture with its alpha (under a compositing manager), hover, dragging, the close question, the tray icon, and the
 installation and uninstallation on Windows' own shell, links and registry.
 Arguments: the executable, the folder of the Windows test tools, and the Wine home that wine.sh started."""
+import http.server
 import os
 import shutil
 import subprocess
 import sys
+import threading
 import time
 import unittest
 
@@ -126,6 +128,43 @@ def translucent_pixels(count):
     return found[::step][:count]
 
 
+class FailingSite:
+    """A site on a loopback port of its own that answers every request with 503 and a page of its own."""
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            body = b"<html><body>down for maintenance</body></html>"
+            self.send_response(503)
+            self.send_header("Content-Type", "text/html")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+
+        def log_message(self, *args):
+            pass
+
+    def __init__(self):
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), self.Handler)
+        self.address = f"http://127.0.0.1:{self.server.server_address[1]}"
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def frame_drawn(x, y, samples, backdrop):
+    """Whether the launcher's translucent pixels show the frame's picture over what lay behind, by their alpha."""
+    for px, py, (r, g, b, a) in samples:
+        shown = pixel(x + px, y + py)
+        behind = backdrop[(px, py)]
+        expected = [round(c * a / 255 + k * (255 - a) / 255) for c, k in zip((r, g, b), behind)]
+        if any(abs(got - want) > 3 for got, want in zip(shown, expected)):
+            return False
+    return True
+
+
 class LauncherUnderWine(unittest.TestCase):
     def setUp(self):
         self.compositor = Compositor()
@@ -147,14 +186,7 @@ class LauncherUnderWine(unittest.TestCase):
         self.assertEqual((x, y, width, height), (*origin, 1306, 839))
 
         # Each translucent pixel is the picture's colour over what lay behind, by its alpha.
-        first = samples[0]
-        wait_for(lambda: pixel(x + first[0], y + first[1]) != backdrop[first[:2]], what="the frame's picture")
-        for px, py, (r, g, b, a) in samples:
-            shown = pixel(x + px, y + py)
-            behind = backdrop[(px, py)]
-            expected = [round(c * a / 255 + k * (255 - a) / 255) for c, k in zip((r, g, b), behind)]
-            for got, want in zip(shown, expected):
-                self.assertLessEqual(abs(got - want), 3, f"pixel ({px}, {py}): {list(shown)} against {expected}")
+        wait_for(lambda: frame_drawn(x, y, samples, backdrop), what="the frame's picture")
 
         hover_site_button(x, y)
         moved = drag_launcher(window, x, y)
@@ -170,6 +202,28 @@ class LauncherUnderWine(unittest.TestCase):
         run("xdotool", "mousemove", *close, "click", "1")
         answer_box("登录器", "Return")
         self.assertEqual(self.client.process.wait(timeout=10), 0)
+
+    def test_the_launcher_draws_and_asks_whatever_the_site_does(self):
+        """A player who starts the client offline, or while the site fails, still sees the launcher and can close it.
+        """
+        samples = translucent_pixels(12)
+        failing = FailingSite()
+        self.addCleanup(failing.stop)
+        for label, site in (("a closed port", "http://127.0.0.1:9"), ("a site answering 503", failing.address)):
+            with self.subTest(label):
+                backdrop = {(px, py): pixel(307 + px, 100 + py) for px, py, _ in samples}
+                self.client = Client(CLIENT, site=site)
+                try:
+                    # A loaded machine may take Wine a while to start a second client.
+                    window = launcher(timeout=60)
+                    x, y = geometry(window)[:2]
+                    wait_for(lambda: frame_drawn(x, y, samples, backdrop), what=f"the frame's picture with {label}")
+                    run("xdotool", "mousemove", str(x + 1186), str(y + 252), "click", "1")
+                    answer_box("登录器", "Return")
+                    self.assertEqual(self.client.process.wait(timeout=10), 0)
+                finally:
+                    self.client.stop()
+                    self.client = None
 
     def test_tray_icon_brings_back_the_minimised_launcher(self):
         before = tray_icons()

@@ -14,6 +14,7 @@
 #include "browser/imp_idispatch.h"
 #include "platform/afx/control_site.h"
 #include "res/resource_ids.h"
+#include "platform/windows/download_refusal.h"
 #include "setup/site_address.h"
 #include "tests/core/test_desktop.h"
 #include "tests/unit/external_names_table.h"
@@ -61,12 +62,12 @@ public:
     int pageLoads = 0;
 };
 
-// The client's site, noting how often the control asks it for the host UI handler and what it still holds of the
-// site when the site goes.
+// The client's site, noting how often the control asks it for the host UI handler, what it still held when it went,
+// and how many such sites are alive.
 struct SiteRecord {
     int handlerRequests = 0;
-    ULONG referencesLeft = 0;         // of the client site and the event sink
-    ULONG handlerReferencesLeft = 0;  // of the host UI handler, beyond the site's own
+    ULONG referencesLeft = 0;  // of every interface of the site, when it was deleted
+    int live = 0;
     bool gone = false;
 };
 
@@ -75,12 +76,13 @@ public:
     RecordingSite(COleControlContainer* container, IDispatch* external, SiteRecord& record)
         : CCustomControlSite(container, external), m_record(record)
     {
+        ++m_record.live;
     }
     ~RecordingSite() override
     {
         m_record.referencesLeft = m_dwRef;
-        m_record.handlerReferencesLeft = m_refCount - 1;
         m_record.gone = true;
+        --m_record.live;
     }
     HRESULT QueryInterface(REFIID iid, void** object) override
     {
@@ -134,6 +136,24 @@ protected:
     void Navigate(const WString& address)
     {
         host_->m_browser.Navigate(address.c_str(), nullptr, nullptr, nullptr, nullptr);
+    }
+
+    // An interface of the site the control was given, asked for as the control asks its client site; null when the
+    // site has none.
+    template <typename Interface>
+    Interface* FromTheControlsSite(REFIID iid)
+    {
+        IOleObject* control = nullptr;
+        IOleClientSite* site = nullptr;
+        void* object = nullptr;
+        if (SUCCEEDED(manager_.site->m_pObject->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&control)))) {
+            if (SUCCEEDED(control->GetClientSite(&site)) && site) {
+                site->QueryInterface(iid, &object);
+                site->Release();
+            }
+            control->Release();
+        }
+        return static_cast<Interface*>(object);
     }
 
     CImpIDispatch external_;
@@ -321,7 +341,7 @@ TEST_F(LoginHost, TheControlLetsGoOfTheSiteWithItsWindow)
     host_->DestroyWindow();
     EXPECT_TRUE(manager_.record.gone);
     EXPECT_EQ(manager_.record.referencesLeft, 0u);
-    EXPECT_EQ(manager_.record.handlerReferencesLeft, 0u);
+    EXPECT_EQ(manager_.record.live, 0);
 }
 
 // The handler the control gets from the site: pages without menu, border or scroll bars, keys unfiltered, and the
@@ -375,6 +395,179 @@ TEST_F(LoginHost, TheHostUIHandlerAnswersAsThePagesNeed)
     VariantClear(&value);
     external->Release();
     handler->Release();
+}
+
+// The control may hold the host UI handler past the login host's window: the site stays whole until the handler's
+// last release, and goes with it.
+TEST_F(LoginHost, AHandlerHeldPastTheWindowKeepsTheSiteUntilItsLastRelease)
+{
+    IDocHostUIHandler* handler = FromTheControlsSite<IDocHostUIHandler>(IID_IDocHostUIHandler);
+    ASSERT_NE(handler, nullptr);
+    host_->DestroyWindow();
+    PumpQueue();
+    ASSERT_FALSE(manager_.record.gone);
+    EXPECT_EQ(manager_.record.live, 1);
+    IDispatch* external = nullptr;
+    ASSERT_EQ(handler->GetExternal(&external), S_OK);
+    EXPECT_EQ(external, static_cast<IDispatch*>(&external_));
+    external->Release();
+    EXPECT_EQ(handler->Release(), 0u);
+    EXPECT_TRUE(manager_.record.gone);
+    EXPECT_EQ(manager_.record.live, 0);
+}
+
+// COM's rules, as a control that relies on them sees the handler: one identity with the site, and no stale pointer
+// left where it answers E_NOTIMPL or fills the host's information.
+TEST_F(LoginHost, TheHandlerKeepsTheRulesOfCOM)
+{
+    IDocHostUIHandler* handler = FromTheControlsSite<IDocHostUIHandler>(IID_IDocHostUIHandler);
+    ASSERT_NE(handler, nullptr);
+    IUnknown* fromHandler = nullptr;
+    IUnknown* fromSite = nullptr;
+    ASSERT_EQ(handler->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&fromHandler)), S_OK);
+    ASSERT_EQ(manager_.site->m_xOleClientSite.QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&fromSite)), S_OK);
+    EXPECT_EQ(fromHandler, fromSite);
+    fromHandler->Release();
+    fromSite->Release();
+
+    void* const stale = reinterpret_cast<void*>(0x1234);
+    LPOLESTR key = static_cast<LPOLESTR>(stale);
+    EXPECT_EQ(handler->GetOptionKeyPath(&key, 0), E_NOTIMPL);
+    EXPECT_EQ(key, nullptr);
+    WCHAR address[] = L"http://127.0.0.1/";
+    LPWSTR translated = static_cast<LPWSTR>(stale);
+    EXPECT_EQ(handler->TranslateUrl(0, address, &translated), E_NOTIMPL);
+    EXPECT_EQ(translated, nullptr);
+    IDataObject* filtered = static_cast<IDataObject*>(stale);
+    EXPECT_EQ(handler->FilterDataObject(nullptr, &filtered), E_NOTIMPL);
+    EXPECT_EQ(filtered, nullptr);
+    IDropTarget* target = static_cast<IDropTarget*>(stale);
+    EXPECT_EQ(handler->GetDropTarget(nullptr, &target), E_NOTIMPL);
+    EXPECT_EQ(target, nullptr);
+
+    DOCHOSTUIINFO info{};
+    info.cbSize = sizeof(info);
+    info.pchHostCss = static_cast<OLECHAR*>(stale);
+    info.pchHostNS = static_cast<OLECHAR*>(stale);
+    EXPECT_EQ(handler->GetHostInfo(&info), S_OK);
+    EXPECT_EQ(info.pchHostCss, nullptr);
+    EXPECT_EQ(info.pchHostNS, nullptr);
+    handler->Release();
+}
+
+// A script error on a page asks the host whether to show the engine's box: scripts go on running, with no box.
+TEST_F(LoginHost, AScriptErrorLetsScriptsRunOnWithNoBox)
+{
+    IOleCommandTarget* target = FromTheControlsSite<IOleCommandTarget>(IID_IOleCommandTarget);
+    ASSERT_NE(target, nullptr);
+    VARIANT in;
+    VariantInit(&in);
+    VARIANT out;
+    VariantInit(&out);
+    EXPECT_EQ(target->Exec(&CGID_DocHostCommandHandler, OLECMDID_SHOWSCRIPTERROR, OLECMDEXECOPT_DODEFAULT, &in, &out),
+              S_OK);
+    EXPECT_EQ(out.vt, VT_BOOL);
+    EXPECT_EQ(out.boolVal, VARIANT_TRUE);
+    // Commands it does not know are left to the control.
+    EXPECT_EQ(target->Exec(&CGID_DocHostCommandHandler, OLECMDID_PRINT, OLECMDEXECOPT_DODEFAULT, nullptr, nullptr),
+              OLECMDERR_E_NOTSUPPORTED);
+    EXPECT_EQ(target->Exec(nullptr, OLECMDID_SHOWSCRIPTERROR, OLECMDEXECOPT_DODEFAULT, nullptr, nullptr),
+              OLECMDERR_E_UNKNOWNGROUP);
+    target->Release();
+}
+
+// The host takes only the engine's keys that open a window or another address; every other key, the reload keys
+// among them, reaches the page. The keys come as key messages with the thread's keyboard state.
+TEST_F(LoginHost, TheHostTakesOnlyTheKeysThatOpenAWindowOrAnAddress)
+{
+    IDocHostUIHandler* handler = FromTheControlsSite<IDocHostUIHandler>(IID_IDocHostUIHandler);
+    ASSERT_NE(handler, nullptr);
+    const struct {
+        const char* label;
+        std::vector<BYTE> held;
+        WPARAM key;
+        HRESULT answer;
+    } cases[] = {
+        {"Ctrl+N", {VK_CONTROL}, 'N', S_OK},
+        {"Ctrl+O", {VK_CONTROL}, 'O', S_OK},
+        {"Ctrl+L", {VK_CONTROL}, 'L', S_OK},
+        {"Ctrl+Shift+N", {VK_CONTROL, VK_SHIFT}, 'N', S_OK},
+        {"N", {}, 'N', S_FALSE},
+        {"Shift+L", {VK_SHIFT}, 'L', S_FALSE},
+        {"Ctrl+Alt+L (AltGr)", {VK_CONTROL, VK_MENU}, 'L', S_FALSE},
+        {"F5", {}, VK_F5, S_FALSE},
+        {"Ctrl+R", {VK_CONTROL}, 'R', S_FALSE},
+        {"Ctrl+C", {VK_CONTROL}, 'C', S_FALSE},
+        {"Tab", {}, VK_TAB, S_FALSE},
+    };
+    BYTE previous[256]{};
+    GetKeyboardState(previous);
+    for (const auto& c : cases) {
+        BYTE state[256]{};
+        for (BYTE key : c.held) state[key] = 0x80;
+        SetKeyboardState(state);
+        MSG msg{};
+        msg.hwnd = GetWindow(host_->m_browser.m_hWnd, GW_CHILD);
+        msg.message = WM_KEYDOWN;
+        msg.wParam = c.key;
+        msg.lParam = 1;
+        EXPECT_EQ(handler->TranslateAccelerator(&msg, nullptr, 0), c.answer) << c.label;
+    }
+    SetKeyboardState(previous);
+    handler->Release();
+}
+
+// The control never opens a window of its own: NewWindow3 raised at the host's sink as the control raises it is
+// cancelled, whether the player clicked or not.
+TEST_F(LoginHost, AWindowThePageAsksForIsCancelled)
+{
+    for (const DWORD flags : {DWORD{0}, static_cast<DWORD>(NWMF_USERINITED)}) {
+        IDispatch* none = nullptr;
+        VARIANT_BOOL cancel = VARIANT_FALSE;
+        VARIANT args[5];
+        for (VARIANT& arg : args) VariantInit(&arg);
+        args[0].vt = VT_BSTR;
+        args[0].bstrVal = SysAllocString(L"about:blank#elsewhere");
+        args[1].vt = VT_BSTR;
+        args[1].bstrVal = SysAllocString(L"about:blank");
+        args[2].vt = VT_I4;
+        args[2].lVal = static_cast<LONG>(flags);
+        args[3].vt = VT_BYREF | VT_BOOL;
+        args[3].pboolVal = &cancel;
+        args[4].vt = VT_BYREF | VT_DISPATCH;
+        args[4].ppdispVal = &none;
+        DISPPARAMS params{args, nullptr, 5, 0};
+        manager_.site->m_xEventSink.Invoke(DISPID_NEWWINDOW3, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr,
+                                           nullptr);
+        EXPECT_EQ(cancel, VARIANT_TRUE) << flags;
+        EXPECT_EQ(none, nullptr);
+        VariantClear(&args[0]);
+        VariantClear(&args[1]);
+    }
+}
+
+// A download is the site's to refuse: the control finds a download manager through the site's services, and it
+// takes the download (no box, nothing written). A file dropped on the control never replaces the page.
+TEST_F(LoginHost, DownloadsAndDroppedFilesAreRefused)
+{
+    IServiceProvider* services = FromTheControlsSite<IServiceProvider>(IID_IServiceProvider);
+    ASSERT_NE(services, nullptr);
+    IDownloadManager* downloads = nullptr;
+    ASSERT_EQ(services->QueryService(SID_SDownloadManager, IID_IDownloadManager, reinterpret_cast<void**>(&downloads)),
+              S_OK);
+    services->Release();
+    IMoniker* address = nullptr;
+    ASSERT_EQ(CreateURLMonikerEx(nullptr, L"about:blank", &address, URL_MK_UNIFORM), S_OK);
+    EXPECT_EQ(downloads->Download(address, nullptr, BINDVERB_GET, 0, nullptr, nullptr, nullptr, CP_ACP), S_OK);
+    address->Release();
+    downloads->Release();
+
+    IWebBrowser2* browser = nullptr;
+    ASSERT_EQ(manager_.site->m_pObject->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void**>(&browser)), S_OK);
+    VARIANT_BOOL dropTarget = VARIANT_TRUE;
+    EXPECT_EQ(browser->get_RegisterAsDropTarget(&dropTarget), S_OK);
+    EXPECT_EQ(dropTarget, VARIANT_FALSE);
+    browser->Release();
 }
 
 }  // namespace

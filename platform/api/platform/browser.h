@@ -9,6 +9,12 @@ constexpr DISPID DISPID_REFRESH = -550;
 constexpr DISPID DISPID_BEFORENAVIGATE2 = 250;
 constexpr DISPID DISPID_DOCUMENTCOMPLETE = 259;
 constexpr DISPID DISPID_NAVIGATEERROR = 271;
+constexpr DISPID DISPID_NEWWINDOW2 = 251;
+constexpr DISPID DISPID_NEWWINDOW3 = 273;
+// What NewWindow3 tells of the window a page asks for: the player's own click or key asked for it.
+enum NWMF {
+    NWMF_USERINITED = 0x2,
+};
 constexpr HRESULT DISP_E_MEMBERNOTFOUND = static_cast<HRESULT>(0x80020003u);
 // NavigateError's status when the site cannot be reached.
 constexpr HRESULT INET_E_RESOURCE_NOT_FOUND = static_cast<HRESULT>(0x800C0005u);
@@ -31,11 +37,41 @@ inline constexpr IID IID_IDocHostUIHandler = {
 
 // Interfaces the handler's calls carry; the client never calls them.
 struct IOleInPlaceActiveObject;
-struct IOleCommandTarget;
 struct IOleInPlaceFrame;
 struct IOleInPlaceUIWindow;
 struct IDropTarget;
 struct IDataObject;
+
+// Commands the browser sends its host: the host answers those of the groups it knows.
+struct OLECMD {
+    ULONG cmdID;
+    DWORD cmdf;
+};
+struct OLECMDTEXT {
+    DWORD cmdtextf;
+    ULONG cwActual;
+    ULONG cwBuf;
+    WCHAR rgwz[1];
+};
+enum OLECMDID {
+    OLECMDID_SHOWSCRIPTERROR = 40,  // a page's script failed: the host says whether scripts go on, and shows it or not
+};
+constexpr HRESULT OLECMDERR_E_NOTSUPPORTED = static_cast<HRESULT>(0x80040100u);
+constexpr HRESULT OLECMDERR_E_UNKNOWNGROUP = static_cast<HRESULT>(0x80040104u);
+inline constexpr IID IID_IOleCommandTarget = {
+    0xB722BCCB, 0x4E68, 0x101B, {0xA2, 0xBC, 0x00, 0xAA, 0x00, 0x40, 0x47, 0x70}};
+// The group of the commands the page's document sends its host.
+inline constexpr GUID CGID_DocHostCommandHandler = {
+    0xF38BC242, 0xB950, 0x11D1, {0x89, 0x18, 0x00, 0xC0, 0x4F, 0xC2, 0xC8, 0x36}};
+
+struct IOleCommandTarget : IUnknown {
+    virtual HRESULT QueryStatus(const GUID* pguidCmdGroup, ULONG cCmds, OLECMD prgCmds[], OLECMDTEXT* pCmdText) = 0;
+    virtual HRESULT Exec(const GUID* pguidCmdGroup, DWORD nCmdID, DWORD nCmdexecopt, VARIANT* pvaIn,
+                         VARIANT* pvaOut) = 0;
+
+protected:
+    ~IOleCommandTarget() = default;
+};
 
 // The host's side of the browser: its answers decide what the browser view does.
 struct IDocHostUIHandler : IUnknown {

@@ -75,6 +75,7 @@ constexpr VARTYPE VT_DISPATCH = 9;
 constexpr VARTYPE VT_ERROR = 10;
 constexpr VARTYPE VT_BOOL = 11;
 constexpr VARTYPE VT_VARIANT = 12;
+constexpr VARTYPE VT_UI4 = 19;
 // Combined with a type: the variant points at a value of that type that the caller owns.
 constexpr VARTYPE VT_BYREF = 0x4000;
 
@@ -99,6 +100,7 @@ struct VARIANT {
         HRESULT scode;           // VT_ERROR; DISP_E_PARAMNOTFOUND marks an optional argument left out
         VARIANT* pvarVal;        // VT_BYREF | VT_VARIANT
         VARIANT_BOOL* pboolVal;  // VT_BYREF | VT_BOOL
+        IDispatch** ppdispVal;   // VT_BYREF | VT_DISPATCH
         struct {
             void* pvRecord;
             IRecordInfo* pRecInfo;

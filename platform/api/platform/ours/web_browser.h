@@ -39,3 +39,14 @@ struct NavigateErrorArgs {
     VARIANT_BOOL* cancel;
 };
 NavigateErrorArgs UnpackNavigateError(DISPPARAMS* params);
+
+// The arguments of NewWindow3: the browser's new window to be (never given here), Cancel, the NWMF flags, the
+// address of the page that asks and the address the window would open.
+struct NewWindow3Args {
+    VARIANT* newBrowser;
+    VARIANT_BOOL* cancel;
+    DWORD flags;
+    VARIANT* context;
+    VARIANT* url;
+};
+NewWindow3Args UnpackNewWindow3(DISPPARAMS* params);

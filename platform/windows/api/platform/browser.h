@@ -7,4 +7,5 @@
 #include <exdispid.h>
 #include <mshtmhst.h>
 #include <olectl.h>
+#include <shobjidl.h>
 #include <urlmon.h>

@@ -1,0 +1,8 @@
+// Ids the system headers declare and mingw-w64's uuid library leaves out.
+#include "platform/browser.h"
+#include "platform/windows/download_refusal.h"
+
+extern "C" const GUID CGID_DocHostCommandHandler = {
+    0xF38BC242, 0xB950, 0x11D1, {0x89, 0x18, 0x00, 0xC0, 0x4F, 0xC2, 0xC8, 0x36}};
+extern "C" const GUID IID_IDownloadManager = {
+    0x988934A4, 0x064B, 0x11D3, {0xBB, 0x80, 0x00, 0x10, 0x4B, 0x35, 0xE7, 0xF9}};
