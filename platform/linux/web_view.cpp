@@ -372,6 +372,8 @@ bool CreateWebView(HWND hwnd)
     g_object_set_data_full(G_OBJECT(view), "orvel-view-state", state,
                            [](gpointer data) { delete static_cast<ViewState*>(data); });
     RefuseDownloads(WEBKIT_WEB_VIEW(view));
+    // No drops: a dragged file or link would load in place of the client's page.
+    gtk_drag_dest_unset(view);
     Connect(view, "decide-policy", OnDecidePolicy, state);
     Connect(view, "create", OnCreate, state);
     Connect(view, "context-menu", OnContextMenu, state);
