@@ -155,6 +155,43 @@ TEST_F(GameWindow, TheBossKeySetInItsDialogHidesAndShowsTheGameWindow)
     }
 }
 
+// The player sees the game window in the taskbar and Alt+Tab by the product's name and icon.
+TEST_F(GameWindow, IsNamedAndCarriesTheIcon)
+{
+    WCHAR text[16]{};
+    GetWindowTextW(game_->m_hWnd, text, 16);
+    EXPECT_EQ(WString(text), L"奥维尔");
+    EXPECT_NE(SendMessageW(game_->m_hWnd, WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_NE(SendMessageW(game_->m_hWnd, WM_GETICON, ICON_SMALL, 0), 0);
+}
+
+// The system's own maximising takes the window's answer to WM_GETMINMAXINFO: the work area of its monitor, which a
+// borderless window would otherwise cover whole, the taskbar included. Maximised again, it fills that work area.
+TEST_F(GameWindow, TellsTheSystemToMaximiseItOnTheWorkAreaOfItsMonitor)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(game_->m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT& work = monitor.rcWork;
+    MINMAXINFO info{};
+    SendMessageW(game_->m_hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(monitor.rcMonitor.left + info.ptMaxPosition.x, work.left);
+    EXPECT_EQ(monitor.rcMonitor.top + info.ptMaxPosition.y, work.top);
+    EXPECT_EQ(info.ptMaxSize.x, work.right - work.left);
+    EXPECT_EQ(info.ptMaxSize.y, work.bottom - work.top);
+    EXPECT_EQ(info.ptMinTrackSize.x, 970);
+
+    game_->ShowWindow(SW_SHOWNORMAL);
+    game_->ShowWindow(SW_SHOWMAXIMIZED);
+    PumpQueue();
+    RECT window{};
+    GetWindowRect(game_->m_hWnd, &window);
+    EXPECT_EQ(window.left, work.left);
+    EXPECT_EQ(window.top, work.top);
+    EXPECT_EQ(window.right, work.right);
+    EXPECT_EQ(window.bottom, work.bottom);
+}
+
 // The close button asks first: No leaves the game as it is, Yes ends it and the program with it.
 TEST_F(GameWindow, CloseAsksAndEndsTheGameOnlyOnYes)
 {
