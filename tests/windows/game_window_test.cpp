@@ -39,6 +39,16 @@ public:
     CWnd window;
 };
 
+void ExpectPlacedOn(HWND window, const RECT& area)
+{
+    RECT placed{};
+    GetWindowRect(window, &placed);
+    EXPECT_EQ(placed.left, area.left);
+    EXPECT_EQ(placed.top, area.top);
+    EXPECT_EQ(placed.right, area.right);
+    EXPECT_EQ(placed.bottom, area.bottom);
+}
+
 bool SettingsKeyExists()
 {
     HKEY key = nullptr;
@@ -112,12 +122,7 @@ TEST_F(GameWindow, TheHandOffOpensItMaximisedWithTheZoneAndItsButtonsAndHidesThe
     EXPECT_FALSE(IsWindowVisible(launcher_.window.m_hWnd));
     RECT area{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    RECT window{};
-    GetWindowRect(game_->m_hWnd, &window);
-    EXPECT_EQ(window.left, area.left);
-    EXPECT_EQ(window.top, area.top);
-    EXPECT_EQ(window.right, area.right);
-    EXPECT_EQ(window.bottom, area.bottom);
+    ExpectPlacedOn(game_->m_hWnd, area);
     WCHAR title[100]{};
     GetWindowTextW(Child(IDC_ZONE_TITLE), title, 100);
     EXPECT_EQ(WString(title), L"双线12区");
@@ -184,12 +189,7 @@ TEST_F(GameWindow, TellsTheSystemToMaximiseItOnTheWorkAreaOfItsMonitor)
     game_->ShowWindow(SW_SHOWNORMAL);
     game_->ShowWindow(SW_SHOWMAXIMIZED);
     PumpQueue();
-    RECT window{};
-    GetWindowRect(game_->m_hWnd, &window);
-    EXPECT_EQ(window.left, work.left);
-    EXPECT_EQ(window.top, work.top);
-    EXPECT_EQ(window.right, work.right);
-    EXPECT_EQ(window.bottom, work.bottom);
+    ExpectPlacedOn(game_->m_hWnd, work);
 }
 
 // The close button asks first: No leaves the game as it is, Yes ends it and the program with it.
