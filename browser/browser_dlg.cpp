@@ -16,6 +16,7 @@ END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CBrowserDlg, CDialogEx)
 ON_EVENT_BEFORENAVIGATE2(IDC_BROWSER, OnBeforeNavigate2)
+ON_EVENT_NAVIGATECOMPLETE2(IDC_BROWSER, OnNavigateComplete2)
 ON_EVENT_DOCUMENTCOMPLETE(IDC_BROWSER, OnDocumentComplete)
 ON_EVENT_NAVIGATEERROR(IDC_BROWSER, OnNavigateError)
 ON_EVENT_NEWWINDOW3(IDC_BROWSER, OnNewWindow3)
@@ -24,6 +25,8 @@ END_EVENTSINK_MAP()
 namespace {
 
 constexpr WCHAR kLoginPath[] = TEXT("/Client/index/game/QRNT.html");
+
+WString AddressOf(const VARIANT* url) { return url && url->vt == VT_BSTR && url->bstrVal ? url->bstrVal : TEXT(""); }
 
 }  // namespace
 
@@ -40,7 +43,7 @@ BOOL CBrowserDlg::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
     m_hBrush = CreateSolidBrush(RGB(0, 0, 0));
-    m_browser.Navigate(SiteAddress(kLoginPath).c_str(), nullptr, nullptr, nullptr, nullptr);
+    OpenLoginPage();
     return TRUE;
 }
 
@@ -57,9 +60,11 @@ void CBrowserDlg::OnDocumentComplete(IDispatch*, VARIANT*)
     if (m_pMainDlg) m_pMainDlg->OnLoginPageLoaded();
 }
 
-// A page that could not be loaded has ended its navigation too: the launcher goes on as if it had loaded.
-void CBrowserDlg::OnNavigateError(IDispatch*, VARIANT*, VARIANT*, VARIANT*, VARIANT_BOOL*)
+// A page that could not be loaded has ended its navigation too: the launcher goes on as if it had loaded. A session
+// address reached by a redirect and not loaded here is handed off all the same, with no error page.
+void CBrowserDlg::OnNavigateError(IDispatch*, VARIANT* url, VARIANT*, VARIANT*, VARIANT_BOOL* cancel)
 {
+    if (TakeSessionAddress(AddressOf(url)) && cancel) *cancel = VARIANT_TRUE;
     if (m_pMainDlg) m_pMainDlg->OnLoginPageLoaded();
 }
 
@@ -68,18 +73,35 @@ void CBrowserDlg::OnNewWindow3(VARIANT_BOOL* cancel, DWORD flags, VARIANT* url) 
 void CBrowserDlg::OnBeforeNavigate2(IDispatch*, VARIANT* url, VARIANT*, VARIANT*, VARIANT*, VARIANT*,
                                     VARIANT_BOOL* cancel)
 {
-    const WString address = url && url->vt == VT_BSTR && url->bstrVal ? url->bstrVal : TEXT("");
-    *cancel = VARIANT_FALSE;
-    // Any other address, a session address whose values do not fit included, loads here like any page.
+    *cancel = TakeSessionAddress(AddressOf(url)) ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
+// The control raises no BeforeNavigate2 for a redirect (HTTP 3xx): a session address reached that way is handed off
+// once the control has got there, and the login host goes back to the login page, as a cancelled navigation leaves
+// it, so that the game never runs in it too.
+void CBrowserDlg::OnNavigateComplete2(IDispatch*, VARIANT* url)
+{
+    if (TakeSessionAddress(AddressOf(url))) OpenLoginPage();
+}
+
+void CBrowserDlg::OpenLoginPage()
+{
+    m_browser.Navigate(SiteAddress(kLoginPath).c_str(), nullptr, nullptr, nullptr, nullptr);
+}
+
+// Any other address, a session address whose values do not fit included, loads here like any page; a session
+// address goes to the game window, or brings the one already open to the front.
+bool CBrowserDlg::TakeSessionAddress(const WString& address)
+{
     const std::optional<SessionParameters> parameters = SessionHandOff(address);
-    if (!parameters) return;
-    *cancel = VARIANT_TRUE;
-    if (!m_pMainDlg) return;
+    if (!parameters) return false;
+    if (!m_pMainDlg) return true;
     if (m_pMainDlg->m_pGameDlg) {
         m_pMainDlg->m_pGameDlg->Window().SetFocus();
-        return;
+        return true;
     }
     HandOff(address, *parameters);
+    return true;
 }
 
 void CBrowserDlg::HandOff(const WString& address, const SessionParameters& parameters)

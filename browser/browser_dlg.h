@@ -20,6 +20,8 @@ public:
     // Judges every navigation of the page and its frames; a session address goes to the game window instead.
     void OnBeforeNavigate2(IDispatch* browser, VARIANT* url, VARIANT* flags, VARIANT* targetFrameName,
                            VARIANT* postData, VARIANT* headers, VARIANT_BOOL* cancel);
+    // Hands off a session address that a redirect has reached, which raised no BeforeNavigate2.
+    void OnNavigateComplete2(IDispatch* browser, VARIANT* url);
     // Tells the launcher that a page has loaded.
     void OnDocumentComplete(IDispatch* browser, VARIANT* url);
     // Tells the launcher too when a page could not be loaded, where no page or error page may ever complete.
@@ -39,6 +41,9 @@ protected:
     void OnCancel() override {}
 
 private:
+    void OpenLoginPage();
+    // Whether the address is a session address, which this then hands off.
+    bool TakeSessionAddress(const WString& address);
     void HandOff(const WString& address, const SessionParameters& parameters);
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnCtlColor(WPARAM wParam, LPARAM lParam);

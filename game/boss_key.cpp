@@ -38,8 +38,13 @@ void CGameDialog::RegisterBossKey()
 {
     const DWORD value = ReadHotkey();
     if (value == 0) return;
-    m_bHotkeyRegistered =
-        ::RegisterHotKey(m_hWnd, kBossKeyId, TranslateHotkeyModifiers(HIBYTE(value)), LOBYTE(value)) != FALSE;
+    m_bHotkeyRegistered = RegisterCombination(HIBYTE(value), LOBYTE(value));
+}
+
+// A held key shows or hides the window once, not at the keyboard's repeat rate.
+bool CGameDialog::RegisterCombination(WORD flags, UINT virtualKey)
+{
+    return ::RegisterHotKey(m_hWnd, kBossKeyId, TranslateHotkeyModifiers(flags) | MOD_NOREPEAT, virtualKey) != FALSE;
 }
 
 void CGameDialog::UnregisterBossKey()
@@ -58,8 +63,7 @@ void CGameDialog::OnBossKey()
     UnregisterBossKey();
     bool registered = true;
     if (dialog.m_dwHotkey != 0) {
-        registered = ::RegisterHotKey(m_hWnd, kBossKeyId, TranslateHotkeyModifiers(dialog.m_wModifiers),
-                                      dialog.m_wVirtualKey) != FALSE;
+        registered = RegisterCombination(dialog.m_wModifiers, dialog.m_wVirtualKey);
         m_bHotkeyRegistered = registered;
     }
     WString problems;

@@ -5,9 +5,12 @@
 #include "browser/new_window.h"
 #include "game/game_visibility.h"
 #include "game/zone_title.h"
+#include "platform/afx/app.h"
 #include "platform/ours/text.h"
+#include "platform/resources.h"
 #include "res/resource_ids.h"
 #include "skin/png_image.h"
+#include "skin/product_identity.h"
 
 BEGIN_MESSAGE_MAP(CGameDialog, CDialogEx)
 ON_MESSAGE(WM_SIZE, OnSize)
@@ -84,6 +87,7 @@ BOOL CGameDialog::OnInitDialog()
         m_browser.Navigate(m_firstPage.c_str(), &empty, &empty, &empty, &empty);
     }
     m_hBrush = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    ShowProductIdentity(*this, LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME)));
     SetWindowLongW(m_hWnd, GWL_EXSTYLE, GetExStyle() | WS_EX_APPWINDOW);
     SetParent(m_hWnd, nullptr);
     // Before the window shows, so that the stored key works as soon as the player sees the game.
@@ -206,8 +210,8 @@ LRESULT CGameDialog::OnSize(WPARAM type, LPARAM lParam)
     if (type == SIZE_MINIMIZED) return 0;
     int width = LOWORD(lParam), height = HIWORD(lParam);
     if (type == SIZE_MAXIMIZED) {
-        RECT work{};
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        // Where the system's own adjustment for a monitor other than the primary one has placed it otherwise.
+        const RECT work = MonitorOf(m_hWnd).rcWork;
         MoveWindow(work.left, work.top, work.right - work.left, work.bottom - work.top, TRUE);
         width = work.right - work.left;
         height = work.bottom - work.top;

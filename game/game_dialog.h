@@ -13,6 +13,9 @@
 #include "skin/image_button.h"
 #include "skin/s_text.h"
 
+// The monitor a window is on, or nearest to.
+MONITORINFO MonitorOf(HWND hwnd);
+
 class CGameDialog : public CDialogEx, public IGameWindow {
 public:
     CGameDialog();
@@ -51,6 +54,8 @@ private:
     void CreateButtons();
     // Switches between maximised and normal, as the flag says the window is now.
     void ToggleMaximized();
+    // Registers the boss key for a combination (HOTKEYF_ flags and a virtual key); true when the desktop gave it.
+    bool RegisterCombination(WORD flags, UINT virtualKey);
     void UnregisterBossKey();
 
     // Commands of the strip's buttons.

@@ -132,12 +132,26 @@ void CGameDialog::ResizeTo(int x, int y)
     if (always || changed) MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
-// The desktop's own resizing (a window manager's border or keyboard) refuses the same sizes as the strip's.
+// The desktop's own resizing (a window manager's border or keyboard) refuses the same sizes as the strip's, and the
+// system's maximising fills the work area of the window's monitor: a borderless window would otherwise cover all of
+// it, the taskbar included.
 LRESULT CGameDialog::OnGetMinMaxInfo(WPARAM, LPARAM lParam)
 {
     auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
     info->ptMinTrackSize = {kMinWidth, kMinHeight};
+    const MONITORINFO monitor = MonitorOf(m_hWnd);
+    const RECT& work = monitor.rcWork;
+    info->ptMaxPosition = {work.left - monitor.rcMonitor.left, work.top - monitor.rcMonitor.top};
+    info->ptMaxSize = {work.right - work.left, work.bottom - work.top};
     return 0;
+}
+
+MONITORINFO MonitorOf(HWND hwnd)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor;
 }
 
 LRESULT CGameDialog::OnLButtonDown(WPARAM, LPARAM lParam)

@@ -13,6 +13,7 @@
 #include "setup/settings_store.h"
 #include "setup/site_address.h"
 #include "skin/png_image.h"
+#include "skin/product_identity.h"
 
 namespace {
 
@@ -60,8 +61,7 @@ BOOL CRovidUzavEvoradDlg::OnInitDialog()
     // The login host, still hidden, starts loading the login page now: the web process starts while the launcher
     // decodes and composes its pictures. It is placed and shown after the first composition.
     m_browserDlg.Create(IDD_LOGIN_HOST, this);
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    ShowProductIdentity(*this, m_hIcon);
     Gdiplus::GdiplusStartupInput input;
     Gdiplus::GdiplusStartup(&g_gdiplusToken, &input, nullptr);
     m_pFrameImage = LoadPngImage(IDB_LAUNCHER_FRAME);
@@ -216,6 +216,12 @@ LRESULT CRovidUzavEvoradDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
 {
     if (message == WM_INSTALLCLIENT) {
         InstallClient(IsInstalled());
+        return 0;
+    }
+    // A taskbar started anew, after Explorer has ended or crashed, holds no icons: it tells every top-level window.
+    static const UINT taskbarCreated = RegisterWindowMessageW(TEXT("TaskbarCreated"));
+    if (message == taskbarCreated && taskbarCreated != 0) {
+        if (m_nid.cbSize) Shell_NotifyIconW(NIM_ADD, &m_nid);
         return 0;
     }
     if (message != WM_TRAYNOTIFY) return CDialogEx::WindowProc(message, wParam, lParam);

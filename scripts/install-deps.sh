@@ -9,7 +9,7 @@ windows_build=(cmake make python3 g++ g++-mingw-w64-x86-64-posix binutils-mingw-
 
 packages=(
   build-essential cmake pkg-config
-  libgtk-3-dev libwebkit2gtk-4.1-dev libxtst-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev libxtst-dev libxrandr-dev
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   python3 xvfb xauth xdotool x11-utils imagemagick trayer xcompmgr desktop-file-utils

@@ -1,6 +1,6 @@
 // The class library's hosting of controls: control containers and sites, the site manager, the browser control
-// made from a dialog template, and the event sink map entries of its BeforeNavigate2, DocumentComplete,
-// NavigateError and NewWindow3 events.
+// made from a dialog template, and the event sink map entries of its BeforeNavigate2, NavigateComplete2,
+// DocumentComplete, NavigateError and NewWindow3 events.
 #pragma once
 
 #include "platform/afx/dialog.h"
@@ -120,6 +120,14 @@ void AfxDestroyControlContainer(HWND window);
     {id, DISPID_NEWWINDOW3, [](CWnd& w, DISPPARAMS* p) { \
          const NewWindow3Args a = UnpackNewWindow3(p);   \
          static_cast<ThisClass&>(w).fn(a.cancel, a.flags, a.url); \
+     }},
+
+// An event sink map entry for NavigateComplete2 of control id, handled by void fn(IDispatch*, VARIANT* url): the
+// address the navigation has reached, after any redirect. Its arguments are DocumentComplete's.
+#define ON_EVENT_NAVIGATECOMPLETE2(id, fn)                         \
+    {id, DISPID_NAVIGATECOMPLETE2, [](CWnd& w, DISPPARAMS* p) {    \
+         const DocumentCompleteArgs a = UnpackDocumentComplete(p); \
+         static_cast<ThisClass&>(w).fn(a.browser, a.url);          \
      }},
 
 // An event sink map entry for NavigateError of control id, handled by

@@ -16,6 +16,12 @@
 
 enum class ShowState { Hidden, Normal, Maximized, Minimized };
 
+// A monitor's area on the desktop, and its work area: the part that windows may take beside bars and panels.
+struct DisplayMonitor {
+    RECT area;
+    RECT work;
+};
+
 // What the desktop made of a request for a system-wide hotkey.
 enum class HotKeyGrab {
     Held,
@@ -85,7 +91,8 @@ public:
     virtual void Activate(HWND hwnd) = 0;
     // Shows a named cursor (a freedesktop cursor name) over a top-level window.
     virtual void SetCursor(HWND hwnd, const char* name) = 0;
-    virtual RECT WorkArea() = 0;
+    // The desktop's monitors, the primary one first; never none.
+    virtual std::vector<DisplayMonitor> Monitors() = 0;
     virtual POINT PointerPosition() = 0;
 
     // Pictures. A surface of the given size for the window to paint into, cleared.
@@ -181,8 +188,8 @@ void DeliverKey(HWND topLevel, UINT message, WPARAM virtualKey);
 // The message for a key that a widget of a child window takes directly (a browser view); GetKeyState follows it
 // once it is pre-translated.
 MSG KeyMessage(HWND hwnd, const KeyInput& key);
-// A grabbed hotkey was pressed.
-void DeliverHotKey(UINT modifiers, UINT virtualKey);
+// A grabbed hotkey was pressed; repeat when the keyboard repeats it while held.
+void DeliverHotKey(UINT modifiers, UINT virtualKey, bool repeat = false);
 // The desktop moved, resized or changed the show state (normal, maximised or minimised) of a top-level window.
 void DeliverConfigure(HWND topLevel, const RECT& rect);
 void DeliverShowState(HWND topLevel, ShowState state);

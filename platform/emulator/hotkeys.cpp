@@ -16,6 +16,7 @@ struct HotKey {
     int id;
     UINT modifiers;
     UINT virtualKey;
+    bool noRepeat;
 };
 std::vector<HotKey> g_hotKeys;
 
@@ -36,8 +37,9 @@ DWORD ErrorOf(HotKeyGrab grab)
 
 }  // namespace
 
-BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT virtualKey)
+BOOL RegisterHotKey(HWND hwnd, int id, UINT flags, UINT virtualKey)
 {
+    const UINT modifiers = flags & ~MOD_NOREPEAT;
     if (!core::Lookup(hwnd) || (modifiers & ~kModifiers) || virtualKey == 0 || virtualKey > 0xFF) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -51,7 +53,7 @@ BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT virtualKey)
         SetLastError(ErrorOf(grab));
         return FALSE;
     }
-    g_hotKeys.push_back({hwnd, id, modifiers, virtualKey});
+    g_hotKeys.push_back({hwnd, id, modifiers, virtualKey, (flags & MOD_NOREPEAT) != 0});
     return TRUE;
 }
 
@@ -74,10 +76,10 @@ void ForgetHotKeys(HWND hwnd)
     });
 }
 
-void DeliverHotKey(UINT modifiers, UINT virtualKey)
+void DeliverHotKey(UINT modifiers, UINT virtualKey, bool repeat)
 {
     for (const HotKey& h : g_hotKeys) {
-        if (h.modifiers == modifiers && h.virtualKey == virtualKey) {
+        if (h.modifiers == modifiers && h.virtualKey == virtualKey && !(repeat && h.noRepeat)) {
             PostMessageW(h.hwnd, WM_HOTKEY, static_cast<WPARAM>(h.id), MAKELPARAM(modifiers, virtualKey));
         }
     }

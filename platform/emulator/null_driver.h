@@ -10,7 +10,7 @@
 
 class NullDriver final : public Driver {
 public:
-    // The work area the null desktop reports.
+    // The one monitor of the null desktop, all of it work area.
     static constexpr RECT kWorkArea{0, 0, 1280, 1000};
 
     // Lets the given time pass: the timers due by then go off, earliest first.
@@ -31,7 +31,7 @@ public:
     void BeginMoveDrag(HWND, POINT) override {}
     void Activate(HWND) override {}
     void SetCursor(HWND, const char*) override {}
-    RECT WorkArea() override { return kWorkArea; }
+    std::vector<DisplayMonitor> Monitors() override { return {{kWorkArea, kWorkArea}}; }
     POINT PointerPosition() override { return {}; }
 
     std::unique_ptr<Surface> CreateWindowSurface(HWND, int, int) override { return std::make_unique<Surface>(); }

@@ -51,6 +51,24 @@ void TellMinimumSize(HWND hwnd)
     core::TheDriver().SetMinimumSize(hwnd, {info.ptMinTrackSize.x, info.ptMinTrackSize.y});
 }
 
+// As on Windows: the window asks for its maximised size and place on its own monitor, where the work area is what it
+// gets unless it says otherwise.
+RECT MaximizedRect(HWND hwnd)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& area = monitor.rcMonitor;
+    const RECT& work = monitor.rcWork;
+    MINMAXINFO info{};
+    info.ptMaxPosition = {work.left - area.left, work.top - area.top};
+    info.ptMaxSize = {work.right - work.left, work.bottom - work.top};
+    SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    const LONG left = area.left + info.ptMaxPosition.x;
+    const LONG top = area.top + info.ptMaxPosition.y;
+    return {left, top, left + info.ptMaxSize.x, top + info.ptMaxSize.y};
+}
+
 // A window shown anew comes up above its owner, with its own owned windows above it.
 void ShowOnDesktop(HWND hwnd)
 {
@@ -335,8 +353,7 @@ BOOL ShowWindow(HWND hwnd, int cmd)
         SetVisibleBit(*w, true);
         const bool wasMaximized = std::exchange(w->maximized, true);
         w->minimized = false;
-        RECT work{};
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        const RECT work = MaximizedRect(hwnd);
         ShowOnDesktop(hwnd);
         // A window already the size of the work area still hears that it is maximised now; one already maximised
         // hears nothing.
@@ -615,7 +632,7 @@ BOOL SetWindowTextW(HWND hwnd, LPCWSTR text)
 BOOL SystemParametersInfoW(UINT action, UINT, void* pvParam, UINT)
 {
     switch (action) {
-    case SPI_GETWORKAREA: *static_cast<RECT*>(pvParam) = core::TheDriver().WorkArea(); return TRUE;
+    case SPI_GETWORKAREA: *static_cast<RECT*>(pvParam) = core::TheDriver().Monitors().front().work; return TRUE;
     case SPI_SETDRAGFULLWINDOWS:
         // Window contents always show while dragging here.
         return TRUE;

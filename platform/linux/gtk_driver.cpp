@@ -15,6 +15,7 @@
 #include "platform/linux/child_widgets.h"
 #include "platform/linux/configure_serials.h"
 #include "platform/linux/desktop_events.h"
+#include "platform/linux/desktop_monitors.h"
 #include "platform/linux/dialog_frame.h"
 #include "platform/linux/double_click.h"
 #include "platform/linux/frame_tracking.h"
@@ -575,15 +576,7 @@ public:
         if (window && gtk_widget_get_visible(GTK_WIDGET(window))) gtk_window_present(window);
     }
 
-    RECT WorkArea() override
-    {
-        GdkDisplay* display = gdk_display_get_default();
-        GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
-        if (!monitor) monitor = gdk_display_get_monitor(display, 0);
-        GdkRectangle area{0, 0, 0, 0};
-        if (monitor) gdk_monitor_get_workarea(monitor, &area);
-        return {area.x, area.y, area.x + area.width, area.y + area.height};
-    }
+    std::vector<DisplayMonitor> Monitors() override { return DesktopMonitors(); }
 
     POINT PointerPosition() override
     {

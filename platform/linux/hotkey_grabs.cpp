@@ -20,6 +20,8 @@ struct Grab {
     KeyCode keycode;
     unsigned xModifiers;
     std::vector<unsigned> variants;  // the modifier sets grabbed: with and without Caps Lock and Num Lock
+    bool down = false;               // pressed and not yet released
+    Time releasedAt = 0;             // when it was last released
 };
 std::vector<Grab> g_grabs;
 
@@ -74,18 +76,35 @@ void Ungrab(KeyCode keycode, const std::vector<unsigned>& variants)
     gdk_x11_display_error_trap_pop_ignored(TheDisplay());
 }
 
+// A key of a combination let go: whatever modifiers are still held, the combination is up again.
+bool NoteRelease(const XKeyEvent& key)
+{
+    bool ours = false;
+    for (Grab& grab : g_grabs) {
+        if (grab.keycode != key.keycode) continue;
+        grab.down = false;
+        grab.releasedAt = key.time;
+        ours = true;
+    }
+    return ours;
+}
+
 // Presses of a grabbed combination arrive at the root window wherever the focus is, our own windows included.
 GdkFilterReturn FilterRootKeys(GdkXEvent* xevent, GdkEvent*, gpointer)
 {
     const auto* event = static_cast<const XEvent*>(xevent);
-    if (event->type != KeyPress && event->type != KeyRelease) return GDK_FILTER_CONTINUE;
+    if (event->type == KeyRelease) return NoteRelease(event->xkey) ? GDK_FILTER_REMOVE : GDK_FILTER_CONTINUE;
+    if (event->type != KeyPress) return GDK_FILTER_CONTINUE;
     const XKeyEvent& key = event->xkey;
     auto grab = std::ranges::find_if(g_grabs, [&](const Grab& g) {
-        return g.keycode == key.keycode &&
-               (event->type == KeyRelease || g.xModifiers == (key.state & kCombinationModifiers));
+        return g.keycode == key.keycode && g.xModifiers == (key.state & kCombinationModifiers);
     });
     if (grab == g_grabs.end()) return GDK_FILTER_CONTINUE;
-    if (event->type == KeyPress) core::DeliverHotKey(grab->modifiers, grab->virtualKey);
+    // A held key repeats as presses alone where GDK asked X for detectable auto-repeat, and otherwise as a release
+    // and a press at the same instant.
+    const bool repeat = grab->down || (grab->releasedAt != 0 && grab->releasedAt == key.time);
+    grab->down = true;
+    core::DeliverHotKey(grab->modifiers, grab->virtualKey, repeat);
     return GDK_FILTER_REMOVE;
 }
 
@@ -103,7 +122,7 @@ bool GrabRootKey(UINT modifiers, UINT virtualKey)
     const guint keysym = KeyvalOf(virtualKey);
     const KeyCode keycode = keysym ? XKeysymToKeycode(XDisplay(), keysym) : 0;
     if (!keycode) return false;
-    Grab grab{modifiers, virtualKey, keycode, XModifiersOf(modifiers), {}};
+    Grab grab{modifiers, virtualKey, keycode, XModifiersOf(modifiers), {}, false, 0};
     for (unsigned variant : Variants(grab.xModifiers, NumLockMask(XDisplay()))) {
         if (!TryGrab(keycode, variant)) {
             Ungrab(keycode, grab.variants);

@@ -82,7 +82,12 @@ static_assert(sizeof(POINT) == 8 && offsetof(POINT, x) == 0 && offsetof(POINT, y
 static_assert(sizeof(SIZE) == 8 && offsetof(SIZE, cx) == 0 && offsetof(SIZE, cy) == 4);
 static_assert(sizeof(RECT) == 16 && offsetof(RECT, left) == 0 && offsetof(RECT, top) == 4 &&
               offsetof(RECT, right) == 8 && offsetof(RECT, bottom) == 12);
-static_assert(sizeof(MINMAXINFO) == 40 && offsetof(MINMAXINFO, ptMinTrackSize) == 24);
+static_assert(sizeof(MINMAXINFO) == 40 && offsetof(MINMAXINFO, ptMaxSize) == 8 &&
+              offsetof(MINMAXINFO, ptMaxPosition) == 16 && offsetof(MINMAXINFO, ptMinTrackSize) == 24);
+static_assert(sizeof(MONITORINFO) == 40 && offsetof(MONITORINFO, rcMonitor) == 4 &&
+              offsetof(MONITORINFO, rcWork) == 20 && offsetof(MONITORINFO, dwFlags) == 36);
+static_assert(MONITORINFOF_PRIMARY == 1 && MONITOR_DEFAULTTONULL == 0 && MONITOR_DEFAULTTOPRIMARY == 1 &&
+              MONITOR_DEFAULTTONEAREST == 2);
 
 // Painting, fonts and layered windows.
 static_assert(sizeof(PAINTSTRUCT) == 72);
@@ -116,8 +121,9 @@ static_assert(S_OK == 0 && S_FALSE == 1 && E_NOTIMPL == static_cast<HRESULT>(0x8
               DISP_E_UNKNOWNNAME == static_cast<HRESULT>(0x80020006) &&
               DISP_E_PARAMNOTFOUND == static_cast<HRESULT>(0x80020004));
 static_assert(DISPATCH_METHOD == 1 && DISPATCH_PROPERTYGET == 2 && DISPATCH_PROPERTYPUT == 4 && DISPID_UNKNOWN == -1);
-static_assert(DISPID_REFRESH == -550 && DISPID_BEFORENAVIGATE2 == 250 && DISPID_DOCUMENTCOMPLETE == 259 &&
-              DISPID_NAVIGATEERROR == 271 && INET_E_RESOURCE_NOT_FOUND == static_cast<HRESULT>(0x800C0005u));
+static_assert(DISPID_REFRESH == -550 && DISPID_BEFORENAVIGATE2 == 250 && DISPID_NAVIGATECOMPLETE2 == 252 &&
+              DISPID_DOCUMENTCOMPLETE == 259 && DISPID_NAVIGATEERROR == 271 &&
+              INET_E_RESOURCE_NOT_FOUND == static_cast<HRESULT>(0x800C0005u));
 static_assert(DISPID_NEWWINDOW2 == 251 && DISPID_NEWWINDOW3 == 273 && NWMF_USERINITED == 0x2);
 
 static_assert(sizeof(OLECMD) == 8 && offsetof(OLECMD, cmdID) == 0 && offsetof(OLECMD, cmdf) == 4);
@@ -190,7 +196,7 @@ static_assert(SPI_SETDRAGFULLWINDOWS == 0x25 && SPI_GETWORKAREA == 0x30 && SM_CX
 // Hotkeys.
 static_assert(HOTKEYF_SHIFT == 1 && HOTKEYF_CONTROL == 2 && HOTKEYF_ALT == 4 && HOTKEYF_EXT == 8);
 static_assert(HKM_SETHOTKEY == WM_USER + 1 && HKM_GETHOTKEY == WM_USER + 2);
-static_assert(MOD_ALT == 1 && MOD_CONTROL == 2 && MOD_SHIFT == 4);
+static_assert(MOD_ALT == 1 && MOD_CONTROL == 2 && MOD_SHIFT == 4 && MOD_NOREPEAT == 0x4000);
 static_assert(ERROR_NOT_SUPPORTED == 50 && ERROR_CANCELLED == 1223 && ERROR_HOTKEY_ALREADY_REGISTERED == 1409);
 
 // Registry, files, the process and strings.

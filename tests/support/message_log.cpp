@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/hotkey.h"
 #include "platform/windows.h"
 
 namespace {
@@ -12,6 +13,7 @@ const std::map<UINT, const char*> kNames = {
     {WM_INITDIALOG, "WM_INITDIALOG"}, {WM_KEYDOWN, "WM_KEYDOWN"},         {WM_KEYUP, "WM_KEYUP"},
     {WM_CHAR, "WM_CHAR"},             {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {WM_LBUTTONUP, "WM_LBUTTONUP"},
     {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"}, {WM_RBUTTONUP, "WM_RBUTTONUP"},   {WM_COMMAND, "WM_COMMAND"},
+    {WM_HOTKEY, "WM_HOTKEY"},
 };
 
 const char* SizeType(WPARAM type)

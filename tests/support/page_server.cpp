@@ -10,6 +10,7 @@ struct PageServer::Site {
     struct Page {
         std::string body;
         std::string headers;
+        std::string status = "200 OK";
     };
 
     ~Site()
@@ -102,7 +103,7 @@ PageServer::PageServer() : site_(std::make_shared<Site>())
             if (mode == Mode::kFailing) {
                 response = Response("500 Internal Server Error", "Content-Type: text/plain\r\n", kServerError);
             } else if (mode == Mode::kServe || mode == Mode::kSlow) {
-                response = Response(found ? "200 OK" : "404 Not Found", found ? page->second.headers : "",
+                response = Response(found ? page->second.status : "404 Not Found", found ? page->second.headers : "",
                                     found ? page->second.body : "not found");
             }
         }
@@ -133,6 +134,12 @@ void PageServer::Add(const std::string& path, const std::string& body, const std
 {
     std::lock_guard lock(site_->mutex);
     site_->pages[path] = {body, headers};
+}
+
+void PageServer::AddRedirect(const std::string& path, const std::string& location)
+{
+    std::lock_guard lock(site_->mutex);
+    site_->pages[path] = {"", "Location: " + location + "\r\n", "302 Found"};
 }
 
 void PageServer::SetMode(Mode mode)

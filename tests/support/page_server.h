@@ -27,6 +27,8 @@ public:
     // give one.
     void Add(const std::string& path, const std::string& body,
              const std::string& headers = "Cache-Control: no-store\r\n");
+    // Answers path with a redirect (302) to location.
+    void AddRedirect(const std::string& path, const std::string& location);
     void SetMode(Mode mode);
     // How many requests have come in, whatever the answer.
     int Requests() const;

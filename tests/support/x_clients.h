@@ -28,10 +28,30 @@ public:
     // Presses the keys in order and releases them in reverse.
     void Press(const std::vector<KeySym>& keys)
     {
+        Hold(keys);
+        Release(keys);
+    }
+
+    // Presses the keys in order and keeps them down: the server repeats the last while auto-repeat is on.
+    void Hold(const std::vector<KeySym>& keys)
+    {
         for (KeySym key : keys) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), True, CurrentTime);
+        XSync(display_, False);
+    }
+
+    // Releases the keys in reverse order.
+    void Release(const std::vector<KeySym>& keys)
+    {
         for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
             XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, *key), False, CurrentTime);
         }
+        XSync(display_, False);
+    }
+
+    // Auto-repeat on, as a player's desktop has it.
+    void RepeatHeldKeys()
+    {
+        XAutoRepeatOn(display_);
         XSync(display_, False);
     }
 

@@ -15,8 +15,12 @@
 #include "setup/settings_store.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/message_box_answer.h"
+#include "tests/support/message_log.h"
 #include "tests/support/typed_keys.h"
 #include "tests/support/x_clients.h"
+
+// X's headers come last: they define macros such as None and Status.
+#include <gdk/gdkx.h>
 
 namespace {
 
@@ -88,6 +92,36 @@ public:
 private:
     const char* name_;
     std::optional<std::string> old_;
+};
+
+// The presses of a key that reach the root window, the server's repeats included, and whether it was let go: seen
+// before the boss key's own filter, which the game window's registration adds after this one.
+class RootKeyWatch {
+public:
+    explicit RootKeyWatch(KeySym key) : keycode_(XKeysymToKeycode(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), key))
+    {
+        gdk_window_add_filter(gdk_get_default_root_window(), Watch, this);
+    }
+    ~RootKeyWatch() { gdk_window_remove_filter(gdk_get_default_root_window(), Watch, this); }
+    RootKeyWatch(const RootKeyWatch&) = delete;
+    RootKeyWatch& operator=(const RootKeyWatch&) = delete;
+
+    int presses = 0;
+    bool released = false;
+
+private:
+    static GdkFilterReturn Watch(GdkXEvent* xevent, GdkEvent*, gpointer data)
+    {
+        auto* self = static_cast<RootKeyWatch*>(data);
+        const auto* event = static_cast<const XEvent*>(xevent);
+        if ((event->type == KeyPress || event->type == KeyRelease) && event->xkey.keycode == self->keycode_) {
+            self->presses += event->type == KeyPress;
+            self->released = event->type == KeyRelease;
+        }
+        return GDK_FILTER_CONTINUE;
+    }
+
+    KeyCode keycode_;
 };
 
 class BossKey : public ::testing::Test {
@@ -165,6 +199,31 @@ TEST_F(BossKey, TheStoredKeyHidesAndShowsTheGameWindowFromTheKeyboard)
     // Another hotkey id is no boss key.
     SendMessageW(game.m_hWnd, WM_HOTKEY, 7, 0);
     EXPECT_TRUE(Shown());
+}
+
+// Held down, the combination repeats at the keyboard's rate: the game window hears it once and is hidden, not
+// flickering between hidden and shown.
+TEST_F(BossKey, HeldDownTheKeyHidesTheGameWindowOnce)
+{
+    ASSERT_TRUE(CreateSettingsKey());
+    ASSERT_TRUE(WriteHotkey(kCtrlAltZ));
+    RootKeyWatch z(XK_z);
+    MessageLog log({WM_HOTKEY});
+    Logged<CGameDialog> held;
+    held.m_pLog = &log;
+    held.m_name = "game";
+    ASSERT_TRUE(held.Create(IDD_GAME, nullptr));
+    PumpIdle();
+    keyboard.RepeatHeldKeys();
+    keyboard.Hold({XK_Control_L, XK_Alt_L, XK_z});
+    const bool repeated = PumpUntil([&] { return z.presses >= 3; });
+    keyboard.Release({XK_Control_L, XK_Alt_L, XK_z});
+    ASSERT_TRUE(repeated) << "the server repeats a held key";
+    ASSERT_TRUE(PumpUntil([&] { return z.released; }));
+    PumpIdle();
+    EXPECT_EQ(log.Take(), std::vector<std::string>{"game WM_HOTKEY"});
+    EXPECT_FALSE(IsWindowVisible(held.m_hWnd));
+    held.DestroyWindow();
 }
 
 TEST_F(BossKey, ANewKeyIsStoredAndRegisteredAndTheOldOneReleased)

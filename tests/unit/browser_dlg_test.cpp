@@ -180,4 +180,18 @@ TEST_F(LoginPageWithForeignFrame, AReloadOfAnAddressThePageGaveItselfIsJudged)
     EXPECT_EQ(RunScript(View(), "return document.title"), "\"login\"");
 }
 
+// The site answers a finished login with a redirect (302) to the session address: handed off as a link's or a
+// script's is, while the login page stays as it was.
+TEST_F(LoginPageWithForeignFrame, ARedirectToASessionAddressHandsOff)
+{
+    const std::string play = "/Game/play.html?uid=1&token=ab&sid=12&acc=bob&isclient=1";
+    login.Add(play, "<!doctype html><title>game</title>");
+    login.AddRedirect("/done", login.Url(play));
+    RunScript(View(), "location.href = '/done'");
+    ASSERT_TRUE(PumpUntil([&] { return launcher.m_pGameDlg != nullptr; }, kPageTimeout));
+    EXPECT_EQ(WString(static_cast<CGameDialog*>(launcher.m_pGameDlg)->m_szSid), TEXT("12"));
+    EXPECT_FALSE(IsWindowVisible(launcher.m_hWnd));
+    EXPECT_EQ(RunScript(View(), "return document.title"), "\"login\"");
+}
+
 }  // namespace

@@ -53,31 +53,35 @@ protected:
     CGameDialog game;
 };
 
-// Windows lists a window without text by its icon; a desktop here needs a name, and the product's is the one a
-// player knows. What the client reads back as the text stays empty, and a window with text keeps it.
-TEST_F(DesktopPresence, WindowsWithoutTextAreListedByTheProductsName)
+// The launcher and the game window carry the product's name as their text, which Windows' taskbar and Alt+Tab list
+// them by, and the desktop here too. A window with text of its own is listed by it; one without any, by the
+// product's name, as a desktop here needs a name where Windows would show the icon alone.
+TEST_F(DesktopPresence, TheClientsWindowsAreListedByTheProductsName)
 {
     HWND titled = CreateWindowExW(0, WC_DIALOG, TEXT("设置老板键"), WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 300,
                                   100, nullptr, nullptr, nullptr, nullptr);
+    HWND untitled = CreateWindowExW(0, WC_DIALOG, nullptr, WS_POPUP | WS_VISIBLE, 100, 300, 300, 100, nullptr, nullptr,
+                                    nullptr, nullptr);
     const struct {
         const char* label;
         HWND hwnd;
         const char* name;
+        const WCHAR* text;
     } cases[] = {
-        {"launcher", launcher.m_hWnd, "奥维尔"},
-        {"game window", game.m_hWnd, "奥维尔"},
-        {"a window with text", titled, "设置老板键"},
+        {"launcher", launcher.m_hWnd, "奥维尔", TEXT("奥维尔")},
+        {"game window", game.m_hWnd, "奥维尔", TEXT("奥维尔")},
+        {"a window with text", titled, "设置老板键", TEXT("设置老板键")},
+        {"a window without text", untitled, "奥维尔", TEXT("")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         ASSERT_TRUE(PumpUntil([&] { return XWindowOf(c.hwnd) != nullptr; }));
         EXPECT_EQ(DesktopName(c.hwnd), c.name);
-    }
-    for (HWND untitled : {launcher.m_hWnd, game.m_hWnd}) {
         WCHAR text[16] = TEXT("unread");
-        EXPECT_EQ(GetWindowTextW(untitled, text, 16), 0);
-        EXPECT_EQ(text[0], TEXT('\0'));
+        GetWindowTextW(c.hwnd, text, 16);
+        EXPECT_EQ(WString(text), c.text);
     }
+    DestroyWindow(untitled);
     DestroyWindow(titled);
 }
 

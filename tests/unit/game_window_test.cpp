@@ -8,6 +8,10 @@
 #include "platform/ours/text.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/x_clients.h"
+
+// X's headers come last: they define macros such as None and Status.
+#include <X11/extensions/Xrandr.h>
 
 namespace {
 
@@ -180,6 +184,100 @@ TEST_F(GameWindow, EnterEscapeAndCloseRequestLeaveItOpen)
 {
     PressEnterEscapeAndClose(game.m_hWnd);
     EXPECT_TRUE(IsWindowVisible(game.m_hWnd));
+}
+
+// The test display split into two monitors side by side for as long as the object lives, as `xrandr --setmonitor`
+// splits a wide screen: the left one, primary, takes the display's output; the right one is a part of the screen
+// named without one. The display's own monitor comes back after.
+class TwoMonitors : public XConnection {
+public:
+    static constexpr RECT kLeft{0, 0, 960, 1040};
+    static constexpr RECT kRight{960, 0, 1920, 1040};
+
+    TwoMonitors()
+    {
+        XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display_, Root());
+        const RROutput output = resources && resources->noutput > 0 ? resources->outputs[0] : 0;
+        left_ = Add("orvel-test-left", kLeft, true, output);
+        right_ = Add("orvel-test-right", kRight, false, 0);
+        if (resources) XRRFreeScreenResources(resources);
+        XSync(display_, False);
+    }
+    ~TwoMonitors()
+    {
+        for (Atom name : {left_, right_}) XRRDeleteMonitor(display_, Root(), name);
+        XSync(display_, False);
+    }
+    TwoMonitors(const TwoMonitors&) = delete;
+    TwoMonitors& operator=(const TwoMonitors&) = delete;
+
+private:
+    Window Root() { return DefaultRootWindow(display_); }
+
+    Atom Add(const char* name, const RECT& area, bool primary, RROutput output)
+    {
+        XRRMonitorInfo* monitor = XRRAllocateMonitor(display_, output ? 1 : 0);
+        monitor->name = XInternAtom(display_, name, False);
+        monitor->primary = primary;
+        monitor->x = area.left;
+        monitor->y = area.top;
+        monitor->width = area.right - area.left;
+        monitor->height = area.bottom - area.top;
+        monitor->mwidth = monitor->width / 4;
+        monitor->mheight = monitor->height / 4;
+        if (output) monitor->outputs[0] = output;
+        XRRSetMonitor(display_, Root(), monitor);
+        const Atom added = monitor->name;
+        XRRFreeMonitors(monitor);
+        return added;
+    }
+
+    Atom left_ = 0;
+    Atom right_ = 0;
+};
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// Where the X server has the window now.
+RECT ShownRect(HWND hwnd)
+{
+    GdkWindow* window = gtk_widget_get_window(test_desktop::DesktopWindowOf(hwnd));
+    if (!window) return {};
+    int x = 0, y = 0;
+    gdk_window_get_origin(window, &x, &y);
+    return {x, y, x + gdk_window_get_width(window), y + gdk_window_get_height(window)};
+}
+
+// Maximised, the game window fills the monitor it is on, wherever the player has moved it: the primary one at the
+// start, then the other one, then the primary one again.
+TEST(GameWindowOnTwoMonitors, MaximisesOnTheMonitorItIsOn)
+{
+    TwoMonitors monitors;
+    CGameDialog game;
+    ASSERT_TRUE(game.Create(IDD_GAME, nullptr));
+    EXPECT_TRUE(PumpUntil([&] { return SameRect(ShownRect(game.m_hWnd), TwoMonitors::kLeft); }));
+    const struct {
+        const char* label;
+        RECT moved;
+        RECT maximised;
+    } cases[] = {
+        {"moved onto the right monitor", {1000, 100, 1970, 800}, TwoMonitors::kRight},
+        {"moved back onto the left one", {10, 100, 980, 800}, TwoMonitors::kLeft},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        SendMessageW(game.m_hWnd, WM_LBUTTONDBLCLK, 0, MAKELPARAM(300, 20));
+        ASSERT_FALSE(game.m_bMaximized);
+        game.MoveWindow(c.moved.left, c.moved.top, c.moved.right - c.moved.left, c.moved.bottom - c.moved.top, TRUE);
+        SendMessageW(game.m_hWnd, WM_LBUTTONDBLCLK, 0, MAKELPARAM(300, 20));
+        ASSERT_TRUE(game.m_bMaximized);
+        EXPECT_TRUE(SameRect(RectOf(game.m_hWnd), c.maximised));
+        EXPECT_TRUE(PumpUntil([&] { return SameRect(ShownRect(game.m_hWnd), c.maximised); }));
+    }
+    game.DestroyWindow();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <winsock2.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "browser/custom_control_site.h"
 #include "browser/imp_idispatch.h"
 #include "platform/afx/control_site.h"
+#include "platform/ours/variant.h"
 #include "res/resource_ids.h"
 #include "platform/windows/download_refusal.h"
 #include "setup/site_address.h"
@@ -231,17 +233,9 @@ private:
     NavigationRecord& m_record;
 };
 
-// The login host of a site that is down, with the test's sink connected to its control from the start.
-class LoginHostOfASiteThatIsDown : public LoginHost {
+// The login host with the test's sink connected to its control from the start.
+class WatchedLoginHost : public LoginHost {
 protected:
-    void SetUp() override
-    {
-        WCHAR previous[512]{};
-        if (GetEnvironmentVariableW(L"ORVEL_SITE", previous, 512) < 512) previousSite_ = previous;
-        site_ = L"http://127.0.0.1:" + std::to_wstring(ClosedPort());
-        SetEnvironmentVariableW(L"ORVEL_SITE", site_.c_str());
-        LoginHost::SetUp();
-    }
     void TearDown() override
     {
         if (events_) {
@@ -249,7 +243,6 @@ protected:
             events_->Release();
         }
         LoginHost::TearDown();
-        SetEnvironmentVariableW(L"ORVEL_SITE", previousSite_.empty() ? nullptr : previousSite_.c_str());
     }
     void Hosted() override
     {
@@ -262,14 +255,35 @@ protected:
         ASSERT_EQ(events_->Advise(&recorder_, &cookie_), S_OK);
     }
 
-    WString site_;
     NavigationRecord record_;
 
 private:
-    WString previousSite_;
     RecordingEvents recorder_{record_};
     IConnectionPoint* events_ = nullptr;
     DWORD cookie_ = 0;
+};
+
+// The login host of a site that is down.
+class LoginHostOfASiteThatIsDown : public WatchedLoginHost {
+protected:
+    void SetUp() override
+    {
+        WCHAR previous[512]{};
+        if (GetEnvironmentVariableW(L"ORVEL_SITE", previous, 512) < 512) previousSite_ = previous;
+        site_ = L"http://127.0.0.1:" + std::to_wstring(ClosedPort());
+        SetEnvironmentVariableW(L"ORVEL_SITE", site_.c_str());
+        WatchedLoginHost::SetUp();
+    }
+    void TearDown() override
+    {
+        WatchedLoginHost::TearDown();
+        SetEnvironmentVariableW(L"ORVEL_SITE", previousSite_.empty() ? nullptr : previousSite_.c_str());
+    }
+
+    WString site_;
+
+private:
+    WString previousSite_;
 };
 
 // The control's own error page gives way to the site-down page in a blank document, and the login page is asked
@@ -314,6 +328,55 @@ TEST_F(LoginHost, ASessionAddressIsCancelledAndHandedOff)
     EXPECT_EQ(launcher_.handOff.session.sid, L"12");
     EXPECT_EQ(launcher_.handOff.session.acc, L"player");
     EXPECT_EQ(launcher_.handOff.firstPage, session);
+}
+
+// Raises an event of the control at the client's site as the control raises it: the arguments, given in the order
+// the event declares them, go last first.
+void Raise(COleControlSite& site, DISPID id, std::vector<VARIANT> arguments)
+{
+    std::reverse(arguments.begin(), arguments.end());
+    DISPPARAMS params{arguments.data(), nullptr, static_cast<UINT>(arguments.size()), 0};
+    site.m_xEventSink.Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
+}
+
+// On Windows the control follows an HTTP redirect with no BeforeNavigate2 for where it leads; its next event names
+// the session address: NavigateComplete2 once it is there, NavigateError where it could not load it. (Wine's control,
+// without its HTML engine, does not follow a redirect at all.) Raised as the control raises them, each hands the
+// session off as a link's BeforeNavigate2 does; the login host then goes back to its login page, or keeps the
+// control's error page away.
+TEST_F(WatchedLoginHost, ASessionAddressReachedByARedirectIsHandedOff)
+{
+    const WString session = SiteAddress(L"/game?uid=7&token=t&sid=12&acc=player&isclient=1");
+    VARIANT browser;
+    VariantInit(&browser);
+    browser.vt = VT_DISPATCH;
+    browser.pdispVal = manager_.site->m_pObject;
+    VARIANT address = BstrVariant(session);
+
+    Raise(*manager_.site, DISPID_NAVIGATECOMPLETE2, {browser, ByRefVariant(&address)});
+    EXPECT_EQ(launcher_.handOff.opened, 1);
+    EXPECT_EQ(launcher_.handOff.session.sid, L"12");
+    EXPECT_EQ(launcher_.handOff.session.acc, L"player");
+    EXPECT_EQ(launcher_.handOff.firstPage, session);
+    const WString login = SiteAddress(L"/Client/index/game/QRNT.html");
+    EXPECT_TRUE(PumpUntil([&] { return !record_.addresses.empty() && record_.addresses.back() == login; }));
+
+    VARIANT frame = BstrVariant(L"");
+    VARIANT status;
+    VariantInit(&status);
+    status.vt = VT_I4;
+    status.lVal = 404;
+    VARIANT_BOOL cancel = VARIANT_FALSE;
+    VARIANT cancelArgument;
+    VariantInit(&cancelArgument);
+    cancelArgument.vt = VT_BYREF | VT_BOOL;
+    cancelArgument.pboolVal = &cancel;
+    Raise(*manager_.site, DISPID_NAVIGATEERROR,
+          {browser, ByRefVariant(&address), ByRefVariant(&frame), ByRefVariant(&status), cancelArgument});
+    EXPECT_EQ(launcher_.handOff.opened, 2);
+    EXPECT_EQ(cancel, VARIANT_TRUE);
+    VariantClear(&frame);
+    VariantClear(&address);
 }
 
 // The control's window follows its container, which the login host stretches over its client area.

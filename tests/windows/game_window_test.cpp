@@ -39,6 +39,16 @@ public:
     CWnd window;
 };
 
+void ExpectPlacedOn(HWND window, const RECT& area)
+{
+    RECT placed{};
+    GetWindowRect(window, &placed);
+    EXPECT_EQ(placed.left, area.left);
+    EXPECT_EQ(placed.top, area.top);
+    EXPECT_EQ(placed.right, area.right);
+    EXPECT_EQ(placed.bottom, area.bottom);
+}
+
 bool SettingsKeyExists()
 {
     HKEY key = nullptr;
@@ -112,12 +122,7 @@ TEST_F(GameWindow, TheHandOffOpensItMaximisedWithTheZoneAndItsButtonsAndHidesThe
     EXPECT_FALSE(IsWindowVisible(launcher_.window.m_hWnd));
     RECT area{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    RECT window{};
-    GetWindowRect(game_->m_hWnd, &window);
-    EXPECT_EQ(window.left, area.left);
-    EXPECT_EQ(window.top, area.top);
-    EXPECT_EQ(window.right, area.right);
-    EXPECT_EQ(window.bottom, area.bottom);
+    ExpectPlacedOn(game_->m_hWnd, area);
     WCHAR title[100]{};
     GetWindowTextW(Child(IDC_ZONE_TITLE), title, 100);
     EXPECT_EQ(WString(title), L"双线12区");
@@ -153,6 +158,38 @@ TEST_F(GameWindow, TheBossKeySetInItsDialogHidesAndShowsTheGameWindow)
         EXPECT_TRUE(PumpUntil([&] { return (IsWindowVisible(game_->m_hWnd) != FALSE) == shown; })) << shown;
         player.join();
     }
+}
+
+// The player sees the game window in the taskbar and Alt+Tab by the product's name and icon.
+TEST_F(GameWindow, IsNamedAndCarriesTheIcon)
+{
+    WCHAR text[16]{};
+    GetWindowTextW(game_->m_hWnd, text, 16);
+    EXPECT_EQ(WString(text), L"奥维尔");
+    EXPECT_NE(SendMessageW(game_->m_hWnd, WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_NE(SendMessageW(game_->m_hWnd, WM_GETICON, ICON_SMALL, 0), 0);
+}
+
+// The system's own maximising takes the window's answer to WM_GETMINMAXINFO: the work area of its monitor, which a
+// borderless window would otherwise cover whole, the taskbar included. Maximised again, it fills that work area.
+TEST_F(GameWindow, TellsTheSystemToMaximiseItOnTheWorkAreaOfItsMonitor)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(game_->m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT& work = monitor.rcWork;
+    MINMAXINFO info{};
+    SendMessageW(game_->m_hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(monitor.rcMonitor.left + info.ptMaxPosition.x, work.left);
+    EXPECT_EQ(monitor.rcMonitor.top + info.ptMaxPosition.y, work.top);
+    EXPECT_EQ(info.ptMaxSize.x, work.right - work.left);
+    EXPECT_EQ(info.ptMaxSize.y, work.bottom - work.top);
+    EXPECT_EQ(info.ptMinTrackSize.x, 970);
+
+    game_->ShowWindow(SW_SHOWNORMAL);
+    game_->ShowWindow(SW_SHOWMAXIMIZED);
+    PumpQueue();
+    ExpectPlacedOn(game_->m_hWnd, work);
 }
 
 // The close button asks first: No leaves the game as it is, Yes ends it and the program with it.

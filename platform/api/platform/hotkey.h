@@ -21,6 +21,8 @@ constexpr UINT HKM_GETHOTKEY = WM_USER + 2;
 constexpr UINT MOD_ALT = 0x0001;
 constexpr UINT MOD_CONTROL = 0x0002;
 constexpr UINT MOD_SHIFT = 0x0004;
+// A held combination is one press: the keyboard's repeats of it post nothing.
+constexpr UINT MOD_NOREPEAT = 0x4000;
 
 // Posted to the registering window on each press of its hotkey; wParam is the hotkey's id.
 constexpr UINT WM_HOTKEY = 0x0312;

@@ -73,6 +73,8 @@ struct IconObject;
 using HICON = IconObject*;
 struct CursorObject;
 using HCURSOR = CursorObject*;
+struct MonitorObject;
+using HMONITOR = MonitorObject*;
 struct ModuleObject;
 using HINSTANCE = ModuleObject*;
 using HMODULE = ModuleObject*;

@@ -59,7 +59,8 @@ constexpr WPARAM SC_CLOSE = 0xF060;
 constexpr WPARAM HTCLIENT = 1;
 constexpr WPARAM HTCAPTION = 2;
 
-// WM_GETMINMAXINFO: the sizes a window may take. Only the smallest size the user may drag it to is asked for here.
+// WM_GETMINMAXINFO: the sizes a window may take: the smallest size the user may drag it to, and the size and place of
+// the window maximised, relative to the origin of its monitor.
 struct MINMAXINFO {
     POINT ptReserved;
     POINT ptMaxSize;
@@ -263,6 +264,9 @@ constexpr LRESULT DLGC_BUTTON = 0x2000;
 // Messages.
 LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// A message id of 0xC000 to 0xFFFF that every program registering the same name, in any case, gets; 0 when the
+// name is empty or the range is used up.
+UINT RegisterWindowMessageW(LPCWSTR name);
 LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Waits for the next message of the thread (WM_PAINT when nothing else is queued); FALSE when it is WM_QUIT.
@@ -331,6 +335,23 @@ HCURSOR GetCursor();
 
 // The desktop.
 BOOL SystemParametersInfoW(UINT action, UINT uiParam, void* pvParam, UINT winIni);
+
+// A monitor's area on the desktop, and the part of it that windows may take beside the desktop's bars and panels.
+struct MONITORINFO {
+    DWORD cbSize;
+    RECT rcMonitor;
+    RECT rcWork;
+    DWORD dwFlags;
+};
+constexpr DWORD MONITORINFOF_PRIMARY = 0x00000001;
+// Which monitor MonitorFromWindow gives for a window on none: none, the primary one, or the nearest.
+constexpr DWORD MONITOR_DEFAULTTONULL = 0x00000000;
+constexpr DWORD MONITOR_DEFAULTTOPRIMARY = 0x00000001;
+constexpr DWORD MONITOR_DEFAULTTONEAREST = 0x00000002;
+// The monitor that holds the largest part of the window.
+HMONITOR MonitorFromWindow(HWND hwnd, DWORD flags);
+// Fills in the record, whose cbSize the caller sets; FALSE for a monitor that is gone.
+BOOL GetMonitorInfoW(HMONITOR monitor, MONITORINFO* info);
 int GetSystemMetrics(int index);
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
 
