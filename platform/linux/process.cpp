@@ -21,8 +21,12 @@ DWORD GetModuleFileNameW(HMODULE, LPWSTR buffer, DWORD size)
     const DWORD copied = std::min<DWORD>(static_cast<DWORD>(wide.size()), size - 1);
     std::copy_n(wide.begin(), copied, buffer);
     buffer[copied] = 0;
-    return copied;
+    if (copied == wide.size()) return copied;
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return size;
 }
+
+DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
 
 DWORD GetEnvironmentVariableW(LPCWSTR name, LPWSTR buffer, DWORD size)
 {
