@@ -101,7 +101,7 @@ class InstallEndToEnd(unittest.TestCase):
         wait_for(lambda: os.path.exists(desktop_entry), what="the desktop entry")
         self.client.stop(keep_home=True)
         self.start([self.downloaded, "/UNINST"])
-        answer_box("^orvel-client_v2.0.0.0_20241218_official_download$", "Return")
+        answer_box("^orvel-client_v2", "Return")
         self.assertEqual(self.client.process.wait(timeout=10), 0)
         self.assertFalse(os.path.exists(installed))
         self.assertFalse(os.path.exists(desktop_entry))

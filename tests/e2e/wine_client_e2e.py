@@ -263,7 +263,8 @@ class InstallationUnderWine(unittest.TestCase):
         return "OrvelMicroClient" in wine("uninstaller", "--list")
 
     def helper_copies(self):
-        return sorted(name for name in os.listdir(self.temp) if re.fullmatch(r"orv.*\.tmp", name, re.I))
+        names = os.listdir(self.temp) if os.path.isdir(self.temp) else []
+        return sorted(name for name in names if re.fullmatch(r"orv.*\.tmp", name, re.I))
 
     def uninstall(self, executable, switch):
         """Starts the uninstallation and returns once its notice is shown, the process still running."""

@@ -215,6 +215,7 @@ TEST_F(Installation, AnInstallPathTooLongForThePlatformClaimsNothing)
 TEST_F(Installation, UninstallingRemovesTheInstalledCopyAndNothingTheClientDidNotInstall)
 {
     ASSERT_TRUE(Start());
+    ASSERT_TRUE(fs::exists(Installed()));
     std::ofstream(Installed().parent_path() / "notes.txt") << "mine";
     EXPECT_TRUE(UninstallClient().empty());
     for (const fs::path& gone : {DesktopLink(), MenuLink(), UninstallLink(), MenuFolder(), Icon(), Installed()}) {
