@@ -45,7 +45,7 @@ WString GetInstallFolder()
     return data.empty() ? data : AppendPath(data, TEXT("OrvelGame"));
 }
 
-WString InstalledExeName() { return AppendString(kProductName, EXECUTABLE_EXTENSION); }
+WString InstalledExeName() { return AppendString(kProductFileName, EXECUTABLE_EXTENSION); }
 
 // The links, the settings and the uninstallation all carry this path: one that does not fit a path buffer would be
 // cut somewhere on its way, so none is claimed.

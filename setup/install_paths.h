@@ -20,8 +20,8 @@ bool IsFolder(const WString& path);
 WString SpecialFolderPath(int folder);
 // The local application data folder joined with "OrvelGame"; empty when that folder cannot be resolved.
 WString GetInstallFolder();
-// The product's name, which the installed copy, its links and its menu folder bear.
-inline constexpr WCHAR kProductName[] = TEXT("orvel-client");
+// The product's file name, which the installed copy, its links and its menu folder bear.
+inline constexpr WCHAR kProductFileName[] = TEXT("orvel-client");
 // The installed copy's file name: the product's name as an executable of this system.
 WString InstalledExeName();
 // The install folder joined with the installed copy's file name; empty without an install folder or when that
