@@ -95,8 +95,9 @@ bool RunRemovalHelper()
     const bool helper = count == 4 && std::wcscmp(arguments[1], kHelperSwitch) == 0;
     if (helper) {
         const Handle client(reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(std::wcstoull(arguments[2], nullptr, 10))));
-        WaitForSingleObject(client.get(), INFINITE);
-        for (int attempt = 0; attempt < kRetries && !DeleteFileW(arguments[3]); ++attempt) {
+        // Only a process that was waited for to its end: a command line naming no process deletes nothing.
+        const bool ended = WaitForSingleObject(client.get(), INFINITE) == WAIT_OBJECT_0;
+        for (int attempt = 0; ended && attempt < kRetries && !DeleteFileW(arguments[3]); ++attempt) {
             if (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND) break;
             Sleep(kRetryMilliseconds);
         }

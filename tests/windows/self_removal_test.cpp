@@ -58,7 +58,8 @@ TEST(DeleteFileAfterExit, TheExecutableGoesOnceItsProcessHasEndedHoweverLongThat
     const int copiesBefore = HelperCopies();
 
     std::wstring command = L"\"" + victim + L"\" " + kRemoveSelfThenWait + L" \"" + ready + L"\" \"" + end + L"\"";
-    STARTUPINFOW startup{sizeof(startup)};
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
     PROCESS_INFORMATION child{};
     ASSERT_TRUE(CreateProcessW(victim.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                                &child));
