@@ -3,16 +3,33 @@
 #include "browser/custom_control_site.h"
 #include "launcher/rovid_uzav_evorad_dlg.h"
 #include "platform/ours/text.h"
+#include "platform/shell.h"
+#include "platform/stream.h"
 #include "setup/exe_name.h"
+#include "setup/text_case.h"
 #include "setup/uninstall.h"
+
+#include <algorithm>
 
 namespace {
 constexpr size_t kNoticeUnits = 100;  // including the terminator
 constexpr WCHAR kUninstalled[] = TEXT(" 已成功卸载");
+constexpr WCHAR kUninstallSwitch[] = TEXT("/uninst");
 constexpr WCHAR kNotAllRemoved[] = TEXT(" 未能完全卸载，以下内容未能删除：");
 }  // namespace
 
-bool IsUninstallCommandLine(const WString& commandLine) { return commandLine.find(TEXT("/uninst")) != WString::npos; }
+bool IsUninstallCommandLine(const WString& commandLine)
+{
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(commandLine.c_str(), &count);
+    if (!arguments) return false;
+    // The first argument is the program's own path.
+    const bool uninstall =
+        std::any_of(arguments + std::min(count, 1), arguments + count,
+                    [](LPCWSTR argument) { return EqualIgnoringCase(argument, kUninstallSwitch); });
+    LocalFree(arguments);
+    return uninstall;
+}
 
 WString UninstallNotice(const WString& fileName, const std::vector<WString>& left)
 {
@@ -35,13 +52,12 @@ BOOL CRovidUzavEvoradApp::InitInstance()
     return FALSE;
 }
 
-// The executable goes last, once the player has read the notice.
+// The notice comes once everything is removed or arranged to be, so that it tells what really happened.
 void CRovidUzavEvoradApp::RunUninstall()
 {
     const std::vector<WString> left = UninstallClient();
     const WString notice = UninstallNotice(ExeFileName(), left);
     MessageBoxW(nullptr, notice.c_str(), AfxGetAppName(), MB_OK);
-    DeleteSelf();
 }
 
 void CRovidUzavEvoradApp::PrepareBrowserHosting()

@@ -23,7 +23,8 @@ private:
     void RunLauncher();
 };
 
-// True when the command line asks for the uninstallation: "/uninst" anywhere in it, case-sensitive.
+// True when the command line asks for the uninstallation: "/uninst" as a whole argument after the program's path,
+// in any case, as Windows' switches are.
 bool IsUninstallCommandLine(const WString& commandLine);
 // The notice shown after uninstalling: the executable's file name followed by " 已成功卸载", in at most 99
 // code units; a longer file name is cut so that the whole notice fits. When something could not be removed, the

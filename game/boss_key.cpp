@@ -59,6 +59,12 @@ void CGameDialog::OnBossKey()
     CHotkeyDlg dialog(this);
     dialog.m_dwHotkey = ReadHotkey();
     if (dialog.DoModal() != IDOK) return;
+    // A key without Ctrl, Alt or Shift would be taken from every program on the desktop; the next start would not
+    // read it back either.
+    if (dialog.m_dwHotkey != 0 && !IsBossKeyValue(dialog.m_dwHotkey)) {
+        MessageBox(TEXT("老板键须包含 Ctrl、Alt 或 Shift，老板键未更改。"), TEXT("提示"), MB_OK);
+        return;
+    }
     const bool stored = WriteHotkey(dialog.m_dwHotkey);
     UnregisterBossKey();
     bool registered = true;

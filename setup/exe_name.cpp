@@ -1,13 +1,13 @@
 #include "setup/exe_name.h"
+#include "platform/ours/module_path.h"
 #include "platform/ours/text.h"
 
 #include "platform/process.h"
 
 WString ExeFileName(size_t maxUnits)
 {
-    WCHAR path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return WString(PathFindFileNameW(path)).substr(0, maxUnits);
+    const WString path = RunningExecutablePath();
+    return WString(PathFindFileNameW(path.c_str())).substr(0, maxUnits);
 }
 
 LPCWSTR GetExeName()

@@ -1,12 +1,19 @@
 #include "setup/install.h"
 #include "platform/ours/file_paths.h"
+#include "platform/ours/installed_apps.h"
+#include "platform/ours/module_path.h"
 #include "platform/ours/text.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/shell_folders.h"
 #include "platform/shell_link.h"
-#include "setup/exe_name.h"
 #include "setup/install_paths.h"
 #include "setup/settings_store.h"
 #include "setup/shortcut.h"
@@ -22,11 +29,53 @@ void CreateFolderWithParents(const WString& path)
     CreateDirectoryW(path.c_str(), nullptr);
 }
 
-void CopyExecutable(const WString& installed)
+// Two files of the same size with the same bytes; false when either cannot be read.
+bool SameContents(const WString& first, const WString& second)
 {
-    WCHAR running[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, running, MAX_PATH);
-    if (installed != running) CopyFileW(running, installed.c_str(), FALSE);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(std::filesystem::path(first), error);
+    if (error || std::filesystem::file_size(std::filesystem::path(second), error) != size || error) return false;
+    std::ifstream one(std::filesystem::path(first), std::ios::binary);
+    std::ifstream other(std::filesystem::path(second), std::ios::binary);
+    std::array<char, 64 * 1024> mine, theirs;
+    while (one && other) {
+        one.read(mine.data(), mine.size());
+        other.read(theirs.data(), theirs.size());
+        if (one.gcount() != other.gcount() || !std::equal(mine.data(), mine.data() + one.gcount(), theirs.data())) {
+            return false;
+        }
+    }
+    return one.eof() && other.eof();
+}
+
+// A name in the install folder that no other process writes to.
+WString TemporaryNameFor(const WString& installed)
+{
+    WString name = installed + TEXT('.');
+    for (const char digit : std::to_string(GetCurrentProcessId())) name += static_cast<WCHAR>(digit);
+    return name + TEXT(".new");
+}
+
+// The copy is written beside its place under a name of its own, checked against the running file, and only then
+// renamed into place, replacing whatever was there: a copy cut short never bears the installed name.
+bool PlaceCopy(const WString& running, const WString& installed)
+{
+    const WString temporary = TemporaryNameFor(installed);
+    const bool placed = CopyFileW(running.c_str(), temporary.c_str(), FALSE) && SameContents(running, temporary) &&
+                        MoveFileExW(temporary.c_str(), installed.c_str(), MOVEFILE_REPLACE_EXISTING);
+    if (!placed) DeleteFileW(temporary.c_str());
+    return placed;
+}
+
+// True when the installed copy is the running executable's twin, made so if it was missing or differed (an older
+// version, or a copy cut short by a full disk or a killed process).
+bool MakeCopyCurrent(const WString& folder, const WString& installed)
+{
+    const WString running = RunningExecutablePath();
+    if (running.empty()) return false;
+    if (SameContents(running, installed)) return true;
+    CreateFolderWithParents(folder);
+    return PlaceCopy(running, installed);
 }
 
 bool RepairDesktopLink(const WString& installed, const LinkNames& names)
@@ -66,24 +115,18 @@ bool WriteMarker()
 
 }  // namespace
 
-// Links are only made to a copy that is really there, so that no entry ever starts a missing file and the next
-// start tries the copy again.
+// Links are only made to a copy that is whole and current, so that no entry ever starts a missing or broken file;
+// without one nothing claims an installation and the next start tries again.
 bool InstallClient(bool markerSet)
 {
     CoInitialize(nullptr);
-    const WString folder = GetInstallFolder();
     const WString installed = GetInstalledExePath();
     bool finished = false;
-    // The copy is made only where nothing is: an older copy already installed stays as it is, and a later start
-    // only checks the links.
-    if (!folder.empty() && !IsFile(installed)) {
-        CreateFolderWithParents(folder);
-        CopyExecutable(installed);
-    }
-    if (IsFile(installed)) {
-        const LinkNames names = LinkNamesFor(GetExeName());
+    if (!installed.empty() && MakeCopyCurrent(GetInstallFolder(), installed)) {
+        const LinkNames names = LinkNamesFor(InstalledExeName());
         if (RepairDesktopLink(installed, names)) {
             RepairMenuFolder(installed, names);
+            RegisterInstalledApp(installed.c_str());
             finished = markerSet || WriteMarker();
         }
     }

@@ -7,7 +7,6 @@
 #include "platform/process.h"
 #include "platform/shell_folders.h"
 #include "platform/shell_link.h"
-#include "setup/exe_name.h"
 
 WString AppendPath(const WString& path, const WString& name)
 {
@@ -46,10 +45,16 @@ WString GetInstallFolder()
     return data.empty() ? data : AppendPath(data, TEXT("OrvelGame"));
 }
 
+WString InstalledExeName() { return AppendString(kProductFileName, EXECUTABLE_EXTENSION); }
+
+// The links, the settings and the uninstallation all carry this path: one that does not fit a path buffer would be
+// cut somewhere on its way, so none is claimed.
 WString GetInstalledExePath()
 {
     const WString folder = GetInstallFolder();
-    return folder.empty() ? folder : AppendPath(folder, GetExeName());
+    if (folder.empty()) return folder;
+    const WString path = AppendPath(folder, InstalledExeName());
+    return path.size() < MAX_PATH ? path : WString();
 }
 
 // A name without a dot (the usual case here) is its own base name and gets the extension added.

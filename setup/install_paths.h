@@ -1,5 +1,6 @@
 // Where the installation puts things: the install folder, the installed executable, the special folders and the
-// names of the links, all made from the running executable's file name.
+// names of the links. The installed copy has the product's own name whatever the running file is called, so that
+// every copy the player downloads, renamed or not, installs as the one client its settings belong to.
 #pragma once
 
 #include <string>
@@ -19,7 +20,12 @@ bool IsFolder(const WString& path);
 WString SpecialFolderPath(int folder);
 // The local application data folder joined with "OrvelGame"; empty when that folder cannot be resolved.
 WString GetInstallFolder();
-// The install folder joined with the executable's file name; empty without an install folder.
+// The product's file name, which the installed copy, its links and its menu folder bear.
+inline constexpr WCHAR kProductFileName[] = TEXT("orvel-client");
+// The installed copy's file name: the product's name as an executable of this system.
+WString InstalledExeName();
+// The install folder joined with the installed copy's file name; empty without an install folder or when that
+// path would not fit in MAX_PATH units with its terminator.
 WString GetInstalledExePath();
 
 // The names the links take from the executable's file name.

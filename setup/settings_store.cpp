@@ -37,12 +37,33 @@ bool IsInstalled()
     return key.Open(kSettingsKeyPath) && QueryDword(key, TEXT("Installed"), marker) && marker == 1;
 }
 
-// A value longer than 4 bytes fails the query; it reads as no boss key rather than as whatever the buffer held.
+bool IsBossKeyValue(DWORD value)
+{
+    const BYTE key = LOBYTE(value);
+    const BYTE flags = HIBYTE(value);
+    const bool modifiersOnly = key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU || key == VK_LWIN ||
+                               key == VK_RWIN || (key >= VK_LSHIFT && key <= VK_RMENU);
+    // Bits 0 to 7 a key a keyboard has (not a mouse button, not a modifier alone, not 0xFF, which names none).
+    const bool realKey = key >= VK_BACK && key != 0xFF && !modifiersOnly;
+    const bool knownFlags = (flags & ~(HOTKEYF_SHIFT | HOTKEYF_CONTROL | HOTKEYF_ALT | HOTKEYF_EXT)) == 0;
+    const bool modifier = (flags & (HOTKEYF_SHIFT | HOTKEYF_CONTROL | HOTKEYF_ALT)) != 0;
+    return HIWORD(value) == 0 && realKey && knownFlags && modifier;
+}
+
+// Anything but a 4-byte DWORD holding a boss key reads as no boss key, and stays stored as it is: a string "A" or a
+// byte 0x41 would otherwise take plain A from every program on the desktop.
 DWORD ReadHotkey()
 {
     SettingsKey key;
+    if (!key.Open(kSettingsKeyPath)) return 0;
     DWORD value = 0;
-    if (!key.Open(kSettingsKeyPath) || !QueryDword(key, TEXT("hotkey"), value)) return 0;
+    DWORD type = REG_NONE;
+    DWORD size = sizeof(value);
+    if (RegQueryValueExW(key.Handle(), TEXT("hotkey"), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) !=
+            ERROR_SUCCESS ||
+        type != REG_DWORD || size != sizeof(value) || !IsBossKeyValue(value)) {
+        return 0;
+    }
     return value;
 }
 

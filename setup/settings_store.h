@@ -1,14 +1,20 @@
 // The client's two per-user settings under one registry key: the installation marker and the boss key.
 #pragma once
 
+#include "platform/hotkey.h"
 #include "platform/registry.h"
+#include "platform/windows.h"
 
 inline constexpr WCHAR kSettingsKeyPath[] = TEXT("Software\\OrvelMicroClient");
 
 // True when the marker "Installed" can be read and is 1.
 bool IsInstalled();
-// The stored boss key (virtual key in bits 0-7, hotkey control flags in bits 8-15); 0 when none is stored.
+// The stored boss key (virtual key in bits 0-7, hotkey control flags in bits 8-15); 0 when none is stored or what is
+// stored is no boss key.
 DWORD ReadHotkey();
+// True for a boss key: bits 16-31 zero, a real key (not a mouse button or a modifier alone) in bits 0-7 and at least
+// one of Shift, Ctrl and Alt, with no other flag than those and HOTKEYF_EXT, in bits 8-15.
+bool IsBossKeyValue(DWORD value);
 // Stores the boss key if the settings key exists; never creates the key. False when it could not be stored.
 bool WriteHotkey(DWORD value);
 // Creates the settings key, or opens it if it exists, and closes it again; true on success.

@@ -1,5 +1,7 @@
 #include "setup/uninstall.h"
+#include "platform/ours/installed_apps.h"
 #include "platform/ours/link_files.h"
+#include "platform/ours/module_path.h"
 #include "platform/ours/text.h"
 
 #include "platform/ours/browsing_data.h"
@@ -9,9 +11,9 @@
 #include "platform/registry.h"
 #include "platform/shell_folders.h"
 #include "platform/shell_link.h"
-#include "setup/exe_name.h"
 #include "setup/install_paths.h"
 #include "setup/settings_store.h"
+#include "setup/text_case.h"
 
 namespace {
 
@@ -45,13 +47,27 @@ void DeleteMenuFolder(const WString& folder, const LinkNames& names, std::vector
     if (!RemoveDirectoryW(folder.c_str())) left.push_back(folder);
 }
 
+// The running executable, named as the links start it; compared as Windows compares paths.
+bool IsRunningExecutable(const WString& path) { return EqualIgnoringCase(RunningExecutablePath(), path); }
+
+// Only the copy the installation made goes, wherever the uninstallation was started from: a download the player
+// started it from stays. The copy that is running goes once this process has ended; one that another running client
+// holds is named in the notice.
+void RemoveInstalledCopy(std::vector<WString>& left)
+{
+    const WString installed = GetInstalledExePath();
+    if (installed.empty() || !IsFile(installed) || DeleteFileW(installed.c_str())) return;
+    if (IsRunningExecutable(installed) && DeleteFileAfterExit(installed.c_str())) return;
+    left.push_back(installed);
+}
+
 }  // namespace
 
 std::vector<WString> UninstallClient()
 {
     std::vector<WString> left;
     if (!DeleteSettingsKey()) left.push_back(TEXT("HKEY_CURRENT_USER\\") + WString(kSettingsKeyPath));
-    const LinkNames names = LinkNamesFor(GetExeName());
+    const LinkNames names = LinkNamesFor(InstalledExeName());
     if (const WString desktop = SpecialFolderPath(CSIDL_DESKTOP); !desktop.empty()) {
         DeleteLink(AppendPath(desktop, names.link), left);
     }
@@ -61,17 +77,10 @@ std::vector<WString> UninstallClient()
     if (const WString installed = GetInstalledExePath(); !installed.empty()) {
         RemoveLinkTargetIcon(installed.c_str());
     }
-    // The player's account, remembered in a cookie, goes with the client.
-    const std::vector<WString> data = DeleteBrowserData();
-    left.insert(left.end(), data.begin(), data.end());
+    // The entry in the system's list of programs, and the player's account remembered in a cookie, go with the client.
+    for (const std::vector<WString>& kept : {UnregisterInstalledApp(), DeleteBrowserData()}) {
+        left.insert(left.end(), kept.begin(), kept.end());
+    }
+    RemoveInstalledCopy(left);
     return left;
-}
-
-// The file goes once the process has ended: the caller ends it at once.
-bool DeleteSelf()
-{
-    WCHAR path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return false;
-    return DeleteFileAfterExit(path);
 }

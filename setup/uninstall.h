@@ -1,4 +1,4 @@
-// Removing the installation and, after the notice, the running executable itself.
+// Removing the installation: the running executable is removed only where it is the installed copy.
 #pragma once
 
 #include <string>
@@ -7,9 +7,8 @@
 #include "platform/ours/text.h"
 
 // Deletes the settings key, the desktop link, the menu folder's two links and the folder if nothing else is in it,
-// the links' icon, and what the hosted browser kept: cookies, pages' storage, caches. Returns what could not be removed
-// (paths, or the settings key's name); empty when all went.
+// the links' icon, the entry in the system's list of programs, what the hosted browser kept (cookies, pages'
+// storage, caches), and the installed copy of the executable, wherever this executable runs from; the installed copy
+// that is running now goes once this process has ended. Returns what
+// could not be removed (paths, or keys' names); empty when all went.
 std::vector<WString> UninstallClient();
-// Has the running executable's file deleted once the process has ended, which it must then do at once. True when
-// that is arranged.
-bool DeleteSelf();

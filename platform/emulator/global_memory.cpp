@@ -35,3 +35,10 @@ HGLOBAL GlobalFree(HGLOBAL memory)
     if (memory) std::free(HeaderOf(memory));
     return nullptr;
 }
+
+// Local blocks come from malloc as they are: no header.
+HLOCAL LocalFree(HLOCAL memory)
+{
+    std::free(memory);
+    return nullptr;
+}

@@ -13,6 +13,26 @@ std::size_t CountBackslashes(std::string_view line, std::size_t from)
     return end - from;
 }
 
+std::string QuoteArgument(const std::string& argument)
+{
+    if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos) return argument;
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes before a quote are doubled, and the quote itself gets one more.
+        quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    // Before the closing quote, too.
+    quoted.append(2 * backslashes, '\\');
+    return quoted + '"';
+}
+
 }  // namespace
 
 std::vector<std::string> SplitCommandLine(std::string_view line)
@@ -48,4 +68,14 @@ std::vector<std::string> SplitCommandLine(std::string_view line)
     }
     if (inArgument) arguments.push_back(std::move(current));
     return arguments;
+}
+
+std::string JoinCommandLine(const std::vector<std::string>& arguments)
+{
+    std::string line;
+    for (const std::string& argument : arguments) {
+        if (!line.empty()) line += ' ';
+        line += QuoteArgument(argument);
+    }
+    return line;
 }

@@ -9,3 +9,6 @@
 // quotes group them ("" inside quotes is one quote), and backslashes are literal except before a double quote,
 // where each pair gives one backslash and an odd one out makes the quote literal.
 std::vector<std::string> SplitCommandLine(std::string_view line);
+// The command line that SplitCommandLine splits back into arguments: each argument quoted where it holds a blank or
+// a quote, or is empty.
+std::string JoinCommandLine(const std::vector<std::string>& arguments);

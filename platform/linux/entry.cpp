@@ -1,6 +1,8 @@
 // The system's start-up: the command line and the desktop backend.
 #include <string>
+#include <vector>
 
+#include "platform/linux/command_line.h"
 #include "platform/linux/gtk_driver.h"
 #include "platform/linux/start_up_work.h"
 #include "platform/linux/utf.h"
@@ -18,11 +20,7 @@ void AfxPlatformInit(int argc, char** argv)
 {
     // First, so that the idle core works while this one connects to the display and starts the toolkit.
     StartStartUpWork();
-    std::string line;
-    for (int i = 0; i < argc; ++i) {
-        if (i > 0) line += ' ';
-        line += argv[i];
-    }
-    g_commandLine = ToUtf16(line);
+    // Quoted as Windows quotes a program's arguments, so that CommandLineToArgvW gives them back as they came.
+    g_commandLine = ToUtf16(JoinCommandLine(std::vector<std::string>(argv, argv + argc)));
     InstallGtkDriver(&argc, &argv);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/linux/atomic_file.h"
 #include "platform/linux/utf.h"
@@ -48,6 +49,7 @@ bool CopyContents(int from, AtomicFile& to)
 }  // namespace
 
 const WCHAR PATH_SEPARATOR = TEXT('/');
+const WCHAR EXECUTABLE_EXTENSION[] = TEXT("");
 
 DWORD GetFileAttributesW(LPCWSTR path)
 {
@@ -64,6 +66,15 @@ BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES)
 BOOL RemoveDirectoryW(LPCWSTR path) { return path && rmdir(ToUtf8(path).c_str()) == 0; }
 
 BOOL DeleteFileW(LPCWSTR path) { return path && unlink(ToUtf8(path).c_str()) == 0; }
+
+BOOL MoveFileExW(LPCWSTR existing, LPCWSTR target, DWORD flags)
+{
+    if (!existing || !target) return FALSE;
+    const std::string from = ToUtf8(existing);
+    const std::string to = ToUtf8(target);
+    if (flags & MOVEFILE_REPLACE_EXISTING) return rename(from.c_str(), to.c_str()) == 0;
+    return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
 
 BOOL CopyFileW(LPCWSTR existing, LPCWSTR target, BOOL failIfExists)
 {

@@ -1,50 +1,67 @@
 #include "platform/windows/browser_emulation.h"
 
+#include "platform/ours/module_path.h"
 #include "platform/process.h"
 #include "platform/registry.h"
 
 namespace {
 
-constexpr WCHAR kEmulationKey[] =
-    TEXT("Software\\Microsoft\\Internet Explorer\\Main\\FeatureControl\\FEATURE_BROWSER_EMULATION");
-// The newest standards mode, whatever the page declares.
-constexpr DWORD kNewestStandardsMode = 11001;
+constexpr WCHAR kFeatureControl[] = TEXT("Software\\Microsoft\\Internet Explorer\\Main\\FeatureControl\\");
 
-// The value is named by the executable's file name alone, as the control looks it up.
-bool ExecutableFileName(WCHAR (&name)[MAX_PATH])
+// What the control is asked for this executable: the newest standards mode, whatever the page declares, and drawing
+// on the GPU, which it leaves off unless asked.
+struct Feature {
+    const WCHAR* name;
+    DWORD value;
+};
+constexpr Feature kFeatures[] = {
+    {TEXT("FEATURE_BROWSER_EMULATION"), 11001},
+    {TEXT("FEATURE_GPU_RENDERING"), 1},
+};
+
+std::wstring FeatureKey(const Feature& feature) { return std::wstring(kFeatureControl) + feature.name; }
+
+// The values are named by the executable's file name alone, as the control looks them up.
+std::wstring ExecutableFileName() { return PathFindFileNameW(RunningExecutablePath().c_str()); }
+
+void SetFeature(const Feature& feature, const std::wstring& name)
 {
-    WCHAR path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return false;
-    lstrcpynW(name, PathFindFileNameW(path), MAX_PATH);
-    return name[0] != 0;
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, FeatureKey(feature).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS) {
+        return;
+    }
+    RegSetValueExW(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&feature.value),
+                   sizeof(feature.value));
+    RegCloseKey(key);
+}
+
+bool RemoveFeature(const Feature& feature, const std::wstring& name)
+{
+    HKEY key = nullptr;
+    const LONG opened = RegOpenKeyExW(HKEY_CURRENT_USER, FeatureKey(feature).c_str(), 0, KEY_SET_VALUE, &key);
+    if (opened == ERROR_FILE_NOT_FOUND) return true;
+    if (opened != ERROR_SUCCESS) return false;
+    const LONG deleted = RegDeleteValueW(key, name.c_str());
+    RegCloseKey(key);
+    return deleted == ERROR_SUCCESS || deleted == ERROR_FILE_NOT_FOUND;
 }
 
 }  // namespace
 
-void SetNewestDocumentMode()
+void SetBrowserFeatures()
 {
-    WCHAR name[MAX_PATH];
-    if (!ExecutableFileName(name)) return;
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kEmulationKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
-        ERROR_SUCCESS) {
-        return;
-    }
-    RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&kNewestStandardsMode),
-                   sizeof(kNewestStandardsMode));
-    RegCloseKey(key);
+    const std::wstring name = ExecutableFileName();
+    if (name.empty()) return;
+    for (const Feature& feature : kFeatures) SetFeature(feature, name);
 }
 
-bool RemoveDocumentModeSetting()
+std::vector<std::wstring> RemoveBrowserFeatures()
 {
-    WCHAR name[MAX_PATH];
-    if (!ExecutableFileName(name)) return false;
-    HKEY key = nullptr;
-    const LONG opened = RegOpenKeyExW(HKEY_CURRENT_USER, kEmulationKey, 0, KEY_SET_VALUE, &key);
-    if (opened == ERROR_FILE_NOT_FOUND) return true;
-    if (opened != ERROR_SUCCESS) return false;
-    const LONG deleted = RegDeleteValueW(key, name);
-    RegCloseKey(key);
-    return deleted == ERROR_SUCCESS || deleted == ERROR_FILE_NOT_FOUND;
+    const std::wstring name = ExecutableFileName();
+    std::vector<std::wstring> left;
+    for (const Feature& feature : kFeatures) {
+        if (name.empty() || !RemoveFeature(feature, name)) left.push_back(L"HKEY_CURRENT_USER\\" + FeatureKey(feature));
+    }
+    return left;
 }

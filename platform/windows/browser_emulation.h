@@ -1,8 +1,12 @@
-// The document mode the system's browser control shows pages in for this executable.
+// What the system's browser control is asked for this executable: its document mode and GPU drawing.
 #pragma once
 
-// Asks for the newest standards mode for this executable's file name: left alone, the control shows every page
-// in its oldest document mode. For the current user alone, so no administrator rights are needed.
-void SetNewestDocumentMode();
-// Takes that request back; TRUE when no value of this executable's is left.
-bool RemoveDocumentModeSetting();
+#include <string>
+#include <vector>
+
+// Asks for the newest standards mode and for drawing on the GPU, for this executable's file name: left alone, the
+// control shows every page in its oldest document mode and draws it in software. For the current user alone, so no
+// administrator rights are needed.
+void SetBrowserFeatures();
+// Takes those requests back; returns the keys where a value of this executable's is left.
+std::vector<std::wstring> RemoveBrowserFeatures();

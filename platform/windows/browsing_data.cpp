@@ -1,5 +1,5 @@
 // What the system's browser control keeps. Its cookies are WinINet's, in the current user's cache, shared with the
-// system's browser; the control keeps nothing on disk for this program alone but the document mode setting.
+// system's browser; the control keeps nothing on disk for this program alone but the features asked for it.
 #include "platform/ours/browsing_data.h"
 
 #include <wininet.h>
@@ -13,8 +13,6 @@ namespace {
 
 // The cache names each site's stored cookies "Cookie:user@host/path"; the prefix is matched as written.
 constexpr WCHAR kCookiePrefix[] = TEXT("Cookie:");
-constexpr WCHAR kDocumentModeValue[] =
-    TEXT("HKEY_CURRENT_USER\\Software\\Microsoft\\Internet Explorer\\Main\\FeatureControl\\FEATURE_BROWSER_EMULATION");
 constexpr WCHAR kExpired[] = TEXT("; expires=Thu, 01-Jan-1970 00:00:01 GMT");
 
 // The cache's next cookie entry into buffer, the first while find is null; the buffer grows as the cache asks.
@@ -115,6 +113,5 @@ BOOL ClearBrowserCookies()
 
 std::vector<WString> DeleteBrowserData()
 {
-    if (RemoveDocumentModeSetting()) return {};
-    return {kDocumentModeValue};
+    return RemoveBrowserFeatures();
 }

@@ -2,3 +2,4 @@
 #include "platform/ours/file_paths.h"
 
 const WCHAR PATH_SEPARATOR = TEXT('\\');
+const WCHAR EXECUTABLE_EXTENSION[] = TEXT(".exe");

@@ -1,62 +1,107 @@
-// Windows keeps a running executable's file, so a hidden command interpreter deletes it once this process has ended:
-// started suspended at idle priority while this process runs realtime, it gets the processor only after this
-// process has stopped using it.
+// Windows keeps a running executable's file, so a helper deletes it once this process has ended. The helper is this
+// executable's code run from a temporary copy, which it holds open to be deleted when it closes; it waits on a
+// handle of this process itself, so the order holds whatever the timing and however many processors there are, and
+// it takes the path as one quoted argument, so any path will do.
 #include "platform/ours/self_removal.h"
+#include "platform/windows/removal_helper.h"
 
 #include <cwchar>
 #include <string>
 
-#include "platform/process.h"
+#include "platform/ours/module_path.h"
+#include "platform/shell.h"
+#include "platform/windows.h"
 
 namespace {
 
-// The units a command line may have, its terminator not counted.
-constexpr size_t kMaxCommandLine = MAX_PATH - 1;
+constexpr WCHAR kHelperSwitch[] = L"/remove-after-exit";
+// A file the system or a scanner still holds for a moment after the process ended is tried again, this long.
+constexpr DWORD kRetryMilliseconds = 100;
+constexpr int kRetries = 100;
 
-// A path the command interpreter reads as one plain word.
-bool IsPlainPath(const WCHAR* path)
-{
-    for (const WCHAR* p = path; *p; ++p) {
-        const bool allowed = (*p >= TEXT('a') && *p <= TEXT('z')) || (*p >= TEXT('A') && *p <= TEXT('Z')) ||
-                             (*p >= TEXT('0') && *p <= TEXT('9')) || std::wcschr(L"\\:._-~", *p);
-        if (!allowed) return false;
+// Closes the handle when it goes.
+class Handle {
+public:
+    explicit Handle(HANDLE handle = nullptr) : m_handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
+    ~Handle()
+    {
+        if (m_handle) CloseHandle(m_handle);
     }
-    return path[0] != 0;
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return m_handle; }
+
+private:
+    HANDLE m_handle;
+};
+
+// A new temporary file's path holding a copy of the running executable; empty when it cannot be made.
+std::wstring TemporaryCopy()
+{
+    WCHAR folder[MAX_PATH] = {};
+    WCHAR file[MAX_PATH] = {};
+    const DWORD length = GetTempPathW(MAX_PATH, folder);
+    if (length == 0 || length >= MAX_PATH || !GetTempFileNameW(folder, L"orv", 0, file)) return {};
+    const std::wstring running = RunningExecutablePath();
+    if (!running.empty() && CopyFileW(running.c_str(), file, FALSE)) return file;
+    DeleteFileW(file);
+    return {};
 }
 
-void SetPriorities(HANDLE process, DWORD processClass, HANDLE thread, int threadPriority)
+// Handles the helper inherits: nothing else of this process's is inheritable.
+HANDLE Inheritable(HANDLE handle)
 {
-    SetPriorityClass(process, processClass);
-    SetThreadPriority(thread, threadPriority);
+    HANDLE copy = nullptr;
+    return DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &copy, SYNCHRONIZE, TRUE, 0) ? copy
+                                                                                                          : nullptr;
 }
 
 }  // namespace
 
 BOOL DeleteFileAfterExit(LPCWSTR path)
 {
-    WCHAR shortPath[MAX_PATH] = {};
-    const DWORD shortLength = GetShortPathNameW(path, shortPath, MAX_PATH);
-    if (shortLength == 0 || shortLength >= MAX_PATH || !IsPlainPath(shortPath)) return FALSE;
-    WCHAR interpreter[MAX_PATH] = {};
-    const DWORD interpreterLength = GetEnvironmentVariableW(TEXT("COMSPEC"), interpreter, MAX_PATH);
-    if (interpreterLength == 0 || interpreterLength >= MAX_PATH) return FALSE;
-    std::wstring command = std::wstring(interpreter) + TEXT(" /c  del ") + shortPath + TEXT(" > nul");
-    // A longer line would not be the command asked for: CreateProcessW takes it whole or not at all.
-    if (command.size() > kMaxCommandLine) return FALSE;
-
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_HIDE;
-    PROCESS_INFORMATION created{};
-    SetPriorities(GetCurrentProcess(), REALTIME_PRIORITY_CLASS, GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED | DETACHED_PROCESS, nullptr,
-                        nullptr, &startup, &created)) {
-        SetPriorities(GetCurrentProcess(), NORMAL_PRIORITY_CLASS, GetCurrentThread(), THREAD_PRIORITY_NORMAL);
+    if (!path || !*path) return FALSE;
+    const std::wstring helper = TemporaryCopy();
+    if (helper.empty()) return FALSE;
+    // The copy goes when its last handle closes: the helper's, inherited, once it has done its work.
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const Handle image(CreateFileW(helper.c_str(), DELETE | GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, &inherit,
+                                   OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    if (!image.get()) {
+        DeleteFileW(helper.c_str());
         return FALSE;
     }
-    // The handles stay open until this process ends.
-    SetPriorities(created.hProcess, IDLE_PRIORITY_CLASS, created.hThread, THREAD_PRIORITY_IDLE);
-    ResumeThread(created.hThread);
+    const Handle self(Inheritable(GetCurrentProcess()));
+    if (!self.get()) return FALSE;
+    std::wstring command = L"\"" + helper + L"\" " + kHelperSwitch + L" " +
+                           std::to_wstring(reinterpret_cast<ULONG_PTR>(self.get())) + L" \"" + path + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION created{};
+    if (!CreateProcessW(helper.c_str(), command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
+                        &startup, &created)) {
+        return FALSE;
+    }
+    CloseHandle(created.hThread);
+    CloseHandle(created.hProcess);
     return TRUE;
+}
+
+bool RunRemovalHelper()
+{
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!arguments) return false;
+    const bool helper = count == 4 && std::wcscmp(arguments[1], kHelperSwitch) == 0;
+    if (helper) {
+        const Handle client(reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(std::wcstoull(arguments[2], nullptr, 10))));
+        // Only a process that was waited for to its end: a command line naming no process deletes nothing.
+        const bool ended = WaitForSingleObject(client.get(), INFINITE) == WAIT_OBJECT_0;
+        for (int attempt = 0; ended && attempt < kRetries && !DeleteFileW(arguments[3]); ++attempt) {
+            if (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND) break;
+            Sleep(kRetryMilliseconds);
+        }
+    }
+    LocalFree(arguments);
+    return helper;
 }

@@ -10,5 +10,5 @@ void AfxPlatformInit(int, char**)
     OleInitialize(nullptr);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_HOTKEY_CLASS};
     InitCommonControlsEx(&controls);
-    SetNewestDocumentMode();
+    SetBrowserFeatures();
 }

@@ -175,6 +175,7 @@ static_assert(VK_BACK == 0x08 && VK_TAB == 0x09 && VK_RETURN == 0x0D && VK_SHIFT
               VK_MENU == 0x12 && VK_PAUSE == 0x13 && VK_ESCAPE == 0x1B && VK_SPACE == 0x20);
 static_assert(VK_PRIOR == 0x21 && VK_NEXT == 0x22 && VK_END == 0x23 && VK_HOME == 0x24 && VK_LEFT == 0x25 &&
               VK_UP == 0x26 && VK_RIGHT == 0x27 && VK_DOWN == 0x28 && VK_INSERT == 0x2D && VK_DELETE == 0x2E);
+static_assert(VK_LWIN == 0x5B && VK_RWIN == 0x5C && VK_LSHIFT == 0xA0 && VK_RMENU == 0xA5);
 static_assert(VK_NUMPAD0 == 0x60 && VK_MULTIPLY == 0x6A && VK_ADD == 0x6B && VK_SUBTRACT == 0x6D &&
               VK_DECIMAL == 0x6E && VK_DIVIDE == 0x6F && VK_F1 == 0x70 && VK_F24 == 0x87);
 static_assert(VK_OEM_1 == 0xBA && VK_OEM_PLUS == 0xBB && VK_OEM_COMMA == 0xBC && VK_OEM_MINUS == 0xBD &&
@@ -205,6 +206,7 @@ static_assert(ERROR_SUCCESS == 0 && ERROR_FILE_NOT_FOUND == 2 && ERROR_ACCESS_DE
               ERROR_MORE_DATA == 234 && ERROR_KEY_DELETED == 1018 && ERROR_ENVVAR_NOT_FOUND == 203);
 static_assert(REG_NONE == 0 && REG_SZ == 1 && REG_BINARY == 3 && REG_DWORD == 4 && KEY_ALL_ACCESS == 0xF003F &&
               REG_OPTION_NON_VOLATILE == 0 && REG_CREATED_NEW_KEY == 1 && REG_OPENED_EXISTING_KEY == 2);
+static_assert(MOVEFILE_REPLACE_EXISTING == 1 && ERROR_INSUFFICIENT_BUFFER == 122);
 static_assert(INVALID_FILE_ATTRIBUTES == 0xFFFFFFFF && FILE_ATTRIBUTE_DIRECTORY == 0x10 &&
               FILE_ATTRIBUTE_NORMAL == 0x80);
 static_assert(MAX_PATH == 260);
@@ -228,6 +230,10 @@ static_assert(kSameSignature<HGLOBAL(UINT, SIZE_T), decltype(GlobalAlloc)>);
 static_assert(kSameSignature<HRESULT(HGLOBAL, BOOL, LPSTREAM*), decltype(CreateStreamOnHGlobal)>);
 static_assert(kSameSignature<HRESULT(LPSTREAM, HGLOBAL*), decltype(GetHGlobalFromStream)>);
 static_assert(kSameSignature<BOOL(LPCWSTR, LPSECURITY_ATTRIBUTES), decltype(CreateDirectoryW)>);
+static_assert(kSameSignature<BOOL(LPCWSTR, LPCWSTR, DWORD), decltype(MoveFileExW)>);
+static_assert(kSameSignature<DWORD(), decltype(GetCurrentProcessId)>);
+static_assert(kSameSignature<LPWSTR*(LPCWSTR, int*), decltype(CommandLineToArgvW)>);
+static_assert(kSameSignature<HLOCAL(HLOCAL), decltype(LocalFree)>);
 static_assert(kSameSignature<BOOL(HWND, const UPDATELAYEREDWINDOWINFO*), decltype(UpdateLayeredWindowIndirect)>);
 static_assert(kSameSignature<BOOL(TRACKMOUSEEVENT*), decltype(_TrackMouseEvent)>);
 static_assert(kSameSignature<BOOL(DWORD, NOTIFYICONDATAW*), decltype(Shell_NotifyIconW)>);

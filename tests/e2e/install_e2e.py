@@ -10,7 +10,8 @@ import sys
 import tempfile
 import unittest
 
-from desktop import ClientProcess, answer_box, capture, client_window, log_in, wait_for, window_property
+from desktop import (ClientProcess, answer_box, capture, client_window, log_in, visible_windows, wait_for,
+                     window_property)
 
 CLIENT = None
 
@@ -26,9 +27,9 @@ def entry_command(path):
 
 class InstallEndToEnd(unittest.TestCase):
     def setUp(self):
-        # The player's download: a copy of the client alone in a folder of its own.
+        # The player's download: a copy of the client alone in a folder of its own, under a long name.
         self.downloads = tempfile.mkdtemp(prefix="orvel-download-")
-        self.downloaded = os.path.join(self.downloads, "orvel-client")
+        self.downloaded = os.path.join(self.downloads, "orvel-client_v2.0.0.0_20241218_official_download")
         shutil.copy2(CLIENT, self.downloaded)
         self.home = tempfile.mkdtemp(prefix="orvel-e2e-")
         self.client = None
@@ -64,6 +65,7 @@ class InstallEndToEnd(unittest.TestCase):
         # plays; it copies nothing over itself.
         command = entry_command(desktop_entry)
         self.assertEqual(command, [installed])
+        download = open(self.downloaded, "rb").read()
         os.remove(self.downloaded)
         self.start(command)
         game = log_in("bob")
@@ -77,17 +79,33 @@ class InstallEndToEnd(unittest.TestCase):
         web_data = [f"{self.home}/data/orvel-client", f"{self.home}/cache/orvel-client"]
         self.assertIn(b"bob", open(f"{web_data[0]}/web/cookies.sqlite", "rb").read())
 
-        # The uninstall entry removes the entries, the settings key, what the browser kept and the installed copy; the
-        # folder stays. Its notice bears the client's name.
+        # The uninstall entry removes the entries, the settings key, what the browser kept and the installed copy, all
+        # before its notice, titled with the client's name, tells so; the folder stays.
         command = entry_command(f"{menu}/卸载orvel-client.desktop")
         self.assertEqual(command, [installed, "/uninst"])
         self.start(command)
-        answer_box("^orvel-client$", "Return")
-        self.assertEqual(self.client.process.wait(timeout=10), 0)
+        wait_for(lambda: visible_windows(name="^orvel-client$"), what="the notice")
         for path in (installed, desktop_entry, menu, *web_data):
             self.assertFalse(os.path.exists(path), path)
+        answer_box("^orvel-client$", "Return")
+        self.assertEqual(self.client.process.wait(timeout=10), 0)
         self.assertNotIn("OrvelMicroClient", open(registry).read())
         self.assertTrue(os.path.isdir(f"{self.home}/data/OrvelGame"))
+
+        # Installed again from the download, then uninstalled from it with the switch in capitals: the installed copy
+        # goes, the download stays.
+        with open(self.downloaded, "wb") as f:
+            f.write(download)
+        os.chmod(self.downloaded, 0o755)
+        self.start([self.downloaded])
+        wait_for(lambda: os.path.exists(desktop_entry), what="the desktop entry")
+        self.client.stop(keep_home=True)
+        self.start([self.downloaded, "/UNINST"])
+        answer_box("^orvel-client_v2", "Return")
+        self.assertEqual(self.client.process.wait(timeout=10), 0)
+        self.assertFalse(os.path.exists(installed))
+        self.assertFalse(os.path.exists(desktop_entry))
+        self.assertTrue(os.path.isfile(self.downloaded))
 
 
 if __name__ == "__main__":

@@ -77,8 +77,9 @@ class SlowSiteEndToEnd(unittest.TestCase):
 
 
 class UninstallEndToEnd(unittest.TestCase):
-    def test_uninstall_shows_only_its_notice_and_removes_the_executable(self):
-        # The uninstallation deletes the executable that ran it: a copy of the client.
+    def test_uninstall_shows_only_its_notice_and_keeps_the_file_it_ran_from(self):
+        # A copy of the client outside the install folder: the uninstallation removes the installed copy, never the
+        # player's own file.
         folder = tempfile.mkdtemp(prefix="orvel-copy-")
         copy = os.path.join(folder, "orvel-client")
         shutil.copy2(CLIENT, copy)
@@ -90,7 +91,7 @@ class UninstallEndToEnd(unittest.TestCase):
             self.assertEqual(visible_windows(classname="orvel-client"), [box], "no window but the notice")
             run("xdotool", "windowfocus", "--sync", box, "key", "Return")
             self.assertEqual(client.process.wait(timeout=10), 0)
-            self.assertFalse(os.path.exists(copy))
+            self.assertTrue(os.path.exists(copy))
         finally:
             client.stop()
             shutil.rmtree(folder)

@@ -5,6 +5,7 @@ installation and uninstallation on Windows' own shell, links and registry.
 Arguments: the executable, the folder of the Windows test tools, and the Wine home that wine.sh started."""
 import http.server
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -18,16 +19,24 @@ from desktop import (drag_launcher, geometry, hover_site_button, run, start_site
                      wait_for)
 
 CLIENT = TOOLS = HOME = None
+# The Windows user name of the prefix in use; None for the shared prefix's own.
+WINE_USER = None
+WINE_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows", "wine.sh")
 FRAME_PNG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "png", "153.png")
 CLASS = "orvel-client"
 SETTINGS_KEY = r"HKCU\Software\OrvelMicroClient"
-EMULATION_KEY = r"HKCU\Software\Microsoft\Internet Explorer\Main\FeatureControl\FEATURE_BROWSER_EMULATION"
+FEATURE_KEYS = r"HKCU\Software\Microsoft\Internet Explorer\Main\FeatureControl"
+EMULATION_KEY = FEATURE_KEYS + r"\FEATURE_BROWSER_EMULATION"
+GPU_KEY = FEATURE_KEYS + r"\FEATURE_GPU_RENDERING"
+APPS_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 
 
 def wine_env():
-    return dict(os.environ, HOME=HOME, XDG_CONFIG_HOME=f"{HOME}/.config", XDG_DATA_HOME=f"{HOME}/.local/share",
-                XDG_CACHE_HOME=f"{HOME}/.cache", WINEPREFIX=f"{HOME}/prefix", WINEDEBUG="-all",
-                WINEDLLOVERRIDES="mscoree=;winemenubuilder.exe=d")
+    env = dict(os.environ, HOME=HOME, XDG_CONFIG_HOME=f"{HOME}/.config", XDG_DATA_HOME=f"{HOME}/.local/share",
+               XDG_CACHE_HOME=f"{HOME}/.cache", WINEPREFIX=f"{HOME}/prefix", WINEDEBUG="-all",
+               WINEDLLOVERRIDES="mscoree=;winemenubuilder.exe=d")
+    # A user name beyond ASCII reaches Wine through a UTF-8 locale.
+    return dict(env, USER=WINE_USER, LC_ALL="C.UTF-8") if WINE_USER else env
 
 
 def wine(*args, check=True):
@@ -240,29 +249,41 @@ class LauncherUnderWine(unittest.TestCase):
 
 class InstallationUnderWine(unittest.TestCase):
     """The first start installs once the login page has loaded, or failed to: under Wine the control renders
-    nothing and reports a failed navigation."""
+    nothing and reports a failed navigation. In a prefix of its own whose user folder's name holds a space and CJK
+    characters, with a download whose name is longer than 50 units."""
+    USER = "测试 用户"
+    DOWNLOAD = "orvel-client_v2.0.0.0_20241218_official_download.exe"
+
+    @classmethod
+    def setUpClass(cls):
+        global HOME, WINE_USER
+        cls.shared = HOME
+        HOME, WINE_USER = f"{cls.shared}/cjk", cls.USER
+        subprocess.run(["bash", WINE_SCRIPT, "start", HOME], env=wine_env(), check=True, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL)
+
+    @classmethod
+    def tearDownClass(cls):
+        global HOME, WINE_USER
+        subprocess.run(["bash", WINE_SCRIPT, "stop", HOME], env=wine_env(), stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL)
+        HOME, WINE_USER = cls.shared, None
 
     def setUp(self):
-        self.profile = wine("cmd", "/c", "echo %USERPROFILE%").strip()
-        self.local = unix_path(wine("cmd", "/c", "echo %LOCALAPPDATA%").strip())
-        self.desktop = unix_path(self.profile + r"\Desktop")
-        self.programs = unix_path(wine("cmd", "/c", "echo %APPDATA%").strip() +
-                                  r"\Microsoft\Windows\Start Menu\Programs")
-        # A first start: nothing of an earlier run of the client in this prefix.
-        wine("reg", "delete", SETTINGS_KEY, "/f", check=False)
-        wine("reg", "delete", EMULATION_KEY, "/f", check=False)
-        for path in (f"{self.local}/OrvelGame", f"{self.programs}/orvel-client"):
-            shutil.rmtree(path, ignore_errors=True)
-        if os.path.exists(f"{self.desktop}/orvel-client.lnk"):
-            os.remove(f"{self.desktop}/orvel-client.lnk")
-        # The player's download, alone in a folder of its own.
+        profile = f"{HOME}/prefix/drive_c/users/{self.USER}"
+        self.assertTrue(os.path.isdir(profile), profile)
+        self.local = f"{profile}/AppData/Local"
+        self.desktop = f"{profile}/Desktop"
+        self.programs = f"{profile}/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+        self.temp = f"{profile}/AppData/Local/Temp"
+        self.installed = f"{self.local}/OrvelGame/orvel-client.exe"
+        self.installed_windows = f"C:\\users\\{self.USER}\\AppData\\Local\\OrvelGame\\orvel-client.exe"
+        # The player's download, alone in a folder of its own, under a long name.
         self.downloads = f"{HOME}/downloads"
         os.makedirs(self.downloads, exist_ok=True)
-        self.downloaded = f"{self.downloads}/orvel-client.exe"
+        self.downloaded = f"{self.downloads}/{self.DOWNLOAD}"
         shutil.copy2(CLIENT, self.downloaded)
         self.requests = f"{HOME}/requests.txt"
-        if os.path.exists(self.requests):
-            os.remove(self.requests)
         self.site, self.address = start_site(self.requests)
         self.client = None
 
@@ -282,48 +303,93 @@ class InstallationUnderWine(unittest.TestCase):
         return [f"{self.desktop}/orvel-client.lnk", f"{self.programs}/orvel-client/orvel-client.lnk",
                 f"{self.programs}/orvel-client/卸载orvel-client.lnk"]
 
-    def test_install_repair_and_uninstall(self):
-        installed = f"{self.local}/OrvelGame/orvel-client.exe"
-        installed_windows = windows_path(installed)
-
-        # The first start: the login page asked for from the site the environment names, then the copy, the three
-        # links, the marker, and the newest document mode for its name.
-        self.client = Client(self.downloaded, site=self.address)
+    def install(self, executable):
+        """A start that installs, or repairs the installation; the client is left running."""
+        self.client = Client(executable, site=self.address)
         launcher()
-        wait_for(lambda: os.path.exists(self.requests) and "/Client/index/game/QRNT.html" in open(self.requests).read(),
-                 what="the login page's request")
         wait_for(lambda: (exported(SETTINGS_KEY) or "").find('"Installed"=dword:00000001') >= 0, timeout=30,
                  what="the installation's marker")
-        emulation = exported(EMULATION_KEY)
-        self.assertIn('"orvel-client.exe"=dword:00002af9', emulation or "")
-        self.assertTrue(os.path.isfile(installed))
-        with open(installed, "rb") as copy, open(CLIENT, "rb") as original:
+        wait_for(lambda: exported(APPS_KEY + r"\OrvelMicroClient") is not None, timeout=30,
+                 what="the installed apps' entry")
+
+    def listed(self):
+        """Whether Windows' list of installed apps has the client."""
+        return "OrvelMicroClient" in wine("uninstaller", "--list")
+
+    def helper_copies(self):
+        names = os.listdir(self.temp) if os.path.isdir(self.temp) else []
+        return sorted(name for name in names if re.fullmatch(r"orv.*\.tmp", name, re.I))
+
+    def uninstall(self, executable, switch):
+        """Starts the uninstallation and returns once its notice is shown, the process still running."""
+        self.client = Client(executable, switch)
+        title = re.escape(os.path.splitext(os.path.basename(executable.replace("\\", "/")))[0])
+        return wait_for(lambda: next(iter(visible_windows(name=f"^{title}$")), None), timeout=30, what="the notice")
+
+    def dismiss(self, box):
+        run("xdotool", "windowfocus", "--sync", box, "key", "Return")
+        self.assertEqual(self.client.process.wait(timeout=15), 0)
+
+    def test_install_repair_and_uninstall(self):
+        self.assertFalse(self.listed())
+        helpers = self.helper_copies()
+
+        # The first start, from a download with a long name: the copy bears the product's name, and the three links,
+        # the marker, the browser control's features for the running name and the installed apps' entry are made.
+        self.install(self.downloaded)
+        self.assertIn("/Client/index/game/QRNT.html", open(self.requests).read())
+        with open(self.installed, "rb") as copy, open(CLIENT, "rb") as original:
             self.assertEqual(copy.read(), original.read())
         desktop_link, menu_link, uninstall_link = self.installed_links()
         for link, arguments in ((desktop_link, ""), (menu_link, ""), (uninstall_link, "/uninst")):
-            self.assertEqual(self.read_link(link), {"target": installed_windows, "arguments": arguments}, link)
+            self.assertEqual(self.read_link(link), {"target": self.installed_windows, "arguments": arguments}, link)
+        self.assertIn(f'"{self.DOWNLOAD}"=dword:00002af9', exported(EMULATION_KEY) or "")
+        self.assertIn(f'"{self.DOWNLOAD}"=dword:00000001', exported(GPU_KEY) or "")
+        entry = exported(APPS_KEY + r"\OrvelMicroClient")
+        escaped = self.installed_windows.replace("\\", "\\\\")
+        size = (os.path.getsize(self.installed) + 1023) // 1024
+        for value in ('"DisplayName"="奥维尔"', f'"DisplayIcon"="{escaped},0"', '"DisplayVersion"="2.0.0.0"',
+                      '"Publisher"="奥维尔"', f'"InstallLocation"="{escaped[:escaped.rindex(chr(92) * 2)]}"',
+                      f'"UninstallString"="\\"{escaped}\\" /uninst"', '"NoModify"=dword:00000001',
+                      '"NoRepair"=dword:00000001', f'"EstimatedSize"=dword:{size:08x}'):
+            self.assertIn(value, entry)
+        self.assertTrue(self.listed())
         self.client.stop()
 
-        # A later start puts back the desktop link the player deleted.
+        # A later start of the installed copy puts back the desktop link and the installed apps' entry.
         os.remove(desktop_link)
-        self.client = Client(installed_windows)
-        launcher()
+        wine("reg", "delete", APPS_KEY + r"\OrvelMicroClient", "/f")
+        self.install(self.installed_windows)
         wait_for(lambda: os.path.exists(desktop_link), timeout=30, what="the desktop link to come back")
-        self.assertEqual(self.read_link(desktop_link)["target"], installed_windows)
+        self.assertEqual(self.read_link(desktop_link)["target"], self.installed_windows)
         self.client.stop()
 
-        # The uninstall link's command: the notice, then links, settings key and document mode gone, and the
-        # executable gone after the process has ended; the folder stays.
-        self.client = Client(installed_windows, "/uninst")
-        answer_box("orvel-client", "Return")
-        self.assertEqual(self.client.process.wait(timeout=15), 0)
+        # Uninstalling from the download, the switch in capitals: by the time the notice shows, the installed copy,
+        # the links, the settings and the entry are gone; the download stays.
+        box = self.uninstall(self.downloaded, "/UNINST")
+        self.assertFalse(os.path.exists(self.installed))
         for link in self.installed_links():
             self.assertFalse(os.path.exists(link), link)
-        self.assertFalse(os.path.exists(f"{self.programs}/orvel-client"))
         self.assertIsNone(exported(SETTINGS_KEY))
-        self.assertNotIn("orvel-client.exe", exported(EMULATION_KEY) or "")
-        wait_for(lambda: not os.path.exists(installed), timeout=20, what="the executable to be deleted")
+        self.assertIsNone(exported(APPS_KEY + r"\OrvelMicroClient"))
+        self.dismiss(box)
+        self.assertTrue(os.path.isfile(self.downloaded))
+        self.assertFalse(self.listed())
+
+        # Installed again, then uninstalled from the installed copy, which is slow to end while its notice is open:
+        # the copy stays while the process runs and goes once it has ended, and so does the helper's own copy.
+        self.install(self.downloaded)
+        self.client.stop()
+        box = self.uninstall(self.installed_windows, "/uninst")
+        self.assertFalse(self.listed())
+        self.assertIsNone(wait_for(lambda: self.client.process.poll() is not None, timeout=2, fail=False))
+        self.assertTrue(os.path.isfile(self.installed))
+        self.dismiss(box)
+        wait_for(lambda: not os.path.exists(self.installed), timeout=20, what="the installed copy to be deleted")
+        wait_for(lambda: self.helper_copies() == helpers, timeout=20, what="the helper's copy to go")
         self.assertTrue(os.path.isdir(f"{self.local}/OrvelGame"))
+        self.assertNotIn('"orvel-client.exe"', exported(EMULATION_KEY) or "")
+        self.assertNotIn('"orvel-client.exe"', exported(GPU_KEY) or "")
 
 
 if __name__ == "__main__":

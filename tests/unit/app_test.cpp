@@ -5,19 +5,27 @@
 
 namespace {
 
-TEST(CommandLine, UninstallSwitchAnywhereCaseSensitive)
+// The switch is a whole argument after the program's path, in any case, quoted or not.
+TEST(CommandLine, TheUninstallSwitchIsAWholeArgumentInAnyCase)
 {
     const struct {
         const WCHAR* line;
         bool uninstall;
     } cases[] = {
-        {TEXT("/usr/bin/orvel-client"), false},           {TEXT("/usr/bin/orvel-client /uninst"), true},
-        {TEXT("/usr/bin/orvel-client /uninstall"), true},  // a longer word that begins with the switch
-        {TEXT("/usr/bin/orvel-client /UNINST"), false},    // capitals start the client normally
-        {TEXT("/home/p/uninst/orvel-client"), true},       // the program's own path counts too
-        {TEXT("/usr/bin/orvel-client uninst"), false},
+        {TEXT("orvel-client"), false},
+        {TEXT("orvel-client /uninst"), true},
+        {TEXT("orvel-client /UNINST"), true},
+        {TEXT("orvel-client /Uninst"), true},
+        {TEXT("\"C:\\Program Files\\orvel-client.exe\" \"/uninst\""), true},
+        {TEXT("orvel-client --x /uninst"), true},
+        {TEXT("orvel-client /uninstall"), false},
+        {TEXT("orvel-client --page=http://x/uninst"), false},
+        {TEXT("orvel-client \"/uninst x\""), false},
+        {TEXT("orvel-client uninst"), false},
+        {TEXT("/home/p/uninst/orvel-client"), false},
+        {TEXT("/uninst"), false},  // the program's own path, not a switch
     };
-    for (const auto& c : cases) EXPECT_EQ(IsUninstallCommandLine(c.line), c.uninstall) << c.uninstall;
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(IsUninstallCommandLine(cases[i].line), cases[i].uninstall) << i;
 }
 
 TEST(UninstallNotice, NamesTheFileAndFitsItsBuffer)

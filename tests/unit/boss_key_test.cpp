@@ -261,6 +261,26 @@ TEST_F(BossKey, ClearingTheFieldStoresZeroAndLeavesNoBossKey)
     other.Ungrab(XK_z, kCtrlAlt);
 }
 
+// Plain A would take the letter from every program: the player is told, and the boss key stays as it was.
+TEST_F(BossKey, AKeyWithoutAModifierChangesNothingAndThePlayerIsTold)
+{
+    ASSERT_TRUE(CreateSettingsKey());
+    ASSERT_TRUE(WriteHotkey(kCtrlAltZ));
+    Open();
+    ShownMessageBox box;
+    InDialog([&](HWND dialog, HWND field) {
+        AnswerMessageBox(GDK_KEY_Return, &box);
+        TypeAndConfirm(dialog, field, {{'A'}});
+    });
+    ClickBossKeyButton();
+    EXPECT_NE(box.text.find("Ctrl、Alt 或 Shift"), std::string::npos) << box.text;
+    EXPECT_EQ(ReadHotkey(), kCtrlAltZ);
+    EXPECT_TRUE(game.m_bHotkeyRegistered);
+    EXPECT_FALSE(other.Grab(XK_z, kCtrlAlt));
+    EXPECT_TRUE(other.Grab(XK_a, 0));
+    other.Ungrab(XK_a, 0);
+}
+
 TEST_F(BossKey, AKeyAnotherProgramHoldsIsStoredAndThePlayerIsTold)
 {
     ASSERT_TRUE(CreateSettingsKey());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -23,16 +26,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The test executable installs itself as a player's client would: its name has no dot.
+// The test executable installs itself as a player's client would: the copy, whatever the running file is called
+// (unit_tests here), bears the product's name, as do its links.
 class Installation : public ::testing::Test {
 protected:
     fs::path Data() const { return TestHome() + "/data"; }
-    fs::path Installed() const { return Data() / "OrvelGame/unit_tests"; }
-    fs::path DesktopLink() const { return TestHome() + "/Desktop/unit_tests.desktop"; }
-    fs::path MenuFolder() const { return Data() / "applications/unit_tests"; }
-    fs::path MenuLink() const { return MenuFolder() / "unit_tests.desktop"; }
-    fs::path UninstallLink() const { return MenuFolder() / "卸载unit_tests.desktop"; }
-    fs::path Icon() const { return Data() / "icons/hicolor/128x128/apps/unit_tests.png"; }
+    fs::path Installed() const { return Data() / "OrvelGame/orvel-client"; }
+    fs::path DesktopLink() const { return TestHome() + "/Desktop/orvel-client.desktop"; }
+    fs::path MenuFolder() const { return Data() / "applications/orvel-client"; }
+    fs::path MenuLink() const { return MenuFolder() / "orvel-client.desktop"; }
+    fs::path UninstallLink() const { return MenuFolder() / "卸载orvel-client.desktop"; }
+    fs::path Icon() const { return Data() / "icons/hicolor/128x128/apps/orvel-client.png"; }
+    static fs::path Running() { return fs::read_symlink("/proc/self/exe"); }
+
+    // Nothing claims an installation: no link, no menu folder, no marker.
+    void ExpectNothingClaimed() const
+    {
+        EXPECT_FALSE(fs::exists(DesktopLink()));
+        EXPECT_FALSE(fs::exists(MenuFolder()));
+        EXPECT_FALSE(IsInstalled());
+    }
 
     static fs::file_time_type Written(const fs::path& path) { return fs::last_write_time(path); }
 
@@ -68,14 +81,15 @@ TEST_F(Installation, TheFirstStartInstallsEverythingAndMarksIt)
 {
     EXPECT_FALSE(IsInstalled());
     ASSERT_TRUE(Start());
-    const fs::path running = fs::read_symlink("/proc/self/exe");
-    EXPECT_EQ(ReadAll(Installed()), ReadAll(running));
-    EXPECT_EQ(fs::status(Installed()).permissions(), fs::status(running).permissions());
+    EXPECT_EQ(ReadAll(Installed()), ReadAll(Running()));
+    EXPECT_EQ(fs::status(Installed()).permissions(), fs::status(Running()).permissions());
     for (const fs::path& link : {DesktopLink(), MenuLink(), UninstallLink()}) {
-        EXPECT_NE(ReadAll(link).find(Installed().string()), std::string::npos) << link;
+        EXPECT_NE(ReadAll(link).find("Exec=" + Installed().string()), std::string::npos) << link;
         EXPECT_EQ(ReadAll(link).find("/uninst") != std::string::npos, link == UninstallLink()) << link;
-        EXPECT_NE(ReadAll(link).find("Icon=unit_tests"), std::string::npos) << link;
+        EXPECT_NE(ReadAll(link).find("Icon=orvel-client"), std::string::npos) << link;
     }
+    // Only the copy is left in the install folder: nothing of its making.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Installed().parent_path()), fs::directory_iterator()), 1);
     // File managers offer to start the desktop's entry only when it may be run.
     EXPECT_NE(fs::status(DesktopLink()).permissions() & fs::perms::owner_exec, fs::perms::none);
     EXPECT_TRUE(fs::exists(Icon()));
@@ -124,12 +138,17 @@ TEST_F(Installation, TheLauncherInstallsOnceTheLoginPageHasLoaded)
     launcher.DestroyWindow();
 }
 
-TEST_F(Installation, AnOlderCopyAlreadyInstalledIsKept)
+// An older version, or what a copy killed midway left: empty, or its first 300,000 bytes.
+TEST_F(Installation, ACopyThatDiffersFromTheRunningExecutableIsReplaced)
 {
-    fs::create_directories(Installed().parent_path());
-    std::ofstream(Installed()) << "an older client";
-    ASSERT_TRUE(Start());
-    EXPECT_EQ(ReadAll(Installed()), "an older client");
+    const std::string running = ReadAll(Running());
+    for (const std::string& existing : {std::string("an older client"), std::string(), running.substr(0, 300000)}) {
+        fs::create_directories(Installed().parent_path());
+        std::ofstream(Installed(), std::ios::binary | std::ios::trunc) << existing;
+        ASSERT_TRUE(Start()) << existing.size();
+        EXPECT_TRUE(ReadAll(Installed()) == running) << existing.size();
+        EXPECT_TRUE(fs::exists(DesktopLink())) << existing.size();
+    }
 }
 
 TEST_F(Installation, WithoutACopyNoEntryIsMadeAndNothingIsMarked)
@@ -137,22 +156,76 @@ TEST_F(Installation, WithoutACopyNoEntryIsMadeAndNothingIsMarked)
     // A folder where the copy belongs: nothing can be copied there.
     fs::create_directories(Installed());
     EXPECT_FALSE(Start());
+    ExpectNothingClaimed();
+}
+
+// A disk that fills up at 1 MiB: the write is cut short, as on a full disk. The kernel refuses the rest of the file
+// (EFBIG) as a full disk does (ENOSPC).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        const rlimit limit{bytes, m_saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved{};
+};
+
+TEST_F(Installation, ACopyCutShortByAFullDiskClaimsNothingAndTheNextStartTriesAgain)
+{
+    {
+        const FileSizeLimit fullDisk(1024 * 1024);
+        EXPECT_FALSE(Start());
+        ExpectNothingClaimed();
+        // A broken copy from an earlier attempt is not taken for an installation either.
+        fs::create_directories(Installed().parent_path());
+        std::ofstream(Installed(), std::ios::binary) << ReadAll(Running()).substr(0, 300000);
+        EXPECT_FALSE(Start());
+        ExpectNothingClaimed();
+        // No half-written file is left beside the copy's place.
+        EXPECT_EQ(std::distance(fs::directory_iterator(Installed().parent_path()), fs::directory_iterator()), 1);
+    }
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(ReadAll(Installed()) == ReadAll(Running()));
+    EXPECT_TRUE(fs::exists(DesktopLink()));
+    EXPECT_TRUE(IsInstalled());
+}
+
+// The installed copy's path would be 260 units or more: the client cannot carry it in its links and settings.
+TEST_F(Installation, AnInstallPathTooLongForThePlatformClaimsNothing)
+{
+    const std::string data = TestHome() + "/" + std::string(240 - TestHome().size(), 'd');
+    fs::create_directories(data);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    ASSERT_GE((data + "/OrvelGame/orvel-client").size(), 260u);
+    EXPECT_FALSE(Start());
+    EXPECT_FALSE(fs::exists(data + "/OrvelGame/orvel-client"));
     EXPECT_FALSE(fs::exists(DesktopLink()));
-    EXPECT_FALSE(fs::exists(MenuFolder()));
+    EXPECT_FALSE(fs::exists(data + "/applications/orvel-client"));
     EXPECT_FALSE(IsInstalled());
 }
 
-TEST_F(Installation, UninstallingRightAfterTheFirstStartRemovesAllButTheInstallFolder)
+// The test runs from its build folder, as a player's download runs from its own: the installed copy goes, the
+// running file and a file of the player's in the install folder stay.
+TEST_F(Installation, UninstallingRemovesTheInstalledCopyAndNothingTheClientDidNotInstall)
 {
     ASSERT_TRUE(Start());
+    ASSERT_TRUE(fs::exists(Installed()));
+    std::ofstream(Installed().parent_path() / "notes.txt") << "mine";
     EXPECT_TRUE(UninstallClient().empty());
-    for (const fs::path& gone : {DesktopLink(), MenuLink(), UninstallLink(), MenuFolder(), Icon()}) {
+    for (const fs::path& gone : {DesktopLink(), MenuLink(), UninstallLink(), MenuFolder(), Icon(), Installed()}) {
         EXPECT_FALSE(fs::exists(gone)) << gone;
     }
     EXPECT_FALSE(IsInstalled());
     SettingsKey key;
     EXPECT_FALSE(key.Open(kSettingsKeyPath));
-    EXPECT_TRUE(fs::exists(Installed()));
+    EXPECT_TRUE(fs::exists(Running()));
+    EXPECT_EQ(ReadAll(Installed().parent_path() / "notes.txt"), "mine");
 }
 
 // The site remembered the player's account in a cookie and the page kept something in its storage: neither
@@ -178,7 +251,6 @@ TEST_F(Installation, UninstallingRemovesWhatTheBrowserKept)
     EXPECT_TRUE(UninstallClient().empty());
     EXPECT_FALSE(fs::exists(data));
     EXPECT_FALSE(fs::exists(cache));
-    EXPECT_TRUE(fs::exists(Installed()));
 }
 
 TEST_F(Installation, UninstallingWithNothingInstalledRemovesNothingAndLeavesNothing)
@@ -200,7 +272,7 @@ TEST_F(Installation, AMenuFolderWithAFileOfThePlayersKeepsItAndTheNoticeSaysSo)
     ASSERT_EQ(left.size(), 1u);
     const WString notice = UninstallNotice(TEXT("unit_tests"), left);
     EXPECT_EQ(notice.find(TEXT("已成功卸载")), WString::npos);
-    EXPECT_NE(notice.find(TEXT("/applications/unit_tests")), WString::npos);
+    EXPECT_NE(notice.find(TEXT("/applications/orvel-client")), WString::npos);
 }
 
 TEST_F(Installation, AKeyThatCannotBeDeletedIsNamedInTheNotice)

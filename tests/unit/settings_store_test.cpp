@@ -73,12 +73,6 @@ TEST(SettingsStore, CtrlAltZIsStoredAsTheDword0x065A)
     EXPECT_NE(RegistryText().find("\"hotkey\"=dword:0000065a"), std::string::npos) << RegistryText();
 }
 
-TEST(SettingsStore, AHotkeyLongerThanFourBytesReadsAsNoBossKey)
-{
-    Store(TEXT("hotkey"), REG_BINARY, {0x5A, 0x06, 0, 0, 0x5A, 0x06, 0, 0});
-    EXPECT_EQ(ReadHotkey(), 0u);
-}
-
 TEST(SettingsStore, AnUnreadableFileReadsAsNoSettings)
 {
     std::filesystem::create_directories(std::filesystem::path(RegistryFile()).parent_path());

@@ -1,5 +1,4 @@
-// The Windows side of what the client asks of the system beyond its API, under Wine: cookie clearing that answers
-// with what is left, and the self-removal's hidden command interpreter.
+// Cookie clearing on the system's own services, under Wine: it answers with what is left.
 #include <gtest/gtest.h>
 
 #include <string>

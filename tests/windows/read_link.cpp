@@ -1,5 +1,5 @@
-// Prints what a shell link holds, as the shell reads it back: its target's path and its arguments, one per line in
-// UTF-8, for the Wine tests to compare.
+// Prints what a shell link holds, as the shell reads it back: its target's path (from its item list) and its
+// arguments, one per line in UTF-8, for the Wine tests to compare.
 #include <windows.h>
 
 #include <objbase.h>
@@ -37,6 +37,13 @@ int wmain(int argc, wchar_t** argv)
         SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
         SUCCEEDED(file->Load(argv[1], STGM_READ)) && SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0)) &&
         SUCCEEDED(link->GetArguments(arguments, MAX_PATH))) {
+        // The shell starts a link's target by its item list, whose names are whole UTF-16; Wine's path string comes
+        // back through the ANSI code page.
+        PIDLIST_ABSOLUTE items = nullptr;
+        if (SUCCEEDED(link->GetIDList(&items)) && items) {
+            SHGetPathFromIDListW(items, target);
+            CoTaskMemFree(items);
+        }
         std::printf("target=%s\narguments=%s\n", Utf8(target).c_str(), Utf8(arguments).c_str());
         status = 0;
     }

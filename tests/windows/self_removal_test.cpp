@@ -1,76 +1,83 @@
-// The self-removal's hidden command interpreter under Wine: it deletes the file once given the processor, and
-// nothing is started when the command it would run cannot be had whole.
+// The self-removal under Wine: an executable is deleted once the process running it has ended, however long that
+// process takes to end, from a folder whose name holds a space and CJK characters, with no short names used.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/ours/self_removal.h"
-#include "platform/process.h"
+#include "platform/windows.h"
+#include "tests/windows/self_removal_child.h"
 
 namespace {
 
-class DeleteFileAfterExitTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        WCHAR folder[MAX_PATH] = {};
-        GetTempPathW(MAX_PATH, folder);
-        m_path = std::wstring(folder) + L"orvel-self-removal.txt";
-        HANDLE file = CreateFileW(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        CloseHandle(file);
-        GetEnvironmentVariableW(L"COMSPEC", m_interpreter, MAX_PATH);
-    }
+std::wstring TemporaryFolder()
+{
+    WCHAR folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    return folder;
+}
 
-    void TearDown() override
-    {
-        SetEnvironmentVariableW(L"COMSPEC", m_interpreter);
-        SetPriorityClass(GetCurrentProcess(), NORMAL_PRIORITY_CLASS);
-        SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_NORMAL);
-        DeleteFileW(m_path.c_str());
-    }
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-    bool FileGoneWithin(DWORD milliseconds) const
-    {
-        for (DWORD waited = 0; waited < milliseconds; waited += 50) {
-            if (GetFileAttributesW(m_path.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
-            Sleep(50);
-        }
-        return false;
+template <typename Condition>
+bool WaitUntil(Condition condition, DWORD milliseconds)
+{
+    for (DWORD waited = 0; !condition(); waited += 50) {
+        if (waited >= milliseconds) return false;
+        Sleep(50);
     }
+    return true;
+}
 
-    std::wstring m_path;
-    WCHAR m_interpreter[MAX_PATH] = {};
-};
+// The helpers' temporary copies: files the system named "orv….tmp" in the temporary folder.
+int HelperCopies()
+{
+    WIN32_FIND_DATAW found{};
+    HANDLE find = FindFirstFileW((TemporaryFolder() + L"orv*.tmp").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return 0;
+    int count = 0;
+    do {
+        ++count;
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+    return count;
+}
 
 }  // namespace
 
-TEST_F(DeleteFileAfterExitTest, TheHiddenInterpreterDeletesTheFile)
+TEST(DeleteFileAfterExit, TheExecutableGoesOnceItsProcessHasEndedHoweverLongThatTakes)
 {
-    ASSERT_TRUE(DeleteFileAfterExit(m_path.c_str()));
-    EXPECT_TRUE(FileGoneWithin(10000));
-}
+    const std::wstring folder = TemporaryFolder() + L"orvel 卸载 测试";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const std::wstring victim = folder + L"\\奥维尔 client.exe";
+    const std::wstring ready = folder + L"\\ready.txt";
+    const std::wstring end = folder + L"\\end.txt";
+    WCHAR self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    ASSERT_TRUE(CopyFileW(self, victim.c_str(), FALSE));
+    const int copiesBefore = HelperCopies();
 
-// No interpreter, one whose command line would be cut, one that cannot be started: nothing runs, the file stays
-// and this process is back at its normal priority.
-TEST_F(DeleteFileAfterExitTest, StartsNothingWithoutAWholeCommand)
-{
-    // The real interpreter, by a path that makes the command line too long.
-    std::wstring tooLong = m_interpreter;
-    const size_t name = tooLong.rfind(L'\\') + 1;
-    while (tooLong.size() < 250) tooLong.insert(name, L".\\");
-    const struct {
-        const WCHAR* interpreter;
-        const char* what;
-    } cases[] = {
-        {nullptr, "COMSPEC not set"},
-        {tooLong.c_str(), "a command line over 259 units"},
-        {L"C:\\nowhere\\cmd.exe", "an interpreter that cannot be started"},
-    };
-    for (const auto& c : cases) {
-        SetEnvironmentVariableW(L"COMSPEC", c.interpreter);
-        EXPECT_FALSE(DeleteFileAfterExit(m_path.c_str())) << c.what;
-        EXPECT_FALSE(FileGoneWithin(500)) << c.what;
-        EXPECT_EQ(GetPriorityClass(GetCurrentProcess()), static_cast<DWORD>(NORMAL_PRIORITY_CLASS)) << c.what;
-    }
+    std::wstring command = L"\"" + victim + L"\" " + kRemoveSelfThenWait + L" \"" + ready + L"\" \"" + end + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION child{};
+    ASSERT_TRUE(CreateProcessW(victim.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                               &child));
+    CloseHandle(child.hThread);
+    ASSERT_TRUE(WaitUntil([&] { return Exists(ready); }, 20000));
+    // The removal is arranged, and the process keeps running: its file stays while it does.
+    EXPECT_EQ(WaitForSingleObject(child.hProcess, 1500), static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_TRUE(Exists(victim));
+
+    HANDLE told = CreateFileW(end.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    CloseHandle(told);
+    ASSERT_EQ(WaitForSingleObject(child.hProcess, 20000), static_cast<DWORD>(WAIT_OBJECT_0));
+    CloseHandle(child.hProcess);
+    EXPECT_TRUE(WaitUntil([&] { return !Exists(victim); }, 20000));
+    // The helper's own copy goes with it.
+    EXPECT_TRUE(WaitUntil([&] { return HelperCopies() == copiesBefore; }, 20000));
+
+    DeleteFileW(ready.c_str());
+    DeleteFileW(end.c_str());
+    EXPECT_TRUE(RemoveDirectoryW(folder.c_str()));
 }

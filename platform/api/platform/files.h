@@ -14,5 +14,10 @@ BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES security);
 // Removes an empty folder.
 BOOL RemoveDirectoryW(LPCWSTR path);
 BOOL DeleteFileW(LPCWSTR path);
+constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
+
+// Renames a file within its file system; with MOVEFILE_REPLACE_EXISTING a file at the target is replaced in the same
+// step, so the target is always either the old file or the new one.
+BOOL MoveFileExW(LPCWSTR existing, LPCWSTR target, DWORD flags);
 // Copies a file with its contents and its run permission. The target appears whole or not at all.
 BOOL CopyFileW(LPCWSTR existing, LPCWSTR target, BOOL failIfExists);

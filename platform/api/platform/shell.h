@@ -7,6 +7,10 @@
 // Opens a web address in the desktop's default browser. Returns a value above 32, as a handle, on success.
 HINSTANCE ShellExecuteW(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory, int showCmd);
 
+// The arguments of a command line, split as the C runtime splits a program's: an array of count pointers to
+// terminated strings, in one block that LocalFree releases; null when the line is null or memory runs out.
+LPWSTR* CommandLineToArgvW(LPCWSTR commandLine, int* count);
+
 constexpr DWORD NIM_ADD = 0x0;
 constexpr DWORD NIM_DELETE = 0x2;
 constexpr UINT NIF_MESSAGE = 0x1;

@@ -12,6 +12,11 @@ SIZE_T GlobalSize(HGLOBAL memory);
 // Frees the block; returns null once it is freed.
 HGLOBAL GlobalFree(HGLOBAL memory);
 
+// A block of local memory, such as the one CommandLineToArgvW returns.
+using HLOCAL = void*;
+// Frees the block; returns null once it is freed.
+HLOCAL LocalFree(HLOCAL memory);
+
 union LARGE_INTEGER {
     struct {
         DWORD LowPart;

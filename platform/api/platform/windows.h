@@ -97,6 +97,8 @@ constexpr WPARAM VK_RIGHT = 0x27;
 constexpr WPARAM VK_DOWN = 0x28;
 constexpr WPARAM VK_INSERT = 0x2D;
 constexpr WPARAM VK_DELETE = 0x2E;
+constexpr WPARAM VK_LWIN = 0x5B;
+constexpr WPARAM VK_RWIN = 0x5C;
 constexpr WPARAM VK_NUMPAD0 = 0x60;  // to VK_NUMPAD9 = 0x69
 constexpr WPARAM VK_MULTIPLY = 0x6A;
 constexpr WPARAM VK_ADD = 0x6B;
@@ -105,6 +107,9 @@ constexpr WPARAM VK_DECIMAL = 0x6E;
 constexpr WPARAM VK_DIVIDE = 0x6F;
 constexpr WPARAM VK_F1 = 0x70;  // F1 to F24 are consecutive
 constexpr WPARAM VK_F24 = 0x87;
+// The left and right Shift, Ctrl and Alt keys are consecutive.
+constexpr WPARAM VK_LSHIFT = 0xA0;
+constexpr WPARAM VK_RMENU = 0xA5;
 // Punctuation keys of a US keyboard.
 constexpr WPARAM VK_OEM_1 = 0xBA;  // ;
 constexpr WPARAM VK_OEM_PLUS = 0xBB;

@@ -3,6 +3,6 @@
 
 #include "platform/types.h"
 
-// Arranges for the file at path, the running executable's, to be deleted once this process has ended. TRUE when
-// that is arranged; the caller then ends the process at once, waiting for nothing.
+// Arranges for the file at path, the running executable's, to be deleted once this process has ended, however long
+// it runs on. TRUE when that is arranged.
 BOOL DeleteFileAfterExit(LPCWSTR path);
