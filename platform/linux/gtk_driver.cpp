@@ -27,13 +27,13 @@
 #include "platform/linux/main_loop.h"
 #include "platform/linux/message_box.h"
 #include "platform/linux/owned.h"
-#include "platform/linux/page_painting.h"
 #include "platform/linux/paint_now.h"
 #include "platform/linux/painting.h"
 #include "platform/linux/picture_tiles.h"
 #include "platform/linux/portal_shortcuts.h"
 #include "platform/linux/session_kind.h"
 #include "platform/linux/stacking.h"
+#include "platform/linux/startup_notification.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/web_view.h"
 #include "platform/linux/window_table.h"
@@ -643,7 +643,6 @@ public:
 
 void InstallGtkDriver(int* argc, char*** argv)
 {
-    ChoosePagePainting();
     SetProgramIdentity();
     // The platform speaks X11 itself (key grabs, stacking, the tray): under Wayland it needs XWayland.
     gdk_set_allowed_backends("x11");
@@ -654,6 +653,7 @@ void InstallGtkDriver(int* argc, char*** argv)
             stderr);
         std::exit(1);
     }
+    GiveStartupNotificationIdToDisplay();
     SetWindowIdentity();
     static GtkDriver driver;
     core::InstallDriver(&driver);

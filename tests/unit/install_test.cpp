@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -107,18 +108,16 @@ TEST_F(Installation, ALaterStartWritesNothingAndRestoresOnlyWhatThePlayerWouldMi
     EXPECT_TRUE(fs::exists(UninstallLink()));
 }
 
-// The launcher's first picture and the login page come first; the copy of the executable is made after them.
+// The launcher's first picture and the login page come first; the copy of the executable is made after them. The
+// login page comes from the demo site that the test command serves.
 TEST_F(Installation, TheLauncherInstallsOnceTheLoginPageHasLoaded)
 {
-    PageServer site;
-    site.Add("/Client/index/game/QRNT.html", "<title>login</title>");
-    const std::string login = site.Url("/Client/index/game/QRNT.html");
-    setenv("ORVEL_SITE", login.substr(0, login.find("/Client")).c_str(), 1);
+    ASSERT_NE(std::getenv("ORVEL_SITE"), nullptr) << "the test command serves the demo site";
     CRovidUzavEvoradDlg launcher;
     ASSERT_TRUE(launcher.Create(IDD_LAUNCHER));
     EXPECT_FALSE(fs::exists(Installed()));
     EXPECT_TRUE(PumpUntil([] { return IsInstalled(); }, kPageTimeout));
-    EXPECT_EQ(g_strcmp0(webkit_web_view_get_title(BrowserView(launcher.m_browserDlg.m_browser.m_hWnd)), "login"), 0);
+    EXPECT_EQ(g_strcmp0(webkit_web_view_get_title(BrowserView(launcher.m_browserDlg.m_browser.m_hWnd)), "烽火之城 - 登录"), 0);
     EXPECT_TRUE(fs::exists(Installed()));
     EXPECT_TRUE(fs::exists(DesktopLink()));
     launcher.DestroyWindow();

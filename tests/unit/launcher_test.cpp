@@ -15,6 +15,7 @@
 #include "tests/support/browser_recorder.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/message_box_answer.h"
+#include "tests/support/test_variables.h"
 #include "tests/support/tray_host.h"
 #include "tests/support/x_clients.h"
 
@@ -23,11 +24,12 @@ namespace {
 // The test display's work area is its whole 1920 x 1040 screen.
 constexpr RECT kExpectedPlace{307, 100, 307 + 1306, 100 + 839};
 
+const TestVariables kSite("Launcher", {{"ORVEL_SITE", "http://127.0.0.1:8079"}});
+
 class Launcher : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("ORVEL_SITE", "http://127.0.0.1:8079", 1);
         ASSERT_TRUE(launcher.Create(IDD_LAUNCHER));
         PumpIdle();
     }
