@@ -184,6 +184,23 @@ TEST_F(Launcher, TransparentPixelsLetClicksThroughAfterAButtonsHover)
     EXPECT_EQ(below.presses[0].y, beside.y);
 }
 
+// On a loaded machine the launcher may handle a drag's press only after the button has come up: it still ends where
+// the pointer let go, and stays there as the pointer moves on.
+TEST_F(Launcher, ADragHandledAfterItsReleaseEndsWhereThePointerLetGo)
+{
+    Pointer pointer;
+    const POINT grab{kExpectedPlace.left + 490, kExpectedPlace.top + 450};
+    pointer.Move(grab.x, grab.y);
+    PumpIdle();
+    pointer.Drag(grab.x, grab.y, 60, 40, 1);
+    pointer.Move(grab.x + 300, grab.y + 200);
+    const std::pair<LONG, LONG> end{kExpectedPlace.left + 60, kExpectedPlace.top + 40};
+    const auto place = [&] { return std::pair(RectOf(launcher.m_hWnd).left, RectOf(launcher.m_hWnd).top); };
+    EXPECT_TRUE(PumpUntil([&] { return place() == end; }));
+    PumpIdle();
+    EXPECT_EQ(place(), end);
+}
+
 TEST_F(Launcher, EnterEscapeAndTheCloseRequestLeaveItOpen)
 {
     PressEnterEscapeAndClose(launcher.m_hWnd);
