@@ -23,18 +23,19 @@
 #include "platform/linux/hotkey_grabs.h"
 #include "platform/linux/icon_object.h"
 #include "platform/linux/keys.h"
+#include "platform/linux/late_drag.h"
 #include "platform/linux/layered_shape.h"
 #include "platform/linux/loading_picture.h"
 #include "platform/linux/main_loop.h"
 #include "platform/linux/message_box.h"
 #include "platform/linux/owned.h"
-#include "platform/linux/page_painting.h"
 #include "platform/linux/paint_now.h"
 #include "platform/linux/painting.h"
 #include "platform/linux/picture_tiles.h"
 #include "platform/linux/portal_shortcuts.h"
 #include "platform/linux/session_kind.h"
 #include "platform/linux/stacking.h"
+#include "platform/linux/startup_notification.h"
 #include "platform/linux/utf.h"
 #include "platform/linux/web_view.h"
 #include "platform/linux/window_table.h"
@@ -141,6 +142,7 @@ POINT PointOf(double x, double y) { return {static_cast<LONG>(x), static_cast<LO
 
 gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer data)
 {
+    if (FollowLateDrag(widget, reinterpret_cast<GdkEvent*>(event))) return TRUE;
     if (event->type == GDK_2BUTTON_PRESS || event->type == GDK_3BUTTON_PRESS) return TRUE;
     const auto action = event->type == GDK_BUTTON_PRESS ? PressAction(widget, event) : core::PointerAction::Release;
     core::DeliverPointer(HandleOf(data), action, static_cast<int>(event->button), PointOf(event->x, event->y),
@@ -148,8 +150,9 @@ gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer data)
     return TRUE;
 }
 
-gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer data)
+gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer data)
 {
+    if (FollowLateDrag(widget, reinterpret_cast<GdkEvent*>(event))) return TRUE;
     core::DeliverPointer(HandleOf(data), core::PointerAction::Move, 0, PointOf(event->x, event->y),
                          MouseKeyState(event->state));
     return TRUE;
@@ -549,11 +552,15 @@ public:
     void BeginMoveDrag(HWND hwnd, POINT screenPoint) override
     {
         GtkWindow* window = WindowOf(hwnd);
-        // A click that is over before its press is handled starts no drag: the move would wait for the next
-        // release and swallow the next click, the second half of a double click.
+        if (!gtk_widget_get_visible(GTK_WIDGET(window))) return;
+        // A press handled after its button came up is not handed to the desktop, whose move would wait for the
+        // next release and swallow the next click (the second half of a double click): the window follows the
+        // motion queued before that release itself.
         const guint button = DragButtonHeld();
-        if (gtk_widget_get_visible(GTK_WIDGET(window)) && button) {
+        if (button) {
             gtk_window_begin_move_drag(window, button, screenPoint.x, screenPoint.y, gtk_get_current_event_time());
+        } else {
+            BeginLateDrag(GTK_WIDGET(window), screenPoint.x, screenPoint.y);
         }
     }
 
@@ -636,7 +643,6 @@ public:
 
 void InstallGtkDriver(int* argc, char*** argv)
 {
-    ChoosePagePainting();
     SetProgramIdentity();
     // The platform speaks X11 itself (key grabs, stacking, the tray): under Wayland it needs XWayland.
     gdk_set_allowed_backends("x11");
@@ -647,6 +653,7 @@ void InstallGtkDriver(int* argc, char*** argv)
             stderr);
         std::exit(1);
     }
+    GiveStartupNotificationIdToDisplay();
     SetWindowIdentity();
     static GtkDriver driver;
     core::InstallDriver(&driver);

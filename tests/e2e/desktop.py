@@ -80,15 +80,18 @@ def capture(x, y, width, height):
 
 
 class ClientProcess:
-    """The client started with a fresh HOME and XDG folders, or with those of an earlier run."""
+    """The client started with a fresh HOME and XDG folders, or with those of an earlier run, and with any further
+    variables given: they go to the client alone, as the test's own environment is never changed while its threads
+    (GIO's, for one) may read it."""
 
-    def __init__(self, executable, *arguments, home=None, site=None):
+    def __init__(self, executable, *arguments, home=None, site=None, variables=None):
         self.home = home or tempfile.mkdtemp(prefix="orvel-e2e-")
         home = self.home
         env = dict(os.environ, HOME=home, XDG_DATA_HOME=f"{home}/data", XDG_CONFIG_HOME=f"{home}/config",
                    XDG_CACHE_HOME=f"{home}/cache")
         if site:
             env["ORVEL_SITE"] = site
+        env.update(variables or {})
         # What the client and its helper processes say on standard error, shown again as the client runs.
         descriptor, self.errors = tempfile.mkstemp(prefix="orvel-stderr-")
         # A process group of its own, so that WebKit's helper processes end with the client.
@@ -166,15 +169,18 @@ def hover_site_button(x, y):
 
 
 def drag_launcher(window, x, y):
-    """Drags the frame of the launcher at (x, y) by (60, 40) as a player would; returns where the window went."""
+    """Drags the frame of the launcher at (x, y) by (60, 40) as a player would; returns where the window ends. A
+    loaded client is still following the pointer after the button is up, through every place in between: the window
+    is given time to reach the pointer's end, and wherever it is then is where it ended."""
     grab = (x + 490, y + 450)
     run("xdotool", "mousemove", str(grab[0]), str(grab[1]), "mousedown", "1")
     for step in range(1, 11):
         run("xdotool", "mousemove", str(grab[0] + 6 * step), str(grab[1] + 4 * step))
         time.sleep(0.02)
     run("xdotool", "mouseup", "1")
-    return wait_for(lambda: geometry(window)[:2] if geometry(window)[:2] != (x, y) else None,
-                    what="the window to move")
+    end = (x + 60, y + 40)
+    wait_for(lambda: geometry(window)[:2] == end, timeout=10, fail=False)
+    return geometry(window)[:2]
 
 
 def is_visible(window):

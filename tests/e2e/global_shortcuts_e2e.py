@@ -3,7 +3,6 @@
 private session bus: the key is bound through the portal, not grabbed from X, and the portal's activations hide and
 show the game window; a desktop that declines it or offers no portal is told of when the boss key dialog closes. In
 an X11 session the X grab stays, whatever the bus offers."""
-import os
 import sys
 import tempfile
 import unittest
@@ -42,14 +41,9 @@ class GlobalShortcutsEndToEnd(unittest.TestCase):
     def start(self, session_type):
         """The client in a session of that kind, on the private bus, with Ctrl+Alt+Z stored as its boss key."""
         write_registry(self.home, CTRL_ALT_Z)
-        saved = dict(os.environ)
-        os.environ.update(DBUS_SESSION_BUS_ADDRESS=self.bus.address, XDG_SESSION_TYPE=session_type,
-                          WAYLAND_DISPLAY="wayland-0")
-        try:
-            self.client = ClientProcess(CLIENT, home=self.home, site=self.address)
-        finally:
-            os.environ.clear()
-            os.environ.update(saved)
+        self.client = ClientProcess(CLIENT, home=self.home, site=self.address,
+                                    variables={"DBUS_SESSION_BUS_ADDRESS": self.bus.address,
+                                               "XDG_SESSION_TYPE": session_type, "WAYLAND_DISPLAY": "wayland-0"})
         return log_in("bob")
 
     def bound_session(self, trigger):

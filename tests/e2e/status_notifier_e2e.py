@@ -37,11 +37,7 @@ class StatusNotifierEndToEnd(unittest.TestCase):
         self.bus.stop()
 
     def start_client(self):
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.bus.address
-        try:
-            self.client = ClientProcess(CLIENT)
-        finally:
-            del os.environ["DBUS_SESSION_BUS_ADDRESS"]
+        self.client = ClientProcess(CLIENT, variables={"DBUS_SESSION_BUS_ADDRESS": self.bus.address})
 
     def the_item(self):
         return wait_for(lambda: next(iter(self.panel.registered()), None), what="the item to register")

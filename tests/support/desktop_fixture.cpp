@@ -14,27 +14,22 @@
 #include "platform/afx/message_pump.h"
 #include "platform/linux/test_desktop.h"
 #include "platform/windows.h"
+#include "tests/support/test_variables.h"
 
 namespace {
-
-std::string g_home;
 
 // The application object, as the client has one, so that hosted pages reach its external object.
 CRovidUzavEvoradApp g_app;
 
-// Points HOME and the XDG folders at a fresh folder and starts the platform on the test display.
+// Gives the process a fresh home and the variables of the tests it runs, then starts the platform on the test
+// display.
 class DesktopEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        char pattern[] = "/tmp/orvel-test-XXXXXX";
-        g_home = mkdtemp(pattern);
-        for (const char* sub : {"/data/applications", "/config", "/cache", "/Desktop"})
-            std::filesystem::create_directories(g_home + sub);
-        setenv("HOME", g_home.c_str(), 1);
-        setenv("XDG_DATA_HOME", (g_home + "/data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (g_home + "/config").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (g_home + "/cache").c_str(), 1);
+        MakeTestHome();
+        ASSERT_TRUE(SetVariablesOfTestsToRun(TestHome()))
+            << "tests that need different variables run in processes of their own, as the test command runs them";
         char arg0[] = "orvel-tests";
         char* argv[] = {arg0, nullptr};
         AfxPlatformInit(1, argv);
@@ -45,15 +40,13 @@ public:
     void TearDown() override
     {
         PumpUntil([] { return WebKitHelpers().empty(); });
-        std::filesystem::remove_all(g_home);
+        RemoveTestHome();
     }
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
 
 }  // namespace
-
-const std::string& TestHome() { return g_home; }
 
 std::vector<int> WebKitHelpers(const std::string& prefix)
 {

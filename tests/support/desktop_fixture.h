@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "tests/support/test_home.h"
 
 // Runs the main loop, as the class library's message loop does, until the condition holds or the timeout passes;
 // returns the condition.
@@ -33,9 +34,6 @@ void Xdotool(std::vector<std::string> arguments);
 
 // What a player does to close a window by the keyboard and the desktop: Enter, Escape and the close request.
 void PressEnterEscapeAndClose(HWND window);
-
-// The folder every test's HOME and XDG folders point into.
-const std::string& TestHome();
 
 // The process ids of the WebKit helper processes this process started and that still run, whose names begin with
 // prefix ("WebKitWebProces" for the web processes).

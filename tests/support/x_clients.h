@@ -81,6 +81,18 @@ public:
         XTestFakeButtonEvent(display_, button, False, CurrentTime);
         XSync(display_, False);
     }
+
+    // Presses the button at (x, y), moves in ten steps to (x + dx, y + dy) and lets go there.
+    void Drag(int x, int y, int dx, int dy, unsigned button)
+    {
+        XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+        XTestFakeButtonEvent(display_, button, True, CurrentTime);
+        for (int step = 1; step <= 10; ++step) {
+            XTestFakeMotionEvent(display_, -1, x + dx * step / 10, y + dy * step / 10, CurrentTime);
+        }
+        XTestFakeButtonEvent(display_, button, False, CurrentTime);
+        XSync(display_, False);
+    }
 };
 
 // Another program on the same desktop: an X connection of its own that grabs keys on the root window.

@@ -1,10 +1,8 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "game/game_dialog.h"
@@ -16,6 +14,7 @@
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/message_box_answer.h"
 #include "tests/support/message_log.h"
+#include "tests/support/test_variables.h"
 #include "tests/support/typed_keys.h"
 #include "tests/support/x_clients.h"
 
@@ -71,28 +70,6 @@ WString TextOf(HWND hwnd)
     GetWindowTextW(hwnd, text, 64);
     return text;
 }
-
-// An environment variable set for as long as the object lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable()
-    {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // The presses of a key that reach the root window, the server's repeats included, and whether it was let go: seen
 // before the boss key's own filter, which the game window's registration adds after this one.
@@ -313,12 +290,16 @@ TEST_F(BossKey, AKeyThatCannotBeStoredWorksForThisRunAndThePlayerIsTold)
     EXPECT_FALSE(other.Grab(XK_x, kCtrlAlt));
 }
 
+const TestVariables kWaylandWithoutPortal("BossKey.AWaylandSessionWithoutAPortalHasNoBossKeyAndThePlayerIsTold",
+                                          [](const std::string& home) {
+                                              return Variables{{"XDG_SESSION_TYPE", "wayland"},
+                                                               {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home + "/no-bus"}};
+                                          });
+
 // Under Wayland an X grab would see the key only in the client's own windows; with no portal to bind it through,
 // there is no boss key, and the player is told so.
 TEST_F(BossKey, AWaylandSessionWithoutAPortalHasNoBossKeyAndThePlayerIsTold)
 {
-    const ScopedVariable session("XDG_SESSION_TYPE", "wayland");
-    const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + TestHome() + "/no-bus");
     ASSERT_TRUE(CreateSettingsKey());
     ASSERT_TRUE(WriteHotkey(kCtrlAltZ));
     Open();

@@ -12,6 +12,7 @@
 #include "platform/linux/test_desktop.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/test_variables.h"
 
 namespace {
 
@@ -33,11 +34,12 @@ std::string DesktopName(HWND hwnd)
     return name;
 }
 
+const TestVariables kSite("DesktopPresence", {{"ORVEL_SITE", "http://127.0.0.1:8079"}});
+
 class DesktopPresence : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("ORVEL_SITE", "http://127.0.0.1:8079", 1);
         ASSERT_TRUE(launcher.Create(IDD_LAUNCHER));
         ASSERT_TRUE(game.Create(IDD_GAME, nullptr));
         PumpIdle();

@@ -12,6 +12,7 @@
 #include "tests/support/browser_recorder.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/message_box_answer.h"
+#include "tests/support/test_variables.h"
 
 namespace {
 
@@ -20,12 +21,13 @@ bool SameRect(const RECT& a, const RECT& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+const TestVariables kSite("GameCommands", {{"ORVEL_SITE", "http://127.0.0.1:8079"}});
+
 // The game window as the hand-off makes it: on the heap, for server 12 and an account with an escape in it.
 class GameCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("ORVEL_SITE", "http://127.0.0.1:8079", 1);
         game = new CGameDialog;
         std::memcpy(game->m_szSid, TEXT("12"), sizeof(TEXT("12")));
         std::memcpy(game->m_szAcc, TEXT("bob%20x"), sizeof(TEXT("bob%20x")));

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/page_server.h"
+#include "tests/support/test_variables.h"
 #include "tests/support/web_page.h"
 
 namespace fs = std::filesystem;
@@ -121,18 +123,16 @@ TEST_F(Installation, ALaterStartWritesNothingAndRestoresOnlyWhatThePlayerWouldMi
     EXPECT_TRUE(fs::exists(UninstallLink()));
 }
 
-// The launcher's first picture and the login page come first; the copy of the executable is made after them.
+// The launcher's first picture and the login page come first; the copy of the executable is made after them. The
+// login page comes from the demo site that the test command serves.
 TEST_F(Installation, TheLauncherInstallsOnceTheLoginPageHasLoaded)
 {
-    PageServer site;
-    site.Add("/Client/index/game/QRNT.html", "<title>login</title>");
-    const std::string login = site.Url("/Client/index/game/QRNT.html");
-    setenv("ORVEL_SITE", login.substr(0, login.find("/Client")).c_str(), 1);
+    ASSERT_NE(std::getenv("ORVEL_SITE"), nullptr) << "the test command serves the demo site";
     CRovidUzavEvoradDlg launcher;
     ASSERT_TRUE(launcher.Create(IDD_LAUNCHER));
     EXPECT_FALSE(fs::exists(Installed()));
     EXPECT_TRUE(PumpUntil([] { return IsInstalled(); }, kPageTimeout));
-    EXPECT_EQ(g_strcmp0(webkit_web_view_get_title(BrowserView(launcher.m_browserDlg.m_browser.m_hWnd)), "login"), 0);
+    EXPECT_EQ(g_strcmp0(webkit_web_view_get_title(BrowserView(launcher.m_browserDlg.m_browser.m_hWnd)), "烽火之城 - 登录"), 0);
     EXPECT_TRUE(fs::exists(Installed()));
     EXPECT_TRUE(fs::exists(DesktopLink()));
     launcher.DestroyWindow();
@@ -196,12 +196,19 @@ TEST_F(Installation, ACopyCutShortByAFullDiskClaimsNothingAndTheNextStartTriesAg
     EXPECT_TRUE(IsInstalled());
 }
 
+// A data folder deep enough that the installed copy's path is 260 units or more.
+std::string DeepDataFolder(const std::string& home) { return home + "/" + std::string(240 - home.size(), 'd'); }
+
+const TestVariables kDeepDataFolder("Installation.AnInstallPathTooLongForThePlatformClaimsNothing",
+                                    [](const std::string& home) {
+                                        return Variables{{"XDG_DATA_HOME", DeepDataFolder(home)}};
+                                    });
+
 // The installed copy's path would be 260 units or more: the client cannot carry it in its links and settings.
 TEST_F(Installation, AnInstallPathTooLongForThePlatformClaimsNothing)
 {
-    const std::string data = TestHome() + "/" + std::string(240 - TestHome().size(), 'd');
+    const std::string data = DeepDataFolder(TestHome());
     fs::create_directories(data);
-    setenv("XDG_DATA_HOME", data.c_str(), 1);
     ASSERT_GE((data + "/OrvelGame/orvel-client").size(), 260u);
     EXPECT_FALSE(Start());
     EXPECT_FALSE(fs::exists(data + "/OrvelGame/orvel-client"));

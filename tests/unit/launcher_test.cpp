@@ -15,6 +15,7 @@
 #include "tests/support/browser_recorder.h"
 #include "tests/support/desktop_fixture.h"
 #include "tests/support/message_box_answer.h"
+#include "tests/support/test_variables.h"
 #include "tests/support/tray_host.h"
 #include "tests/support/x_clients.h"
 
@@ -23,11 +24,12 @@ namespace {
 // The test display's work area is its whole 1920 x 1040 screen.
 constexpr RECT kExpectedPlace{307, 100, 307 + 1306, 100 + 839};
 
+const TestVariables kSite("Launcher", {{"ORVEL_SITE", "http://127.0.0.1:8079"}});
+
 class Launcher : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("ORVEL_SITE", "http://127.0.0.1:8079", 1);
         ASSERT_TRUE(launcher.Create(IDD_LAUNCHER));
         PumpIdle();
     }
@@ -180,6 +182,23 @@ TEST_F(Launcher, TransparentPixelsLetClicksThroughAfterAButtonsHover)
     ASSERT_EQ(below.presses.size(), 1u);
     EXPECT_EQ(below.presses[0].x, beside.x);
     EXPECT_EQ(below.presses[0].y, beside.y);
+}
+
+// On a loaded machine the launcher may handle a drag's press only after the button has come up: it still ends where
+// the pointer let go, and stays there as the pointer moves on.
+TEST_F(Launcher, ADragHandledAfterItsReleaseEndsWhereThePointerLetGo)
+{
+    Pointer pointer;
+    const POINT grab{kExpectedPlace.left + 490, kExpectedPlace.top + 450};
+    pointer.Move(grab.x, grab.y);
+    PumpIdle();
+    pointer.Drag(grab.x, grab.y, 60, 40, 1);
+    pointer.Move(grab.x + 300, grab.y + 200);
+    const std::pair<LONG, LONG> end{kExpectedPlace.left + 60, kExpectedPlace.top + 40};
+    const auto place = [&] { return std::pair(RectOf(launcher.m_hWnd).left, RectOf(launcher.m_hWnd).top); };
+    EXPECT_TRUE(PumpUntil([&] { return place() == end; }));
+    PumpIdle();
+    EXPECT_EQ(place(), end);
 }
 
 TEST_F(Launcher, EnterEscapeAndTheCloseRequestLeaveItOpen)

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "game/boss_key.h"
 #include "game/pay_address.h"
 #include "platform/hotkey.h"
 #include "platform/ours/text.h"
+#include "tests/support/test_variables.h"
 
 namespace {
 
@@ -15,9 +14,12 @@ struct PayCase {
     WString serverId, account, expected;
 };
 
+const TestVariables kSite("PayPageAddress.AppendsTheStoredValuesExactly", {{"ORVEL_SITE", "http://127.0.0.1:8079"}});
+const TestVariables kSiteWithQuery("PayPageAddress.AQueryInTheSiteAddressIsContinuedWithAnAmpersand",
+                                   {{"ORVEL_SITE", "http://127.0.0.1:8079/?via="}});
+
 TEST(PayPageAddress, AppendsTheStoredValuesExactly)
 {
-    setenv("ORVEL_SITE", "http://127.0.0.1:8079", 1);
     const WString pay = kPay;
     const WString longId(99, TEXT('9')), longAccount(99, TEXT('a'));
     const PayCase cases[] = {
@@ -33,7 +35,6 @@ TEST(PayPageAddress, AppendsTheStoredValuesExactly)
 
 TEST(PayPageAddress, AQueryInTheSiteAddressIsContinuedWithAnAmpersand)
 {
-    setenv("ORVEL_SITE", "http://127.0.0.1:8079/?via=", 1);
     EXPECT_EQ(PayPageAddress(TEXT("12"), TEXT("")),
               TEXT("http://127.0.0.1:8079/?via=/Pay/index/game_id/79.html&server=12"));
 }

@@ -7,6 +7,7 @@
 
 #include "platform/shell.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/test_variables.h"
 
 namespace {
 
@@ -16,6 +17,12 @@ std::string Read(const std::string& path)
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// xdg-open is looked for in the home's bin folder first; no system folder either, so that a browser installed on
+// this machine is not found.
+const TestVariables kOwnXdgOpen("ShellOpen.WithNoDefaultBrowserTheAddressGoesToXdgOpen", [](const std::string& home) {
+    return Variables{{"PATH", home + "/bin:" + std::getenv("PATH")}, {"XDG_DATA_DIRS", home + "/no-system-data"}};
+});
+
 // With no default browser set up, the address goes to xdg-open as one argument, with its shell characters intact.
 TEST(ShellOpen, WithNoDefaultBrowserTheAddressGoesToXdgOpen)
 {
@@ -23,9 +30,6 @@ TEST(ShellOpen, WithNoDefaultBrowserTheAddressGoesToXdgOpen)
     mkdir(bin.c_str(), 0700);
     std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" << log << "'\n";
     chmod((bin + "/xdg-open").c_str(), 0755);
-    setenv("PATH", (bin + ":" + std::getenv("PATH")).c_str(), 1);
-    // No system folder either, so that a browser installed on this machine is not found.
-    setenv("XDG_DATA_DIRS", (TestHome() + "/no-system-data").c_str(), 1);
 
     const WCHAR* address = TEXT("https://example.test/a b?x=1;y=$(id)&z='q'");
     EXPECT_GT(reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, TEXT("open"), address, nullptr, nullptr, 1)), 32);

@@ -8,6 +8,7 @@
 #include "platform/linux/test_desktop.h"
 #include "res/resource_ids.h"
 #include "tests/support/desktop_fixture.h"
+#include "tests/support/test_variables.h"
 
 namespace {
 
@@ -25,9 +26,10 @@ bool Viewable(HWND hwnd)
     return PumpUntil([&] { return XWindowOf(hwnd) && gdk_window_is_viewable(XWindowOf(hwnd)); });
 }
 
+const TestVariables kSite("WindowVisual", {{"ORVEL_SITE", "http://127.0.0.1:8079"}});
+
 TEST(WindowVisual, OnlyTheLayeredLauncherFrameHasAnAlphaChannel)
 {
-    setenv("ORVEL_SITE", "http://127.0.0.1:8079", 1);
     CRovidUzavEvoradDlg launcher;
     ASSERT_TRUE(launcher.Create(IDD_LAUNCHER));
     CGameDialog game;

@@ -19,8 +19,9 @@
 #include "platform/linux/utf.h"
 #include "platform/ours/text.h"
 #include "platform/registry.h"
-#include "tests/support/desktop_fixture.h"
+#include "tests/support/environment_guard.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/test_home.h"
 
 namespace {
 
@@ -120,10 +121,18 @@ std::string ManyValues(int count, size_t width)
     return text;
 }
 
+// Forks a copy of the test's process, which has started no thread: a lock that another thread held as the process
+// forked (the sanitizers' allocator's, for one) would stay held for good in the child.
+pid_t ForkAlone()
+{
+    EXPECT_EQ(ThreadsStartedSinceLoad(), 0);
+    return fork();
+}
+
 // Runs work in a child process, as another running copy of the client would; returns its exit code.
 int InChild(const std::function<bool()>& work)
 {
-    const pid_t child = fork();
+    const pid_t child = ForkAlone();
     if (child == 0) _exit(work() ? 0 : 1);
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child) return -1;
@@ -521,7 +530,7 @@ TEST_F(Registry, ConcurrentWritersLoseNoWrite)
     ASSERT_EQ(pipe(gate), 0);
     std::vector<pid_t> writers;
     for (WCHAR writer : {TEXT('A'), TEXT('B')}) {
-        const pid_t child = fork();
+        const pid_t child = ForkAlone();
         if (child == 0) {
             close(gate[1]);
             char byte;
@@ -568,7 +577,7 @@ TEST_F(Registry, WriterKilledAtARandomMomentLeavesAWholeFile)
         SCOPED_TRACE(testing::Message() << "round " << round);
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
+        const pid_t child = ForkAlone();
         if (child == 0) {
             close(ready[0]);
             Key own;

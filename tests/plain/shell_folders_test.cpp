@@ -12,7 +12,7 @@
 
 #include "platform/linux/utf.h"
 #include "platform/shell_folders.h"
-#include "tests/support/desktop_fixture.h"
+#include "tests/support/test_home.h"
 #include "tests/support/file_contents.h"
 
 namespace {
