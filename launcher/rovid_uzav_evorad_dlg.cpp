@@ -21,6 +21,8 @@ std::uintptr_t g_gdiplusToken = 0;
 const BLENDFUNCTION g_blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
 // The launcher's own message that makes or repairs the installation, posted once the login page has loaded.
 constexpr UINT WM_INSTALLCLIENT = WM_TRAYNOTIFY + 1;
+// The launcher's own message that adds the tray icon again, posted when a new taskbar has announced itself.
+constexpr UINT WM_ADDTRAYICON = WM_TRAYNOTIFY + 2;
 
 // The opening in the frame where the login page shows.
 constexpr POINT kLoginOffset{527, 279};
@@ -219,8 +221,14 @@ LRESULT CRovidUzavEvoradDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     }
     // A taskbar started anew, after Explorer has ended or crashed, holds no icons: it tells every top-level window.
+    // The icon is added once the announcement has returned: a taskbar that sends it and waits for the answer would
+    // otherwise wait on this window while this window waits on it.
     static const UINT taskbarCreated = RegisterWindowMessageW(TEXT("TaskbarCreated"));
     if (message == taskbarCreated && taskbarCreated != 0) {
+        PostMessage(WM_ADDTRAYICON, 0, 0);
+        return 0;
+    }
+    if (message == WM_ADDTRAYICON) {
         if (m_nid.cbSize) Shell_NotifyIconW(NIM_ADD, &m_nid);
         return 0;
     }
