@@ -26,8 +26,6 @@ namespace {
 
 constexpr WCHAR kLoginPath[] = TEXT("/Client/index/game/QRNT.html");
 
-WString AddressOf(const VARIANT* url) { return url && url->vt == VT_BSTR && url->bstrVal ? url->bstrVal : TEXT(""); }
-
 }  // namespace
 
 CBrowserDlg::CBrowserDlg() : CDialogEx(IDD_LOGIN_HOST) {}

@@ -7,7 +7,7 @@ void SendNewWindowAway(VARIANT_BOOL* cancel, DWORD flags, const VARIANT* url)
 {
     if (cancel) *cancel = VARIANT_TRUE;
     if (!(flags & NWMF_USERINITED)) return;
-    const WString address = url && url->vt == VT_BSTR && url->bstrVal ? url->bstrVal : TEXT("");
+    const WString address = AddressOf(url);
     if (!IsWebAddress(address) || IsSessionAddress(address)) return;
     OpenSitePage(address);
 }

@@ -23,6 +23,8 @@ bool IsWebAddress(WStringView address)
     return StartsWithNoCase(address, TEXT("http://")) || StartsWithNoCase(address, TEXT("https://"));
 }
 
+WString AddressOf(const VARIANT* url) { return url && url->vt == VT_BSTR && url->bstrVal ? url->bstrVal : TEXT(""); }
+
 bool IsSessionAddress(const WString& address)
 {
     if (!IsWebAddress(address)) return false;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/com.h"
 #include "platform/ours/text.h"
 
 // A session parameter's field in the game window, in UTF-16 code units with its terminator.
@@ -12,6 +13,9 @@ inline constexpr size_t kSessionUnits = 100;
 
 // True for an http or https address (the scheme in any case).
 bool IsWebAddress(WStringView address);
+
+// The address a browser event carries; empty when it carries none.
+WString AddressOf(const VARIANT* url);
 
 // True for an http or https address in which "uid", "token", "sid" and "isclient" each first occur after the
 // address's first character (case-sensitive; inside longer words too). Any other scheme (about:, data:,
