@@ -277,8 +277,8 @@ LRESULT CRovidUzavEvoradDlg::OnMove(WPARAM, LPARAM lParam)
     const LRESULT result = Default();
     if (m_browserDlg.m_hWnd) {
         const RECT opening = DisplayRect(kLoginOpening);
-        m_browserDlg.SetWindowPos(nullptr, GET_X_LPARAM(lParam) + opening.left, GET_Y_LPARAM(lParam) + opening.top, 0, 0,
-                                  SWP_NOZORDER | SWP_NOSIZE);
+        m_browserDlg.SetWindowPos(nullptr, GET_X_LPARAM(lParam) + opening.left, GET_Y_LPARAM(lParam) + opening.top, 0,
+                                  0, SWP_NOZORDER | SWP_NOSIZE);
     }
     return result;
 }

@@ -26,5 +26,6 @@ Gdiplus::Image* LoadPngImage(UINT id)
 
 SIZE DisplaySize(Gdiplus::Image* picture)
 {
-    return {DisplayPixels(static_cast<int>(picture->GetWidth())), DisplayPixels(static_cast<int>(picture->GetHeight()))};
+    return {DisplayPixels(static_cast<int>(picture->GetWidth())),
+            DisplayPixels(static_cast<int>(picture->GetHeight()))};
 }

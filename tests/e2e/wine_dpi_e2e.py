@@ -51,6 +51,18 @@ def uniform_translucent_pixels(count):
     return found[::step][:count]
 
 
+class Shot:
+    """The screen's pixels in a rectangle, taken at once."""
+
+    def __init__(self, x, y, width, height):
+        self.width = width
+        self.data = capture(x, y, width, height)
+
+    def at(self, x, y):
+        offset = 3 * (y * self.width + x)
+        return tuple(self.data[offset:offset + 3])
+
+
 class OwnDisplay:
     """Xvfb with the large screen, and xcompmgr on it so that Wine's layered windows blend exactly."""
 
@@ -122,7 +134,7 @@ class LauncherAtEachDpi(unittest.TestCase):
         size = (at_dpi(FRAME[0], dpi), at_dpi(FRAME[1], dpi))
         centred = ((SCREEN[0] - size[0]) // 2, (SCREEN[1] - size[1]) // 2)
         points = [(0, 0), *((at_dpi(x, dpi), at_dpi(y, dpi)) for x, y, _ in samples)]
-        backdrop = {point: shared.pixel(centred[0] + point[0], centred[1] + point[1]) for point in points}
+        backdrop = Shot(*centred, *size)
         client = shared.Client(CLIENT)
         try:
             window = launcher_of(size)
@@ -135,11 +147,12 @@ class LauncherAtEachDpi(unittest.TestCase):
             def drawn():
                 """The corner lets what lies behind show; each even translucent patch shows the picture's colour
                 over what lay behind, by its alpha."""
-                if shared.pixel(x, y) != backdrop[(0, 0)]:
+                shown_now = Shot(x, y, *size)
+                if shown_now.at(0, 0) != backdrop.at(0, 0):
                     return False
                 for (px, py), (_, _, (r, g, b, a)) in zip(points[1:], samples):
-                    shown = shared.pixel(x + px, y + py)
-                    behind = backdrop[(px, py)]
+                    shown = shown_now.at(px, py)
+                    behind = backdrop.at(px, py)
                     expected = [round(c * a / 255 + k * (255 - a) / 255) for c, k in zip((r, g, b), behind)]
                     if any(abs(got - want) > 4 for got, want in zip(shown, expected)):
                         return False
