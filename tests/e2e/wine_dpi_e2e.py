@@ -56,7 +56,8 @@ class Shot:
 
     def __init__(self, x, y, width, height):
         self.width = width
-        self.data = capture(x, y, width, height)
+        self.data = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8",
+                                    "rgb:-"], check=True, capture_output=True).stdout
 
     def at(self, x, y):
         offset = 3 * (y * self.width + x)
