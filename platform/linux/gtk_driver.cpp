@@ -188,6 +188,7 @@ gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer data)
 struct Geometry {
     unsigned long lastRequest = 0;  // the X request number that ended the latest request
     bool restoring = false;         // the window manager is taking the window out of its maximised state
+    bool maximizing = false;        // the window manager is to maximise the window, perhaps out of full screen
 };
 std::unordered_map<HWND, Geometry> g_geometry;
 
@@ -281,8 +282,13 @@ gboolean OnWindowState(GtkWidget* widget, GdkEventWindowState* event, gpointer d
     const GdkWindowState state = event->new_window_state;
     if (state & GDK_WINDOW_STATE_WITHDRAWN) return FALSE;
     const HWND hwnd = HandleOf(data);
+    Geometry& geometry = g_geometry[hwnd];
+    if (state & GDK_WINDOW_STATE_MAXIMIZED) geometry.maximizing = false;
+    // Out of full screen on its way to the maximised state, a window is neither for a moment: the client's state is
+    // maximised already.
+    if (geometry.maximizing && !(state & GDK_WINDOW_STATE_ICONIFIED)) return FALSE;
     const auto placedByManager = GdkWindowState(GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN);
-    if (!(state & placedByManager) && std::exchange(g_geometry[hwnd].restoring, false)) {
+    if (!(state & placedByManager) && std::exchange(geometry.restoring, false)) {
         RequestGeometry(hwnd, RectOf(hwnd));
     }
     // Full screen is where the client put a window, maximised or not: the client's show state stays as it is.
@@ -468,22 +474,20 @@ public:
             return;
         }
         gtk_window_deiconify(window);
+        // A window manager keeps its panels above every window that is not full screen. Full screen goes first, and
+        // the maximised state is asked for after it, as a window manager may drop it while the window is full screen.
         const bool fullScreen = state == ShowState::FullScreen;
-        // Maximised beneath full screen, so that leaving it gives the window manager's maximised place back at once.
+        const bool wasFullScreen = IsFullScreen(widget);
+        if (!fullScreen && wasFullScreen) gtk_window_unfullscreen(window);
         if (state == ShowState::Maximized || (fullScreen && core::IsMaximized(hwnd))) {
+            if (!IsMaximized(widget)) g_geometry[hwnd].maximizing = HasWindowManager(widget);
             gtk_window_maximize(window);
-        } else if (IsMaximized(widget)) {
+        } else if (IsMaximized(widget) || wasFullScreen) {
             // The window manager restores a geometry of its own first; the client's is asked for after it.
             g_geometry[hwnd].restoring = HasWindowManager(widget);
             gtk_window_unmaximize(window);
         }
-        // A window manager keeps its panels above every window that is not full screen.
-        if (fullScreen) {
-            gtk_window_fullscreen(window);
-        } else if (IsFullScreen(widget)) {
-            if (!IsMaximized(widget)) g_geometry[hwnd].restoring = true;
-            gtk_window_unfullscreen(window);
-        }
+        if (fullScreen) gtk_window_fullscreen(window);
         // Mapping may have let the desktop choose a place: put the window where the client wants it.
         if (!wasMapped) RequestGeometry(hwnd, RectOf(hwnd));
     }

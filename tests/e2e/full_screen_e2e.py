@@ -64,12 +64,12 @@ class FullScreenEndToEnd(unittest.TestCase):
         return len(set(capture(x + width - 30, y + 2, 23, 23))) > 4
 
     def full_screen(self, manager, game, panel):
-        return geometry(game) == MONITOR and above(game, panel) and self.strip_drawn(MONITOR) and \
+        return geometry(game) == MONITOR and above(game, panel.window) and self.strip_drawn(MONITOR) and \
             (not manager or full_screen_state(game))
 
     def back(self, manager, game, panel, work):
         return geometry(game) == work and self.strip_drawn(work) and \
-            (not manager or (not full_screen_state(game) and above(panel, game)))
+            (not manager or (not full_screen_state(game) and above(panel.window, game)))
 
     def key(self, game, keys):
         run("xdotool", "windowfocus", "--sync", game, "key", keys)
@@ -78,6 +78,8 @@ class FullScreenEndToEnd(unittest.TestCase):
         is_full = lambda: self.full_screen(manager, game, panel)
         is_back = lambda: self.back(manager, game, panel, work)
         wait_for(is_back, timeout=30, what="the game window on the work area")
+        # The game page, not the loading picture, so that the game can take its keys.
+        wait_for(lambda: len(set(capture(400, 300, 600, 300))) > 8, timeout=30, what="the game page")
 
         self.key(game, "F11")
         wait_for(is_full, what="the game window over the whole monitor")
