@@ -387,6 +387,29 @@ def window_property(window, name):
     return run("xprop", "-id", str(window), name)
 
 
+def top_first():
+    """Every window on the root, top of the stack first."""
+    lines = run("xwininfo", "-root", "-children").splitlines()
+    return [int(line.split()[0], 16) for line in lines if line.strip().startswith("0x")]
+
+
+def frame_of(window):
+    """The window's ancestor among the root's children: its frame under a window manager."""
+    while True:
+        tree = run("xwininfo", "-id", str(window), "-tree")
+        parent = int(tree.split("Parent window id: ")[1].split()[0], 16)
+        root = int(tree.split("Root window id: ")[1].split()[0], 16)
+        if parent == root:
+            return window
+        window = parent
+
+
+def stacked_above(upper, lower):
+    """Whether upper, or its frame, lies above lower on the desktop."""
+    order = top_first()
+    return order.index(frame_of(int(upper))) < order.index(frame_of(int(lower)))
+
+
 def mapped(window):
     return "IsViewable" in run("xwininfo", "-id", str(window))
 

@@ -7,34 +7,13 @@ import os
 import sys
 import unittest
 
-from desktop import (ClientProcess, Panel, WindowManager, capture, click, geometry, log_in, mapped, run, tray_icon,
-                     wait_for, window_property)
+from desktop import (ClientProcess, Panel, WindowManager, capture, click, geometry, log_in, mapped, run,
+                     stacked_above, tray_icon, wait_for, window_property)
 
 CLIENT = None
 MONITOR = (0, 0, 1920, 1040)
 PANEL_HEIGHT = 30
 SHOTS = os.environ.get("ORVEL_E2E_SHOTS")
-
-
-def top_first():
-    lines = run("xwininfo", "-root", "-children").splitlines()
-    return [int(line.split()[0], 16) for line in lines if line.strip().startswith("0x")]
-
-
-def frame_of(window):
-    """The window's ancestor among the root's children: its frame under a window manager."""
-    while True:
-        tree = run("xwininfo", "-id", str(window), "-tree")
-        parent = int(tree.split("Parent window id: ")[1].split()[0], 16)
-        root = int(tree.split("Root window id: ")[1].split()[0], 16)
-        if parent == root:
-            return window
-        window = parent
-
-
-def above(upper, lower):
-    order = top_first()
-    return order.index(frame_of(int(upper))) < order.index(frame_of(int(lower)))
 
 
 def full_screen_state(window):
@@ -64,12 +43,12 @@ class FullScreenEndToEnd(unittest.TestCase):
         return len(set(capture(x + width - 30, y + 2, 23, 23))) > 4
 
     def full_screen(self, manager, game, panel):
-        return geometry(game) == MONITOR and above(game, panel.window) and self.strip_drawn(MONITOR) and \
+        return geometry(game) == MONITOR and stacked_above(game, panel.window) and self.strip_drawn(MONITOR) and \
             (not manager or full_screen_state(game))
 
     def back(self, manager, game, panel, work):
         return geometry(game) == work and self.strip_drawn(work) and \
-            (not manager or (not full_screen_state(game) and above(panel.window, game)))
+            (not manager or (not full_screen_state(game) and stacked_above(panel.window, game)))
 
     def key(self, game, keys):
         run("xdotool", "windowfocus", "--sync", game, "key", keys)

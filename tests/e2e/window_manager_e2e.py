@@ -8,30 +8,13 @@ import sys
 import unittest
 
 from desktop import (ClientProcess, WindowManager, capture, click, client_window, geometry, mapped, run,
-                     tray_icon, visible_windows, wait_for, window_property)
+                     stacked_above, tray_icon, visible_windows, wait_for, window_property)
 
 CLIENT = None
 LAUNCHER = (307, 100, 1306, 839)
 OPENING = (527, 279)
 WORK = (0, 0, 1920, 1040)
 NORMAL = ((1920 - 1297) // 2, (1040 - 703) // 2, 1297, 703)
-
-
-def top_first():
-    """Every window on the root, top of the stack first."""
-    lines = run("xwininfo", "-root", "-children").splitlines()
-    return [int(line.split()[0], 16) for line in lines if line.strip().startswith("0x")]
-
-
-def frame_of(window):
-    """The window's ancestor among the root's children: its frame under a window manager."""
-    while True:
-        tree = run("xwininfo", "-id", str(window), "-tree")
-        parent = int(tree.split("Parent window id: ")[1].split()[0], 16)
-        root = int(tree.split("Root window id: ")[1].split()[0], 16)
-        if parent == root:
-            return window
-        window = parent
 
 
 def drag_to(x, y, arrived, what):
@@ -41,11 +24,6 @@ def drag_to(x, y, arrived, what):
         run("xdotool", "mousemove", str(x - 1), str(y), "mousemove", str(x), str(y))
         return wait_for(arrived, timeout=2, what=what, fail=False)
     wait_for(moved, timeout=30, what=what)
-
-
-def stacked_above(upper, lower):
-    order = top_first()
-    return order.index(frame_of(int(upper))) < order.index(frame_of(int(lower)))
 
 
 def centre(rect):
