@@ -51,11 +51,12 @@ using Handler = CCustomControlSite::XDocHostUIHandler;
 // The host has dealt with the menu: none shows anywhere in the page.
 HRESULT Handler::ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) { return S_OK; }
 
-// No style sheet or namespace of the host's: the browser frees whatever it finds in those fields.
+// No style sheet or namespace of the host's: the browser frees whatever it finds in those fields. Pages are zoomed
+// by the display's factor, as the windows around them are, so that a page laid out for an opening fills it.
 HRESULT Handler::GetHostInfo(DOCHOSTUIINFO* info)
 {
     if (!info) return E_POINTER;
-    info->dwFlags = DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
+    info->dwFlags = DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO | DOCHOSTUIFLAG_DPI_AWARE;
     info->pchHostCss = nullptr;
     info->pchHostNS = nullptr;
     return S_OK;

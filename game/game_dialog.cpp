@@ -6,6 +6,7 @@
 #include "game/game_visibility.h"
 #include "game/zone_title.h"
 #include "platform/afx/app.h"
+#include "platform/ours/display_scale.h"
 #include "platform/ours/text.h"
 #include "platform/resources.h"
 #include "res/resource_ids.h"
@@ -103,7 +104,7 @@ BOOL CGameDialog::OnInitDialog()
     m_browser.SetFocus();
     m_zoneTitle.SetBackColor(RGB(0, 0, 0));
     m_zoneTitle.SetTextColor(RGB(255, 255, 255));
-    m_zoneTitle.SetTextFont(16, 0, FW_NORMAL, FALSE, FALSE, FALSE, TEXT("宋体"));
+    m_zoneTitle.SetTextFont(DisplayPixels(16), 0, FW_NORMAL, FALSE, FALSE, FALSE, TEXT("宋体"));
     m_zoneTitle.SetWindowText(ZoneTitle(m_szSid).c_str());
     return TRUE;
 }
@@ -190,19 +191,21 @@ void CGameDialog::CreateButtons()
     BringWindowToTop(m_browser.m_hWnd);
 }
 
+// The strip's places are those of 96 DPI, each scaled on its own from the edge it keeps to.
 void CGameDialog::LayoutControls(int width, int height)
 {
-    if (m_browser.m_hWnd) m_browser.MoveWindow(2, 40, width - 4, height - 42, TRUE);
+    const int border = DisplayPixels(2), strip = DisplayPixels(40);
+    if (m_browser.m_hWnd) m_browser.MoveWindow(border, strip, width - 2 * border, height - strip - border, TRUE);
     const std::pair<CImageButton*, int> topRow[] = {
         {m_pBtnClose, 30}, {m_pBtnMax, 60}, {m_pBtnMin, 90}, {m_pBtnHide, 120}};
     for (const auto& [button, fromRight] : topRow) {
-        if (button) button->SetWindowPos(nullptr, width - fromRight, 2, 0, 0, SWP_NOSIZE);
+        if (button) button->SetWindowPos(nullptr, width - DisplayPixels(fromRight), DisplayPixels(2), 0, 0, SWP_NOSIZE);
     }
-    int x = width - 180;
+    int fromRight = 180;
     for (CImageButton* button : {m_pBtnClearCache, m_pBtnBossKey, m_pBtnSite, m_pBtnPay, m_pBtnRefresh}) {
         if (!button) continue;
-        button->SetWindowPos(nullptr, x, 20, 0, 0, SWP_NOSIZE);
-        x -= 70;
+        button->SetWindowPos(nullptr, width - DisplayPixels(fromRight), DisplayPixels(20), 0, 0, SWP_NOSIZE);
+        fromRight += 70;
     }
 }
 

@@ -2,8 +2,11 @@
 // 2-pixel border the browser leaves free.
 #include "game/game_dialog.h"
 
+#include "platform/ours/display_scale.h"
+
 namespace {
 
+// The resize zones' depth and the least size, at 96 DPI.
 constexpr int kBorder = 5;
 constexpr LONG kMinWidth = 970;
 constexpr LONG kMinHeight = 700;
@@ -39,15 +42,15 @@ LPCWSTR CursorFor(int zone)
 
 int CGameDialog::ResizeZoneAt(int x, int y) const
 {
-    const int w = m_rcClient.right, h = m_rcClient.bottom;
-    if (x < kBorder && y < kBorder) return TopLeft;
-    if (x < kBorder && y >= h - kBorder) return BottomLeft;
-    if (y < kBorder && x >= w - kBorder) return TopRight;
-    if (x >= w - kBorder && y >= h - kBorder) return BottomRight;
-    if (x < kBorder) return Left;
-    if (x >= w - kBorder) return Right;
-    if (y < kBorder) return Top;
-    if (y >= h - kBorder) return Bottom;
+    const int w = m_rcClient.right, h = m_rcClient.bottom, border = DisplayPixels(kBorder);
+    if (x < border && y < border) return TopLeft;
+    if (x < border && y >= h - border) return BottomLeft;
+    if (y < border && x >= w - border) return TopRight;
+    if (x >= w - border && y >= h - border) return BottomRight;
+    if (x < border) return Left;
+    if (x >= w - border) return Right;
+    if (y < border) return Top;
+    if (y >= h - border) return Bottom;
     return None;
 }
 
@@ -70,20 +73,21 @@ void CGameDialog::ResizeTo(int x, int y)
     RECT r{};
     GetWindowRect(&r);
     const RECT before = r;
+    const LONG minWidth = DisplayPixels(kMinWidth), minHeight = DisplayPixels(kMinHeight);
     auto left = [&] {
-        if ((r.right - r.left) + (m_ptAnchor.x - x) > kMinWidth) r.left += x - m_ptAnchor.x;
+        if ((r.right - r.left) + (m_ptAnchor.x - x) > minWidth) r.left += x - m_ptAnchor.x;
     };
     auto right = [&] {
-        if ((r.right - r.left) + (x - m_ptAnchor.x) > kMinWidth) {
+        if ((r.right - r.left) + (x - m_ptAnchor.x) > minWidth) {
             r.right += x - m_ptAnchor.x;
             m_ptAnchor.x = x;
         }
     };
     auto top = [&] {
-        if ((r.bottom - r.top) + (m_ptAnchor.y - y) > kMinHeight) r.top += y - m_ptAnchor.y;
+        if ((r.bottom - r.top) + (m_ptAnchor.y - y) > minHeight) r.top += y - m_ptAnchor.y;
     };
     auto bottom = [&] {
-        if ((r.bottom - r.top) + (y - m_ptAnchor.y) > kMinHeight) {
+        if ((r.bottom - r.top) + (y - m_ptAnchor.y) > minHeight) {
             r.bottom += y - m_ptAnchor.y;
             m_ptAnchor.y = y;
         }
@@ -110,8 +114,8 @@ void CGameDialog::ResizeTo(int x, int y)
         left();
         top();
         // A window already below the minimum grows to it by its right and bottom edges.
-        if (r.right - r.left < kMinWidth) r.right = r.left + kMinWidth;
-        if (r.bottom - r.top < kMinHeight) r.bottom = r.top + kMinHeight;
+        if (r.right - r.left < minWidth) r.right = r.left + minWidth;
+        if (r.bottom - r.top < minHeight) r.bottom = r.top + minHeight;
         break;
     case TopRight:
         top();
@@ -138,7 +142,7 @@ void CGameDialog::ResizeTo(int x, int y)
 LRESULT CGameDialog::OnGetMinMaxInfo(WPARAM, LPARAM lParam)
 {
     auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-    info->ptMinTrackSize = {kMinWidth, kMinHeight};
+    info->ptMinTrackSize = {DisplayPixels(kMinWidth), DisplayPixels(kMinHeight)};
     const RECT monitor = MonitorOf(m_hWnd).rcMonitor;
     const RECT area = MaximizedArea();
     info->ptMaxPosition = {area.left - monitor.left, area.top - monitor.top};

@@ -55,8 +55,9 @@ bool CLayeredButton::SetImages(const LayeredButtonImages& ids)
         if (id != 0) m_images[slot] = LoadPngImage(id);
     }
     m_pCurImage = m_images[Normal];
-    SetWindowPos(nullptr, 0, 0, static_cast<int>(m_pCurImage->GetWidth()), static_cast<int>(m_pCurImage->GetHeight()),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+    // The picture is drawn stretched to the window's size, which is its size on the display.
+    const SIZE size = DisplaySize(m_pCurImage);
+    SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "game/game_dialog.h"
 #include "platform/afx/app.h"
 #include "platform/gdi.h"
+#include "platform/ours/display_scale.h"
 #include "platform/ours/text.h"
 #include "platform/resources.h"
 #include "res/resource_ids.h"
@@ -24,9 +25,8 @@ constexpr UINT WM_INSTALLCLIENT = WM_TRAYNOTIFY + 1;
 // The launcher's own message that adds the tray icon again, posted when a new taskbar has announced itself.
 constexpr UINT WM_ADDTRAYICON = WM_TRAYNOTIFY + 2;
 
-// The opening in the frame where the login page shows.
-constexpr POINT kLoginOffset{527, 279};
-constexpr SIZE kLoginSize{625, 355};
+// The opening in the frame where the login page shows, at 96 DPI.
+constexpr RECT kLoginOpening{527, 279, 1152, 634};
 
 struct ButtonLayout {
     UINT command;
@@ -91,7 +91,9 @@ void CRovidUzavEvoradDlg::OnLoginPageLoaded()
 // The login host is a popup owned by the launcher, kept over the frame's opening.
 void CRovidUzavEvoradDlg::ShowLoginHost(int x, int y)
 {
-    m_browserDlg.MoveWindow(x + kLoginOffset.x, y + kLoginOffset.y, kLoginSize.cx, kLoginSize.cy, TRUE);
+    const RECT opening = DisplayRect(kLoginOpening);
+    m_browserDlg.MoveWindow(x + opening.left, y + opening.top, opening.right - opening.left,
+                            opening.bottom - opening.top, TRUE);
     m_browserDlg.ShowWindow(SW_SHOW);
     m_browserDlg.SetFocus();
     m_browserDlg.m_pMainDlg = this;
@@ -100,12 +102,14 @@ void CRovidUzavEvoradDlg::ShowLoginHost(int x, int y)
 // The work area's own origin is not added: the launcher centres as if the work area began at the screen's.
 void CRovidUzavEvoradDlg::CenterOnWorkArea()
 {
-    const int w = static_cast<int>(m_pFrameImage->GetWidth());
-    const int h = static_cast<int>(m_pFrameImage->GetHeight());
+    const SIZE size = FrameSize();
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    MoveWindow((work.right - work.left - w) / 2, (work.bottom - work.top - h) / 2, w, h, TRUE);
+    MoveWindow((work.right - work.left - size.cx) / 2, (work.bottom - work.top - size.cy) / 2, size.cx, size.cy, TRUE);
 }
+
+// The frame picture as the display shows it: the window's size.
+SIZE CRovidUzavEvoradDlg::FrameSize() const { return DisplaySize(m_pFrameImage); }
 
 void CRovidUzavEvoradDlg::CreateLayeredButtons()
 {
@@ -130,7 +134,7 @@ void CRovidUzavEvoradDlg::CreateLayeredButtons()
     };
     for (const ButtonLayout& layout : layouts) {
         auto* button = new CLayeredButton;
-        button->Create(nullptr, WS_CHILD | WS_VISIBLE, layout.rect, this, layout.command);
+        button->Create(nullptr, WS_CHILD | WS_VISIBLE, DisplayRect(layout.rect), this, layout.command);
         button->SetImages(layout.images);
         AddLayeredButton(button);
     }
@@ -171,16 +175,15 @@ bool CRovidUzavEvoradDlg::OnRenderRequest(CLayeredButton* button)
 
 bool CRovidUzavEvoradDlg::ComposeLayered()
 {
-    return ComposeLayered(
-        RECT{0, 0, static_cast<LONG>(m_pFrameImage->GetWidth()), static_cast<LONG>(m_pFrameImage->GetHeight())});
+    const SIZE size = FrameSize();
+    return ComposeLayered(RECT{0, 0, size.cx, size.cy});
 }
 
 // The bitmap holds the area only, and the window keeps the rest of its picture: the window's origin lies at
-// (-left, -top) in the bitmap.
+// (-left, -top) in the bitmap. The pictures are stretched smoothly to the display's size.
 bool CRovidUzavEvoradDlg::ComposeLayered(const RECT& area)
 {
-    const int w = static_cast<int>(m_pFrameImage->GetWidth());
-    const int h = static_cast<int>(m_pFrameImage->GetHeight());
+    const auto [w, h] = FrameSize();
     HDC screen = GetDC(m_hWnd);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right - area.left, area.bottom - area.top);
@@ -273,8 +276,9 @@ LRESULT CRovidUzavEvoradDlg::OnMove(WPARAM, LPARAM lParam)
 {
     const LRESULT result = Default();
     if (m_browserDlg.m_hWnd) {
-        m_browserDlg.SetWindowPos(nullptr, GET_X_LPARAM(lParam) + kLoginOffset.x, GET_Y_LPARAM(lParam) + kLoginOffset.y,
-                                  0, 0, SWP_NOZORDER | SWP_NOSIZE);
+        const RECT opening = DisplayRect(kLoginOpening);
+        m_browserDlg.SetWindowPos(nullptr, GET_X_LPARAM(lParam) + opening.left, GET_Y_LPARAM(lParam) + opening.top, 0,
+                                  0, SWP_NOZORDER | SWP_NOSIZE);
     }
     return result;
 }

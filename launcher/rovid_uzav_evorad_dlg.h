@@ -39,6 +39,7 @@ protected:
 
 private:
     void CenterOnWorkArea();
+    SIZE FrameSize() const;
     void CreateLayeredButtons();
     void AddLayeredButton(CLayeredButton* button);
     void AddTrayIcon();

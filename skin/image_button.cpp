@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/ours/display_scale.h"
+#include "skin/png_image.h"
+
 BEGIN_MESSAGE_MAP(CImageButton, CButton)
 ON_MESSAGE(WM_MOUSEMOVE, OnMouseMove)
 ON_MESSAGE(WM_MOUSEHOVER, OnMouseHover)
@@ -34,25 +37,26 @@ BOOL CImageButton::Create(LPCWSTR caption, DWORD style, const RECT& rect, CWnd* 
     SetBkMode(m_hDrawDC, TRANSPARENT);
     SetTextColor(m_hDrawDC, RGB(255, 255, 255));
     m_pGraphics = std::make_unique<Gdiplus::Graphics>(m_hDrawDC);
-    m_hFont = CreateFontW(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, 0, 0, 0, 0, 0, TEXT("宋体"));
+    m_hFont = CreateFontW(DisplayPixels(12), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, 0, 0, 0, 0, 0, TEXT("宋体"));
     SelectObject(m_hDrawDC, m_hFont);
     return TRUE;
 }
 
 void CImageButton::SizeToContent()
 {
-    Gdiplus::Image* picture = m_pNormalImage ? m_pNormalImage : m_pDisabledImage;
-    if (!picture) return;
-    const int w = static_cast<int>(picture->GetWidth());
-    const int h = static_cast<int>(picture->GetHeight());
-    SIZE size{w + 1, h + 1};
+    Gdiplus::Image* normal = m_pNormalImage ? m_pNormalImage : m_pDisabledImage;
+    if (!normal) return;
+    const SIZE picture = DisplaySize(normal);
+    const int gap = DisplayPixels(1);
+    SIZE size{picture.cx + gap, picture.cy + gap};
     if (m_szCaption[0]) {
         HDC dc = GetDC(m_hWnd);
         SelectObject(dc, m_hFont);
         GetTextExtentPoint32W(dc, m_szCaption, static_cast<int>(std::char_traits<WCHAR>::length(m_szCaption)),
                               &m_captionExtent);
         ReleaseDC(m_hWnd, dc);
-        size = {w + m_captionExtent.cx + 3, std::max<LONG>(h, m_captionExtent.cy) + 1};
+        size = {picture.cx + m_captionExtent.cx + DisplayPixels(3),
+                std::max<LONG>(picture.cy, m_captionExtent.cy) + gap};
     }
     SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE);
 }
@@ -70,16 +74,16 @@ LRESULT CImageButton::OnPaint(WPARAM, LPARAM)
         picture = m_pDisabledImage ? m_pDisabledImage : m_pNormalImage;
     } else if (m_bHovered) {
         picture = m_pHoverImage ? m_pHoverImage : m_pNormalImage;
-        d = m_bPressed ? 1 : 0;
+        d = m_bPressed ? DisplayPixels(1) : 0;
     } else {
         picture = m_pNormalImage;
     }
     if (m_pGraphics && picture) {
-        const int w = static_cast<int>(picture->GetWidth());
-        const int h = static_cast<int>(picture->GetHeight());
+        // Stretched smoothly to its size on the display.
+        const auto [w, h] = DisplaySize(picture);
         m_pGraphics->DrawImage(picture, d, d + (height - h) / 2, w, h);
         if (m_szCaption[0]) {
-            TextOutW(m_hDrawDC, w + d + 2, d + (height - m_captionExtent.cy) / 2, m_szCaption,
+            TextOutW(m_hDrawDC, w + d + DisplayPixels(2), d + (height - m_captionExtent.cy) / 2, m_szCaption,
                      static_cast<int>(std::char_traits<WCHAR>::length(m_szCaption)));
         }
     }

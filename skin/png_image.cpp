@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/afx/app.h"
+#include "platform/ours/display_scale.h"
 #include "platform/resources.h"
 #include "platform/stream.h"
 
@@ -21,4 +22,10 @@ Gdiplus::Image* LoadPngImage(UINT id)
     auto* image = new Gdiplus::Image(stream);
     if (stream) stream->Release();
     return image;
+}
+
+SIZE DisplaySize(Gdiplus::Image* picture)
+{
+    return {DisplayPixels(static_cast<int>(picture->GetWidth())),
+            DisplayPixels(static_cast<int>(picture->GetHeight()))};
 }

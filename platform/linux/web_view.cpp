@@ -382,7 +382,8 @@ bool CreateWebView(HWND hwnd)
                                             WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr));
             webkit_user_content_manager_add_style_sheet(content.get(), sheet.get());
         }
-        // DOCHOSTUIFLAG_NO3DBORDER needs nothing: a WebKit view draws no border of its own.
+        // DOCHOSTUIFLAG_NO3DBORDER needs nothing: a WebKit view draws no border of its own. Nor does
+        // DOCHOSTUIFLAG_DPI_AWARE: WebKit zooms pages by the desktop's scale, as GTK scales the windows.
     }
     GtkWidget* view = NewWebViewSharingProcess(content.get());
     auto* state = new ViewState(hwnd);

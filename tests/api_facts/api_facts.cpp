@@ -38,7 +38,8 @@ static_assert(sizeof(DOCHOSTUIINFO) == 32);
 static_assert(offsetof(DOCHOSTUIINFO, cbSize) == 0);
 static_assert(offsetof(DOCHOSTUIINFO, dwFlags) == 4);
 static_assert(offsetof(DOCHOSTUIINFO, pchHostCss) == 16);
-static_assert(DOCHOSTUIFLAG_NO3DBORDER == 0x4 && DOCHOSTUIFLAG_SCROLL_NO == 0x8);
+static_assert(DOCHOSTUIFLAG_NO3DBORDER == 0x4 && DOCHOSTUIFLAG_SCROLL_NO == 0x8 &&
+              DOCHOSTUIFLAG_DPI_AWARE == 0x40000000);
 
 static_assert(sizeof(DISPPARAMS) == 24);
 static_assert(offsetof(DISPPARAMS, rgvarg) == 0);

@@ -63,6 +63,19 @@ def measured_windows(**query):
     return wait_for(snapshot, what="a listing whose windows last until measured")[0]
 
 
+def shown_sizes(**query):
+    """The width and height of each listed window that is still shown when measured. Its map state and size come
+    from one reading, so a window hidden and resized between the listing and the reading is not taken for a shown
+    one of its new size."""
+    sizes = []
+    for window in visible_windows(**query):
+        info = subprocess.run(["xwininfo", "-id", str(window)], capture_output=True, text=True).stdout
+        fields = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
+        if fields.get("Map State") == "IsViewable":
+            sizes.append((int(fields["Width"]), int(fields["Height"])))
+    return sizes
+
+
 def capture(x, y, width, height):
     """The screen's pixels in a rectangle, as raw RGB bytes."""
     data = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "ppm:-"],

@@ -8,7 +8,7 @@ import sys
 import unittest
 
 from desktop import (ClientProcess, WindowManager, capture, click, client_window, geometry, mapped, run,
-                     stacked_above, tray_icon, visible_windows, wait_for, window_property)
+                     shown_sizes, stacked_above, tray_icon, visible_windows, wait_for, window_property)
 
 CLIENT = None
 LAUNCHER = (307, 100, 1306, 839)
@@ -153,8 +153,9 @@ class DesktopEndToEnd(unittest.TestCase):
         run("xdotool", "type", "--delay", "20", "bob")
         run("xdotool", "key", "Return")
         game = client_window(*WORK[2:], timeout=30)
-        # After the hand-off the login host, sized 0 x 0, is nowhere on the screen.
-        self.assertFalse([w for w in visible_windows(classname="orvel-client") if geometry(w)[2:] == (1, 1)])
+        # After the hand-off the login host, sized 0 x 0 (which X keeps at 1 x 1), is nowhere on the screen: the
+        # hand-off hides it just after the game window shows.
+        wait_for(lambda: (1, 1) not in shown_sizes(classname="orvel-client"), what="the login host to go")
         self.assertIn('"orvel-client", "orvel-client"', window_property(game, "WM_CLASS"))
         self.assertIn("Icon (", window_property(game, "_NET_WM_ICON"))
         self.assertIn("minimum size: 970 by 700", window_property(game, "WM_NORMAL_HINTS"))

@@ -407,7 +407,8 @@ TEST_F(LoginHost, TheControlLetsGoOfTheSiteWithItsWindow)
     EXPECT_EQ(manager_.record.live, 0);
 }
 
-// The handler the control gets from the site: pages without menu, border or scroll bars, keys unfiltered, and the
+// The handler the control gets from the site: pages without menu, border or scroll bars and zoomed by the display's
+// factor (the control leaves a page's pictures and boxes at 96 DPI otherwise), keys unfiltered, and the
 // application's external object, one reference per request, answering by name as it does to page script.
 TEST_F(LoginHost, TheHostUIHandlerAnswersAsThePagesNeed)
 {
@@ -420,7 +421,8 @@ TEST_F(LoginHost, TheHostUIHandlerAnswersAsThePagesNeed)
     info.cbSize = sizeof(info);
     info.dwFlags = DOCHOSTUIFLAG_DIALOG;
     EXPECT_EQ(handler->GetHostInfo(&info), S_OK);
-    EXPECT_EQ(info.dwFlags, static_cast<DWORD>(DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO));
+    EXPECT_EQ(info.dwFlags,
+              static_cast<DWORD>(DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO | DOCHOSTUIFLAG_DPI_AWARE));
     EXPECT_EQ(info.cbSize, sizeof(info));
     POINT point{10, 10};
     EXPECT_EQ(handler->ShowContextMenu(CONTEXT_MENU_DEFAULT, &point, nullptr, nullptr), S_OK);

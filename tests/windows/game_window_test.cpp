@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 #include "browser/browser_dlg.h"
@@ -47,6 +48,27 @@ void ExpectPlacedOn(HWND window, const RECT& area)
     EXPECT_EQ(placed.top, area.top);
     EXPECT_EQ(placed.right, area.right);
     EXPECT_EQ(placed.bottom, area.bottom);
+}
+
+// The system's DPI as the test itself reads it.
+int SystemDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+// A length of the 96-DPI layout at the system's DPI, to the nearest pixel.
+int AtSystemDpi(int pixels) { return MulDiv(pixels, SystemDpi(), 96); }
+
+// Where a child lies in its parent's client area.
+RECT PlaceOf(HWND child)
+{
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
 }
 
 bool SettingsKeyExists()
@@ -233,6 +255,32 @@ TEST_F(GameWindow, F11CoversItsMonitorAndF11OrEscBringsItBack)
     EXPECT_TRUE(placedOn(monitor.rcMonitor));
     game_->m_browser.SetFocus();
     EXPECT_TRUE(press(VK_F11, normal));
+}
+
+// At the system's DPI (set by the DPI run, 96 on the shared test display) the strip, its buttons and the least size
+// the window can be dragged to are those of 96 DPI grown by the DPI over 96.
+TEST_F(GameWindow, ItsStripButtonsAndLeastSizeGrowWithTheSystemDpi)
+{
+    if (const char* expected = std::getenv("ORVEL_EXPECTED_DPI")) {
+        ASSERT_EQ(SystemDpi(), std::atoi(expected));
+    }
+    RECT client{};
+    GetClientRect(game_->m_hWnd, &client);
+    const RECT page = PlaceOf(game_->m_browser.m_hWnd);
+    EXPECT_EQ(page.top, AtSystemDpi(40));
+    EXPECT_EQ(page.left, AtSystemDpi(2));
+    EXPECT_EQ(client.bottom - page.bottom, AtSystemDpi(2));
+    const RECT close = PlaceOf(Child(ID_GAME_CLOSE));
+    EXPECT_EQ(close.left, client.right - AtSystemDpi(30));
+    EXPECT_EQ(close.top, AtSystemDpi(2));
+    EXPECT_GE(close.bottom - close.top, AtSystemDpi(22));
+    const RECT refresh = PlaceOf(Child(ID_GAME_REFRESH));
+    EXPECT_EQ(refresh.left, client.right - AtSystemDpi(460));
+    EXPECT_EQ(refresh.top, AtSystemDpi(20));
+    MINMAXINFO info{};
+    SendMessageW(game_->m_hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMinTrackSize.x, AtSystemDpi(970));
+    EXPECT_EQ(info.ptMinTrackSize.y, AtSystemDpi(700));
 }
 
 // The close button asks first: No leaves the game as it is, Yes ends it and the program with it.

@@ -23,6 +23,7 @@ constexpr HRESULT INET_E_RESOURCE_NOT_FOUND = static_cast<HRESULT>(0x800C0005u);
 // What the host tells the browser about how pages look inside it.
 constexpr DWORD DOCHOSTUIFLAG_NO3DBORDER = 0x4;
 constexpr DWORD DOCHOSTUIFLAG_SCROLL_NO = 0x8;
+constexpr DWORD DOCHOSTUIFLAG_DPI_AWARE = 0x40000000;
 // The kind of context menu ShowContextMenu is asked about: the page's own.
 constexpr DWORD CONTEXT_MENU_DEFAULT = 0;
 struct DOCHOSTUIINFO {
