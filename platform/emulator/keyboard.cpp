@@ -9,7 +9,7 @@
 
 namespace {
 
-BYTE g_held = 0;  // Shift, Ctrl and Alt as the latest key the desktop reported left them
+BYTE g_held = 0;          // Shift, Ctrl and Alt as the latest key the desktop reported left them
 std::bitset<256> g_down;  // the keys the desktop reported going down and not yet up
 
 // The desktop reports the modifiers held before a key; a modifier's own press or release counts at its message.

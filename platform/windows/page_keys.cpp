@@ -95,8 +95,7 @@ bool SameObject(IUnknown* a, IUnknown* b)
     IUnknown* first = nullptr;
     IUnknown* second = nullptr;
     const bool same = a && b && SUCCEEDED(a->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&first))) &&
-                      SUCCEEDED(b->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&second))) &&
-                      first == second;
+                      SUCCEEDED(b->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&second))) && first == second;
     if (first) first->Release();
     if (second) second->Release();
     return same;

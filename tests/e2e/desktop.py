@@ -7,6 +7,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 
 def run(*args):
@@ -382,6 +383,22 @@ class WindowManager:
         for name in root_properties() - self.before:
             subprocess.run(["xprop", "-root", "-remove", name], check=True)
         shutil.rmtree(self.home, ignore_errors=True)
+
+
+class EachDesktop:
+    """A session's tests on a desktop with no window manager, with openbox, and with xfwm4 and its compositor: the
+    test case's run_session(manager) runs the session on each."""
+
+    def test_without_window_manager(self):
+        self.run_session(None)
+
+    def test_openbox(self):
+        self.run_session("openbox")
+
+    @unittest.skipUnless(os.environ.get("ORVEL_E2E_XFWM4"), "xfwm4 now and then misses a step under load; set "
+                         "ORVEL_E2E_XFWM4=1 to run it")
+    def test_xfwm4_with_compositor(self):
+        self.run_session("xfwm4")
 
 
 def active_window():

@@ -7,8 +7,8 @@ import os
 import sys
 import unittest
 
-from desktop import (ClientProcess, Panel, WindowManager, capture, click, geometry, log_in, mapped, run,
-                     stacked_above, tray_icon, wait_for, window_property)
+from desktop import (ClientProcess, EachDesktop, Panel, WindowManager, capture, click, geometry, log_in, mapped,
+                     run, stacked_above, tray_icon, wait_for, window_property)
 
 CLIENT = None
 MONITOR = (0, 0, 1920, 1040)
@@ -20,7 +20,7 @@ def full_screen_state(window):
     return "_NET_WM_STATE_FULLSCREEN" in window_property(window, "_NET_WM_STATE")
 
 
-class FullScreenEndToEnd(unittest.TestCase):
+class FullScreenEndToEnd(EachDesktop, unittest.TestCase):
     def run_session(self, manager):
         panel = Panel(height=PANEL_HEIGHT)
         wm = WindowManager(manager) if manager else None
@@ -92,17 +92,6 @@ class FullScreenEndToEnd(unittest.TestCase):
             run("import", "-window", "root", f"{SHOTS}/full-screen-shown-{manager or 'none'}.png")
         self.key(game, "F11")
         wait_for(is_back, what="F11 to bring the shown window back")
-
-    def test_without_window_manager(self):
-        self.run_session(None)
-
-    def test_openbox(self):
-        self.run_session("openbox")
-
-    @unittest.skipUnless(os.environ.get("ORVEL_E2E_XFWM4"), "xfwm4 now and then misses a step under load; set "
-                         "ORVEL_E2E_XFWM4=1 to run it")
-    def test_xfwm4_with_compositor(self):
-        self.run_session("xfwm4")
 
 
 if __name__ == "__main__":
