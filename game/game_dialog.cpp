@@ -22,6 +22,7 @@ ON_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDblClk)
 ON_MESSAGE(WM_MOUSEMOVE, OnMouseMove)
 ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
 ON_MESSAGE(WM_HOTKEY, OnHotKey)
+ON_MESSAGE(WM_KEYDOWN, OnKeyDown)
 ON_WM_DESTROY()
 ON_COMMAND(ID_GAME_REFRESH, OnRefresh)
 ON_COMMAND(ID_GAME_PAY, OnPay)
@@ -214,10 +215,10 @@ LRESULT CGameDialog::OnSize(WPARAM type, LPARAM lParam)
     int width = LOWORD(lParam), height = HIWORD(lParam);
     if (type == SIZE_MAXIMIZED) {
         // Where the system's own adjustment for a monitor other than the primary one has placed it otherwise.
-        const RECT work = MonitorOf(m_hWnd).rcWork;
-        MoveWindow(work.left, work.top, work.right - work.left, work.bottom - work.top, TRUE);
-        width = work.right - work.left;
-        height = work.bottom - work.top;
+        const RECT area = MaximizedArea();
+        MoveWindow(area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
+        width = area.right - area.left;
+        height = area.bottom - area.top;
     }
     LayoutControls(width, height);
     GetClientRect(&m_rcClient);
@@ -228,9 +229,14 @@ LRESULT CGameDialog::OnSize(WPARAM type, LPARAM lParam)
 LRESULT CGameDialog::OnCtlColorDlg(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_hBrush); }
 
 // Right presses act as left presses everywhere in the window, the game page included; keys go straight to
-// their target without dialog navigation.
+// their target without dialog navigation. F11 is the window's own, before the page sees it: once a press, however
+// long the keyboard repeats it.
 BOOL CGameDialog::PreTranslateMessage(MSG* msg)
 {
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_F11) {
+        if (!(HIWORD(msg->lParam) & KF_REPEAT)) ToggleFullScreen();
+        return TRUE;
+    }
     if (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) return FALSE;
     if (msg->message == WM_RBUTTONDOWN) msg->message = WM_LBUTTONDOWN;
     if (msg->message == WM_RBUTTONUP) msg->message = WM_LBUTTONUP;

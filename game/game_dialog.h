@@ -42,6 +42,8 @@ public:
     CWebExplorer m_browser;
     CSText m_zoneTitle;
     bool m_bMaximized = false;
+    // Full screen covers the whole monitor, its taskbar too; m_bMaximized keeps the state to come back to.
+    bool m_bFullScreen = false;
     bool m_bHotkeyRegistered = false;
 
 protected:
@@ -52,8 +54,12 @@ protected:
 
 private:
     void CreateButtons();
-    // Switches between maximised and normal, as the flag says the window is now.
+    // Switches between maximised and normal, as the flag says the window is now; full screen comes back first.
     void ToggleMaximized();
+    // Switches between full screen on the window's monitor and the state the window had before.
+    void ToggleFullScreen();
+    // Where the maximised window goes on its monitor: the work area, or all of the monitor in full screen.
+    RECT MaximizedArea() const;
     // Registers the boss key for a combination (HOTKEYF_ flags and a virtual key); true when the desktop gave it.
     bool RegisterCombination(WORD flags, UINT virtualKey);
     void UnregisterBossKey();
@@ -83,6 +89,7 @@ private:
     LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
     LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
 
     IGameWindow** m_ppRecord = nullptr;
     int m_nResizeZone = 0;

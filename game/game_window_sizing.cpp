@@ -138,16 +138,22 @@ void CGameDialog::ResizeTo(int x, int y)
 
 // The desktop's own resizing (a window manager's border or keyboard) refuses the same sizes as the strip's, and the
 // system's maximising fills the work area of the window's monitor: a borderless window would otherwise cover all of
-// it, the taskbar included.
+// it, the taskbar included. In full screen it is meant to.
 LRESULT CGameDialog::OnGetMinMaxInfo(WPARAM, LPARAM lParam)
 {
     auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
     info->ptMinTrackSize = {DisplayPixels(kMinWidth), DisplayPixels(kMinHeight)};
-    const MONITORINFO monitor = MonitorOf(m_hWnd);
-    const RECT& work = monitor.rcWork;
-    info->ptMaxPosition = {work.left - monitor.rcMonitor.left, work.top - monitor.rcMonitor.top};
-    info->ptMaxSize = {work.right - work.left, work.bottom - work.top};
+    const RECT monitor = MonitorOf(m_hWnd).rcMonitor;
+    const RECT area = MaximizedArea();
+    info->ptMaxPosition = {area.left - monitor.left, area.top - monitor.top};
+    info->ptMaxSize = {area.right - area.left, area.bottom - area.top};
     return 0;
+}
+
+RECT CGameDialog::MaximizedArea() const
+{
+    const MONITORINFO monitor = MonitorOf(m_hWnd);
+    return m_bFullScreen ? monitor.rcMonitor : monitor.rcWork;
 }
 
 MONITORINFO MonitorOf(HWND hwnd)
@@ -187,9 +193,11 @@ LRESULT CGameDialog::OnLButtonDblClk(WPARAM, LPARAM)
     return 0;
 }
 
-// The flag decides, not the window's actual show state.
+// The flag decides, not the window's actual show state. In full screen the strip's double click and maximise button
+// bring the window back from it, as F11 does.
 void CGameDialog::ToggleMaximized()
 {
+    if (m_bFullScreen) return ToggleFullScreen();
     ShowWindow(m_bMaximized ? SW_SHOWNORMAL : SW_SHOWMAXIMIZED);
     m_bMaximized = !m_bMaximized;
 }

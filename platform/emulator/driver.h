@@ -14,7 +14,8 @@
 #include "platform/ours/text.h"
 #include "platform/windows.h"
 
-enum class ShowState { Hidden, Normal, Maximized, Minimized };
+// FullScreen: a window without a caption that covers its monitor beyond the work area, bars and panels included.
+enum class ShowState { Hidden, Normal, Maximized, Minimized, FullScreen };
 
 // A monitor's area on the desktop, and its work area: the part that windows may take beside bars and panels.
 struct DisplayMonitor {

@@ -1,5 +1,7 @@
 // Key input: routing keys to the focus, the lParam Windows gives key messages, and the Shift, Ctrl and Alt record
 // behind GetKeyState.
+#include <bitset>
+
 #include "platform/emulator/driver.h"
 #include "platform/emulator/input_state.h"
 #include "platform/emulator/message_queue.h"
@@ -7,7 +9,8 @@
 
 namespace {
 
-BYTE g_held = 0;  // Shift, Ctrl and Alt as the latest key the desktop reported left them
+BYTE g_held = 0;          // Shift, Ctrl and Alt as the latest key the desktop reported left them
+std::bitset<256> g_down;  // the keys the desktop reported going down and not yet up
 
 // The desktop reports the modifiers held before a key; a modifier's own press or release counts at its message.
 BYTE HeldAfter(const core::KeyInput& key)
@@ -16,11 +19,15 @@ BYTE HeldAfter(const core::KeyInput& key)
     return key.message == WM_KEYUP ? key.held & ~own : key.held | own;
 }
 
-// A repeat count of 1, the extended-key flag, and for a release the flags of a key that was down and goes up.
+// A repeat count of 1, the extended-key flag, the previous-state flag of a key held down as the keyboard repeats it,
+// and for a release the flags of a key that was down and goes up.
 LPARAM KeyLParam(const core::KeyInput& key)
 {
     WORD flags = key.extended ? KF_EXTENDED : 0;
+    const size_t index = key.virtualKey & 0xFF;
     if (key.message == WM_KEYUP) flags |= KF_REPEAT | KF_UP;
+    if (key.message == WM_KEYDOWN && g_down[index]) flags |= KF_REPEAT;
+    g_down[index] = key.message == WM_KEYDOWN;
     return MAKELPARAM(1, flags);
 }
 

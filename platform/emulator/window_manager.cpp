@@ -35,11 +35,24 @@ void InvalidateParentOf(WindowObject& w)
 
 bool IsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
-// What the desktop shows of a top-level window: nothing while it is hidden or has no area.
-ShowState DesktopState(const WindowObject& w)
+// As on Windows, where the taskbar steps behind a window that covers its monitor: a window without a caption whose
+// rectangle is its monitor's whole area, where that is more than the work area, is shown full screen.
+bool CoversItsMonitor(HWND hwnd, const WindowObject& w)
 {
+    if ((w.style & WS_CAPTION) == WS_CAPTION) return false;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (!GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &monitor)) return false;
+    return SameRect(w.rect, monitor.rcMonitor) && !SameRect(monitor.rcWork, monitor.rcMonitor);
+}
+
+// What the desktop shows of a top-level window: nothing while it is hidden or has no area.
+ShowState DesktopState(HWND hwnd)
+{
+    const WindowObject& w = *core::Lookup(hwnd);
     if (!w.IsVisible() || IsEmpty(w.rect)) return ShowState::Hidden;
     if (w.minimized) return ShowState::Minimized;
+    if (CoversItsMonitor(hwnd, w)) return ShowState::FullScreen;
     return w.maximized ? ShowState::Maximized : ShowState::Normal;
 }
 
@@ -73,7 +86,7 @@ RECT MaximizedRect(HWND hwnd)
 void ShowOnDesktop(HWND hwnd)
 {
     WindowObject* w = core::Lookup(hwnd);
-    const ShowState state = DesktopState(*w);
+    const ShowState state = DesktopState(hwnd);
     if (state != ShowState::Hidden) TellMinimumSize(hwnd);
     core::NoteOnScreen(hwnd, state != ShowState::Hidden && state != ShowState::Minimized);
     core::TheDriver().ShowTopLevel(hwnd, state);
@@ -95,11 +108,13 @@ bool ApplyRect(HWND hwnd, const RECT& rect, bool toDriver)
 {
     WindowObject* w = core::Lookup(hwnd);
     const RECT old = w->rect;
+    const ShowState stateBefore = w->IsTopLevel() ? DesktopState(hwnd) : ShowState::Hidden;
     w->rect = rect;
     if (w->IsTopLevel() && !w->maximized && !w->minimized) w->normalRect = rect;
     // The desktop hears only of a change: a layered window is placed again with every picture.
     if (w->IsTopLevel() && toDriver && !SameRect(old, rect)) core::TheDriver().MoveTopLevel(hwnd, rect);
-    if (w->IsTopLevel() && IsEmpty(old) != IsEmpty(rect)) ShowOnDesktop(hwnd);
+    // A window that gains or loses its area, or comes to cover its monitor or leaves it, is shown anew.
+    if (w->IsTopLevel() && DesktopState(hwnd) != stateBefore) ShowOnDesktop(hwnd);
     const bool moved = old.left != rect.left || old.top != rect.top;
     const bool resized = !SameSize(old, rect);
     if (resized) InvalidateRect(hwnd, nullptr, TRUE);
@@ -652,7 +667,7 @@ namespace core {
 void DeliverConfigure(HWND topLevel, const RECT& rect)
 {
     WindowObject* w = Lookup(topLevel);
-    if (!w || DesktopState(*w) == ShowState::Hidden || w->minimized) return;
+    if (!w || DesktopState(topLevel) == ShowState::Hidden || w->minimized) return;
     if (SameRect(w->rect, rect)) return;
     ApplyRect(topLevel, rect, false);
 }

@@ -188,6 +188,7 @@ gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer data)
 struct Geometry {
     unsigned long lastRequest = 0;  // the X request number that ended the latest request
     bool restoring = false;         // the window manager is taking the window out of its maximised state
+    bool maximizing = false;        // the window manager is to maximise the window, perhaps out of full screen
 };
 std::unordered_map<HWND, Geometry> g_geometry;
 
@@ -198,11 +199,15 @@ RECT DesktopRect(const RECT& rect)
             rect.top + std::max<LONG>(rect.bottom - rect.top, 1)};
 }
 
-bool IsMaximized(GtkWidget* window)
+bool HasState(GtkWidget* window, GdkWindowState state)
 {
     GdkWindow* gdkWindow = gtk_widget_get_window(window);
-    return gdkWindow && (gdk_window_get_state(gdkWindow) & GDK_WINDOW_STATE_MAXIMIZED);
+    return gdkWindow && (gdk_window_get_state(gdkWindow) & state);
 }
+
+bool IsMaximized(GtkWidget* window) { return HasState(window, GDK_WINDOW_STATE_MAXIMIZED); }
+
+bool IsFullScreen(GtkWidget* window) { return HasState(window, GDK_WINDOW_STATE_FULLSCREEN); }
 
 void RequestGeometry(HWND hwnd, const RECT& rect)
 {
@@ -212,7 +217,7 @@ void RequestGeometry(HWND hwnd, const RECT& rect)
     const bool mapped = gtk_widget_get_mapped(GTK_WIDGET(window));
     // A maximised window's place is the window manager's, which gives it no other; and xfwm4 takes a request made
     // meanwhile as the size to restore, so that the window would not come back to its size from before.
-    if (mapped && IsMaximized(GTK_WIDGET(window))) return;
+    if (mapped && (IsMaximized(GTK_WIDGET(window)) || IsFullScreen(GTK_WIDGET(window)))) return;
     const int width = shown.right - shown.left;
     const int height = shown.bottom - shown.top;
     gtk_window_move(window, shown.left, shown.top);
@@ -260,25 +265,39 @@ gboolean OnMap(GtkWidget* widget, GdkEvent*, gpointer data)
     return FALSE;
 }
 
-gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data)
-{
-    if (!(event->changed_mask & (GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_MAXIMIZED))) return FALSE;
-    const GdkWindowState state = event->new_window_state;
-    if (state & GDK_WINDOW_STATE_WITHDRAWN) return FALSE;
-    const HWND hwnd = HandleOf(data);
-    if (!(state & GDK_WINDOW_STATE_MAXIMIZED) && std::exchange(g_geometry[hwnd].restoring, false)) {
-        RequestGeometry(hwnd, RectOf(hwnd));
-    }
-    core::DeliverShowState(hwnd, (state & GDK_WINDOW_STATE_ICONIFIED)   ? ShowState::Minimized
-                                 : (state & GDK_WINDOW_STATE_MAXIMIZED) ? ShowState::Maximized
-                                                                        : ShowState::Normal);
-    return FALSE;
-}
-
 bool HasWindowManager(GtkWidget* window)
 {
     return gdk_x11_screen_supports_net_wm_hint(gtk_widget_get_screen(window),
                                                gdk_atom_intern_static_string("_NET_WM_STATE"));
+}
+
+gboolean OnWindowState(GtkWidget* widget, GdkEventWindowState* event, gpointer data)
+{
+    // Without a window manager the show state is the client's alone: GDK's own account of a window unmapped and mapped
+    // again would have it minimised for a moment, and no longer maximised.
+    if (!HasWindowManager(widget)) return FALSE;
+    constexpr auto kShowStates =
+        GdkWindowState(GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN);
+    if (!(event->changed_mask & kShowStates)) return FALSE;
+    const GdkWindowState state = event->new_window_state;
+    if (state & GDK_WINDOW_STATE_WITHDRAWN) return FALSE;
+    const HWND hwnd = HandleOf(data);
+    Geometry& geometry = g_geometry[hwnd];
+    if (state & GDK_WINDOW_STATE_MAXIMIZED) geometry.maximizing = false;
+    // Out of full screen on its way to the maximised state, a window is neither for a moment: the client's state is
+    // maximised already.
+    if (geometry.maximizing && !(state & GDK_WINDOW_STATE_ICONIFIED)) return FALSE;
+    const auto placedByManager = GdkWindowState(GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN);
+    if (!(state & placedByManager) && std::exchange(geometry.restoring, false)) {
+        RequestGeometry(hwnd, RectOf(hwnd));
+    }
+    // Full screen is where the client put a window, maximised or not: the client's show state stays as it is.
+    const bool maximized =
+        (state & GDK_WINDOW_STATE_FULLSCREEN) ? core::IsMaximized(hwnd) : (state & GDK_WINDOW_STATE_MAXIMIZED) != 0;
+    core::DeliverShowState(hwnd, (state & GDK_WINDOW_STATE_ICONIFIED) ? ShowState::Minimized
+                                 : maximized                          ? ShowState::Maximized
+                                                                      : ShowState::Normal);
+    return FALSE;
 }
 
 gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer data)
@@ -455,13 +474,20 @@ public:
             return;
         }
         gtk_window_deiconify(window);
-        if (state == ShowState::Maximized) {
+        // A window manager keeps its panels above every window that is not full screen. Full screen goes first, and
+        // the maximised state is asked for after it, as a window manager may drop it while the window is full screen.
+        const bool fullScreen = state == ShowState::FullScreen;
+        const bool wasFullScreen = IsFullScreen(widget);
+        if (!fullScreen && wasFullScreen) gtk_window_unfullscreen(window);
+        if (state == ShowState::Maximized || (fullScreen && core::IsMaximized(hwnd))) {
+            if (!IsMaximized(widget)) g_geometry[hwnd].maximizing = HasWindowManager(widget);
             gtk_window_maximize(window);
-        } else if (IsMaximized(widget)) {
+        } else if (IsMaximized(widget) || wasFullScreen) {
             // The window manager restores a geometry of its own first; the client's is asked for after it.
-            g_geometry[hwnd].restoring = true;
+            g_geometry[hwnd].restoring = HasWindowManager(widget);
             gtk_window_unmaximize(window);
         }
+        if (fullScreen) gtk_window_fullscreen(window);
         // Mapping may have let the desktop choose a place: put the window where the client wants it.
         if (!wasMapped) RequestGeometry(hwnd, RectOf(hwnd));
     }

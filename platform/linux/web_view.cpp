@@ -58,6 +58,7 @@ struct HeldInput {
     UINT message;
     std::unique_ptr<GdkEvent, FreeWith<gdk_event_free>> event;
     std::vector<std::unique_ptr<GdkEvent, FreeWith<gdk_event_free>>> followers;
+    MSG keyMessage{};  // for a key, the message posted for it
 };
 
 // What a view remembers between its events.
@@ -67,6 +68,7 @@ struct ViewState {
     HWND hwnd;
     std::deque<HeldInput> held;
     bool redelivering = false;  // a held event is on its way to the page
+    MSG redeliveredKey{};       // the message of the held key on its way to the page
     ApprovedAddresses approved;
     // One for each page the view has had in a web process: a replaced process gives the view a new page.
     std::vector<std::unique_ptr<ExternalChannel>> channels;
@@ -206,9 +208,10 @@ ViewState* StateOf(GtkWidget* view)
     return static_cast<ViewState*>(g_object_get_data(G_OBJECT(view), "orvel-view-state"));
 }
 
-void Hold(ViewState* state, UINT message, const GdkEvent* event)
+void Hold(ViewState* state, UINT message, const GdkEvent* event, const MSG& keyMessage = {})
 {
-    state->held.push_back({message, std::unique_ptr<GdkEvent, FreeWith<gdk_event_free>>(gdk_event_copy(event)), {}});
+    state->held.push_back(
+        {message, std::unique_ptr<GdkEvent, FreeWith<gdk_event_free>>(gdk_event_copy(event)), {}, keyMessage});
 }
 
 // Mouse input reaches the page only once the window's message for it is dispatched, and as the message it made
@@ -248,7 +251,7 @@ bool IsReloadKey(const core::KeyInput& key)
 gboolean OnKeyForPage(GtkWidget* view, GdkEventKey* event, ViewState* state)
 {
     const core::KeyInput key = KeyInputOf(event);
-    MSG msg = core::KeyMessage(state->hwnd, key);
+    MSG msg = state->redeliveredKey;
     Handler handler(state->hwnd);
     if (handler && handler->TranslateAccelerator(&msg, nullptr, 0) == S_OK) return TRUE;
     if (!IsReloadKey(key)) return FALSE;
@@ -256,16 +259,29 @@ gboolean OnKeyForPage(GtkWidget* view, GdkEventKey* event, ViewState* state)
     return TRUE;
 }
 
+// A key going down that the page left alone (no script prevented its default, and the page had no use for it) goes
+// on to the control's parent window, as its key message.
+void PassOnToHost(ViewState* state, const core::KeyInput& key)
+{
+    if (key.message != WM_KEYDOWN || !key.virtualKey) return;
+    if (HWND parent = GetParent(state->hwnd)) {
+        SendMessageW(parent, WM_KEYDOWN, key.virtualKey, MAKELPARAM(1, key.extended ? KF_EXTENDED : 0));
+    }
+}
+
 // Keys reach the page only once the window's message for them is dispatched.
 gboolean OnKey(GtkWidget* view, GdkEventKey* event, ViewState* state)
 {
     if (state->redelivering) return OnKeyForPage(view, event, state);
     // A key the page left alone comes back from WebKit on its way to the view's parents: it was offered already.
-    if (!CameFromDesktop(reinterpret_cast<GdkEvent*>(event))) return FALSE;
+    if (!CameFromDesktop(reinterpret_cast<GdkEvent*>(event))) {
+        PassOnToHost(state, KeyInputOf(event));
+        return FALSE;
+    }
     const core::KeyInput key = KeyInputOf(event);
     if (!key.virtualKey) return FALSE;
     const MSG msg = core::KeyMessage(state->hwnd, key);
-    Hold(state, msg.message, reinterpret_cast<GdkEvent*>(event));
+    Hold(state, msg.message, reinterpret_cast<GdkEvent*>(event), msg);
     PostMessageW(state->hwnd, msg.message, msg.wParam, msg.lParam);
     return TRUE;
 }
@@ -306,6 +322,7 @@ void DeliverHeldWebViewInput(HWND hwnd, UINT message)
     if (!input) return;
     const GObjectPtr<GtkWidget> keep(GTK_WIDGET(g_object_ref(view)));
     if (!IsKeyMessage(message)) SetButton(&input->event->button, ButtonOf(message));
+    state->redeliveredKey = input->keyMessage;
     Redeliver(view, state, input->event.get());
     for (auto& follower : input->followers) {
         if (!IsWindow(hwnd)) return;

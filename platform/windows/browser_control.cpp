@@ -32,6 +32,8 @@ LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     case WM_TIMER:
         if (hosted) hosted->TimerFired(wParam);
         return 0;
+    // A key the container has itself, with no page to take it, goes on as a page's key would.
+    case WM_KEYDOWN: return SendMessageW(GetParent(hwnd), msg, wParam, lParam);
     // The control's own window covers the container.
     case WM_ERASEBKGND: return 1;
     case WM_DESTROY: g_hosted.erase(hwnd); break;

@@ -13,8 +13,8 @@ void RefuseNewWindow(DISPID id, DISPPARAMS* params)
 
 }  // namespace
 
-BrowserEventSink::BrowserEventSink(IDispatch* hostEvents, SiteDownRecovery* recovery)
-    : hostEvents_(hostEvents), recovery_(recovery)
+BrowserEventSink::BrowserEventSink(IDispatch* hostEvents, SiteDownRecovery* recovery, PageKeys* pageKeys)
+    : hostEvents_(hostEvents), recovery_(recovery), pageKeys_(pageKeys)
 {
     hostEvents_->AddRef();
 }
@@ -26,6 +26,7 @@ void BrowserEventSink::Disconnect()
     if (hostEvents_) hostEvents_->Release();
     hostEvents_ = nullptr;
     recovery_ = nullptr;
+    pageKeys_ = nullptr;
 }
 
 HRESULT BrowserEventSink::QueryInterface(REFIID iid, void** object)
@@ -71,6 +72,7 @@ HRESULT BrowserEventSink::Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
     AddRef();
     const HRESULT hr = hostEvents_->Invoke(id, iid, locale, flags, params, result, exception, argError);
     if (recovery_) recovery_->Seen(id, params);
+    if (pageKeys_ && id == DISPID_DOCUMENTCOMPLETE) pageKeys_->DocumentComplete(params);
     Release();
     return hr;
 }

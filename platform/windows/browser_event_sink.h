@@ -5,11 +5,12 @@
 
 #include "platform/browser.h"
 #include "platform/com.h"
+#include "platform/windows/page_keys.h"
 #include "platform/windows/site_down_recovery.h"
 
 class BrowserEventSink final : public IDispatch {
 public:
-    BrowserEventSink(IDispatch* hostEvents, SiteDownRecovery* recovery);
+    BrowserEventSink(IDispatch* hostEvents, SiteDownRecovery* recovery, PageKeys* pageKeys);
     BrowserEventSink(const BrowserEventSink&) = delete;
     BrowserEventSink& operator=(const BrowserEventSink&) = delete;
 
@@ -30,5 +31,6 @@ private:
 
     IDispatch* hostEvents_;
     SiteDownRecovery* recovery_;
+    PageKeys* pageKeys_;
     ULONG refs_ = 1;
 };

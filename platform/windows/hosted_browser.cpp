@@ -53,7 +53,8 @@ bool HostedBrowser::Activate(IUnknown* hostSite)
 void HostedBrowser::Connect(IDispatch* hostEvents)
 {
     recovery_ = std::make_unique<SiteDownRecovery>(container_, browser_);
-    sink_ = new BrowserEventSink(hostEvents, recovery_.get());
+    pageKeys_ = std::make_unique<PageKeys>(browser_, container_);
+    sink_ = new BrowserEventSink(hostEvents, recovery_.get(), pageKeys_.get());
     IConnectionPointContainer* points = nullptr;
     if (FAILED(object_->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&points)))) return;
     if (SUCCEEDED(points->FindConnectionPoint(DIID_DWebBrowserEvents2, &events_)) &&

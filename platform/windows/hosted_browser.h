@@ -8,6 +8,7 @@
 #include "platform/com.h"
 #include "platform/windows/browser_event_sink.h"
 #include "platform/windows/browser_site.h"
+#include "platform/windows/page_keys.h"
 #include "platform/windows/site_down_recovery.h"
 
 class HostedBrowser {
@@ -43,4 +44,5 @@ private:
     IConnectionPoint* events_ = nullptr;
     DWORD cookie_ = 0;
     std::unique_ptr<SiteDownRecovery> recovery_;
+    std::unique_ptr<PageKeys> pageKeys_;
 };

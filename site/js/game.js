@@ -451,6 +451,8 @@
     if (k === "ArrowRight" || k === "Right" || k === "d" || k === "D") return "right";
     if (k === " " || k === "Spacebar" || k === "Enter") return "primary";
     if (k === "p" || k === "P") return "pause";
+    // Esc pauses a game in play; otherwise it is left to the client (full screen comes back with it).
+    if ((k === "Escape" || k === "Esc") && state === "playing") return "pause";
     return "";
   }
 

@@ -178,7 +178,8 @@ static_assert(VK_PRIOR == 0x21 && VK_NEXT == 0x22 && VK_END == 0x23 && VK_HOME =
               VK_UP == 0x26 && VK_RIGHT == 0x27 && VK_DOWN == 0x28 && VK_INSERT == 0x2D && VK_DELETE == 0x2E);
 static_assert(VK_LWIN == 0x5B && VK_RWIN == 0x5C && VK_LSHIFT == 0xA0 && VK_RMENU == 0xA5);
 static_assert(VK_NUMPAD0 == 0x60 && VK_MULTIPLY == 0x6A && VK_ADD == 0x6B && VK_SUBTRACT == 0x6D &&
-              VK_DECIMAL == 0x6E && VK_DIVIDE == 0x6F && VK_F1 == 0x70 && VK_F24 == 0x87);
+              VK_DECIMAL == 0x6E && VK_DIVIDE == 0x6F && VK_F1 == 0x70 && VK_F11 == 0x7A &&
+              VK_F24 == 0x87);
 static_assert(VK_OEM_1 == 0xBA && VK_OEM_PLUS == 0xBB && VK_OEM_COMMA == 0xBC && VK_OEM_MINUS == 0xBD &&
               VK_OEM_PERIOD == 0xBE && VK_OEM_2 == 0xBF && VK_OEM_3 == 0xC0 && VK_OEM_4 == 0xDB && VK_OEM_5 == 0xDC &&
               VK_OEM_6 == 0xDD && VK_OEM_7 == 0xDE);

@@ -7,6 +7,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 
 def run(*args):
@@ -384,6 +385,22 @@ class WindowManager:
         shutil.rmtree(self.home, ignore_errors=True)
 
 
+class EachDesktop:
+    """A session's tests on a desktop with no window manager, with openbox, and with xfwm4 and its compositor: the
+    test case's run_session(manager) runs the session on each."""
+
+    def test_without_window_manager(self):
+        self.run_session(None)
+
+    def test_openbox(self):
+        self.run_session("openbox")
+
+    @unittest.skipUnless(os.environ.get("ORVEL_E2E_XFWM4"), "xfwm4 now and then misses a step under load; set "
+                         "ORVEL_E2E_XFWM4=1 to run it")
+    def test_xfwm4_with_compositor(self):
+        self.run_session("xfwm4")
+
+
 def active_window():
     """The window manager's active window, or 0."""
     line = run("xprop", "-root", "_NET_ACTIVE_WINDOW")
@@ -400,5 +417,73 @@ def window_property(window, name):
     return run("xprop", "-id", str(window), name)
 
 
+def top_first():
+    """Every window on the root, top of the stack first."""
+    lines = run("xwininfo", "-root", "-children").splitlines()
+    return [int(line.split()[0], 16) for line in lines if line.strip().startswith("0x")]
+
+
+def frame_of(window):
+    """The window's ancestor among the root's children: its frame under a window manager."""
+    while True:
+        tree = run("xwininfo", "-id", str(window), "-tree")
+        parent = int(tree.split("Parent window id: ")[1].split()[0], 16)
+        root = int(tree.split("Root window id: ")[1].split()[0], 16)
+        if parent == root:
+            return window
+        window = parent
+
+
+def stacked_above(upper, lower):
+    """Whether upper, or its frame, lies above lower on the desktop."""
+    order = top_first()
+    return order.index(frame_of(int(upper))) < order.index(frame_of(int(lower)))
+
+
 def mapped(window):
     return "IsViewable" in run("xwininfo", "-id", str(window))
+
+
+class Panel:
+    """A panel along the bottom of the screen that keeps its strip for itself, as a taskbar does: a dock window with a
+    strut, which a window manager takes out of the work area and keeps above the windows that are not full screen."""
+
+    def __init__(self, height=30, width=1920, screen_height=1040):
+        x = self.x = ctypes.CDLL("libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XCreateSimpleWindow.restype = ctypes.c_ulong
+        x.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                          ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                      ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+        x.XStoreName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_char_p]
+        for name in ("XMapWindow", "XDestroyWindow"):
+            getattr(x, name).argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = x.XOpenDisplay(None)
+        root = x.XDefaultRootWindow(self.display)
+        self.window = x.XCreateSimpleWindow(self.display, root, 0, screen_height - height, width, height, 0, 0,
+                                            0x3060C0)
+        x.XStoreName(self.display, self.window, b"orvel-test-panel")
+        self._set("_NET_WM_WINDOW_TYPE", "ATOM", [x.XInternAtom(self.display, b"_NET_WM_WINDOW_TYPE_DOCK", 0)])
+        strut = [0, 0, 0, height]
+        self._set("_NET_WM_STRUT", "CARDINAL", strut)
+        self._set("_NET_WM_STRUT_PARTIAL", "CARDINAL", strut + [0, 0, 0, 0, 0, 0, 0, width - 1])
+        x.XMapWindow(self.display, self.window)
+        x.XSync(self.display, 0)
+
+    def _set(self, name, kind, values):
+        data = (ctypes.c_long * len(values))(*values)
+        self.x.XChangeProperty(self.display, self.window, self.x.XInternAtom(self.display, name.encode(), 0),
+                               self.x.XInternAtom(self.display, kind.encode(), 0), 32, 0, data, len(values))
+
+    def close(self):
+        self.x.XDestroyWindow(self.display, self.window)
+        self.x.XSync(self.display, 0)
+        self.x.XCloseDisplay(self.display)

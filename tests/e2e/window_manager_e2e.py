@@ -2,36 +2,18 @@
 """The real executable on a desktop with no window manager, with openbox and with xfwm4 and its compositor: the
 login page stays in the launcher's opening whatever the player and the window manager do, and the game window
 follows the window manager's moves, resizes and maximised state."""
-import os
 import subprocess
 import sys
 import unittest
 
-from desktop import (ClientProcess, WindowManager, capture, click, client_window, geometry, mapped, run,
-                     shown_sizes, tray_icon, visible_windows, wait_for, window_property)
+from desktop import (ClientProcess, EachDesktop, WindowManager, capture, click, client_window, geometry, mapped,
+                     run, shown_sizes, stacked_above, tray_icon, visible_windows, wait_for, window_property)
 
 CLIENT = None
 LAUNCHER = (307, 100, 1306, 839)
 OPENING = (527, 279)
 WORK = (0, 0, 1920, 1040)
 NORMAL = ((1920 - 1297) // 2, (1040 - 703) // 2, 1297, 703)
-
-
-def top_first():
-    """Every window on the root, top of the stack first."""
-    lines = run("xwininfo", "-root", "-children").splitlines()
-    return [int(line.split()[0], 16) for line in lines if line.strip().startswith("0x")]
-
-
-def frame_of(window):
-    """The window's ancestor among the root's children: its frame under a window manager."""
-    while True:
-        tree = run("xwininfo", "-id", str(window), "-tree")
-        parent = int(tree.split("Parent window id: ")[1].split()[0], 16)
-        root = int(tree.split("Root window id: ")[1].split()[0], 16)
-        if parent == root:
-            return window
-        window = parent
 
 
 def drag_to(x, y, arrived, what):
@@ -41,11 +23,6 @@ def drag_to(x, y, arrived, what):
         run("xdotool", "mousemove", str(x - 1), str(y), "mousemove", str(x), str(y))
         return wait_for(arrived, timeout=2, what=what, fail=False)
     wait_for(moved, timeout=30, what=what)
-
-
-def stacked_above(upper, lower):
-    order = top_first()
-    return order.index(frame_of(int(upper))) < order.index(frame_of(int(lower)))
 
 
 def centre(rect):
@@ -63,7 +40,7 @@ def is_maximized(window):
     return "_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state
 
 
-class DesktopEndToEnd(unittest.TestCase):
+class DesktopEndToEnd(EachDesktop, unittest.TestCase):
     def run_session(self, manager):
         wm = WindowManager(manager) if manager else None
         client = ClientProcess(CLIENT)
@@ -76,17 +53,6 @@ class DesktopEndToEnd(unittest.TestCase):
             client.stop()
             if wm:
                 wm.stop()
-
-    def test_without_window_manager(self):
-        self.run_session(None)
-
-    def test_openbox(self):
-        self.run_session("openbox")
-
-    @unittest.skipUnless(os.environ.get("ORVEL_E2E_XFWM4"), "xfwm4 now and then misses a step under load; set "
-                         "ORVEL_E2E_XFWM4=1 to run it")
-    def test_xfwm4_with_compositor(self):
-        self.run_session("xfwm4")
 
     def owned_page_on_top(self, launcher, host):
         x, y = geometry(launcher)[:2]

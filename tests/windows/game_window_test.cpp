@@ -214,6 +214,49 @@ TEST_F(GameWindow, TellsTheSystemToMaximiseItOnTheWorkAreaOfItsMonitor)
     ExpectPlacedOn(game_->m_hWnd, work);
 }
 
+// F11 from the player's keyboard covers the whole monitor, the taskbar's place included, from the normal state too;
+// F11, or an Esc that no page takes (Wine shows none), comes back. Hidden by its button and shown again, the window
+// is full screen as it went.
+TEST_F(GameWindow, F11CoversItsMonitorAndF11OrEscBringsItBack)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(game_->m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor));
+    game_->SendMessage(WM_COMMAND, ID_GAME_MAXIMIZE, 0);
+    PumpQueue();
+    RECT normal{};
+    GetWindowRect(game_->m_hWnd, &normal);
+    auto placedOn = [&](const RECT& area) {
+        RECT placed{};
+        GetWindowRect(game_->m_hWnd, &placed);
+        return IsWindowVisible(game_->m_hWnd) && placed.left == area.left && placed.top == area.top &&
+               placed.right == area.right && placed.bottom == area.bottom;
+    };
+    auto press = [&](WORD key, const RECT& area) {
+        std::thread player([key] { PressChord({key}); });
+        const bool placed = PumpUntil([&] { return placedOn(area); });
+        player.join();
+        PumpQueue();
+        return placed;
+    };
+    ASSERT_FALSE(placedOn(monitor.rcMonitor));
+
+    ASSERT_TRUE(press(VK_F11, monitor.rcMonitor));
+    MINMAXINFO info{};
+    SendMessageW(game_->m_hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMaxSize.x, monitor.rcMonitor.right - monitor.rcMonitor.left) << "not clipped to the work area";
+    EXPECT_EQ(info.ptMaxSize.y, monitor.rcMonitor.bottom - monitor.rcMonitor.top);
+    EXPECT_TRUE(press(VK_ESCAPE, normal));
+
+    ASSERT_TRUE(press(VK_F11, monitor.rcMonitor));
+    game_->SendMessage(WM_COMMAND, ID_GAME_HIDE, 0);
+    EXPECT_FALSE(IsWindowVisible(game_->m_hWnd));
+    game_->ToggleShown();
+    EXPECT_TRUE(placedOn(monitor.rcMonitor));
+    game_->m_browser.SetFocus();
+    EXPECT_TRUE(press(VK_F11, normal));
+}
+
 // At the system's DPI (set by the DPI run, 96 on the shared test display) the strip, its buttons and the least size
 // the window can be dragged to are those of 96 DPI grown by the DPI over 96.
 TEST_F(GameWindow, ItsStripButtonsAndLeastSizeGrowWithTheSystemDpi)

@@ -106,6 +106,7 @@ constexpr WPARAM VK_SUBTRACT = 0x6D;
 constexpr WPARAM VK_DECIMAL = 0x6E;
 constexpr WPARAM VK_DIVIDE = 0x6F;
 constexpr WPARAM VK_F1 = 0x70;  // F1 to F24 are consecutive
+constexpr WPARAM VK_F11 = 0x7A;
 constexpr WPARAM VK_F24 = 0x87;
 // The left and right Shift, Ctrl and Alt keys are consecutive.
 constexpr WPARAM VK_LSHIFT = 0xA0;
