@@ -2,7 +2,6 @@
 """The real executable on a desktop with no window manager, with openbox and with xfwm4 and its compositor: the
 login page stays in the launcher's opening whatever the player and the window manager do, and the game window
 follows the window manager's moves, resizes and maximised state."""
-import subprocess
 import sys
 import unittest
 
