@@ -96,6 +96,11 @@ class Panel:
         self.connection.call_sync(service, "/StatusNotifierItem", ITEM, "Activate", GLib.Variant("(ii)", (x, y)),
                                   None, Gio.DBusCallFlags.NONE, 5000, None)
 
+    def context_menu(self, service, x, y):
+        """A right click on the item at x, y on the screen, where the host leaves the menu to the item."""
+        self.connection.call_sync(service, "/StatusNotifierItem", ITEM, "ContextMenu", GLib.Variant("(ii)", (x, y)),
+                                  None, Gio.DBusCallFlags.NONE, 5000, None)
+
     def _bus_call(self, method, parameters):
         return self.connection.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                                          method, parameters, None, Gio.DBusCallFlags.NONE, 5000, None).unpack()

@@ -301,7 +301,9 @@ TEST_F(Launcher, TrayClicksToggleTheGameWindowUntilItIsGone)
         EXPECT_EQ(IsWindowVisible(game->m_hWnd) != FALSE, shown);
     }
     // Other tray events do nothing.
-    SendMessageW(launcher.m_hWnd, WM_TRAYNOTIFY, IDR_MAINFRAME, WM_RBUTTONUP);
+    for (LPARAM event : {WM_MOUSEMOVE, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_LBUTTONDBLCLK}) {
+        SendMessageW(launcher.m_hWnd, WM_TRAYNOTIFY, IDR_MAINFRAME, event);
+    }
     EXPECT_FALSE(IsWindowVisible(game->m_hWnd));
     game->DestroyWindow();
     delete game;

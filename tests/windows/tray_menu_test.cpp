@@ -1,0 +1,205 @@
+// The launcher's tray menu under Wine, opened through the tray's callback as the shell posts a right click, and
+// chosen in by the player's keyboard and mouse; the mute reaches the process's audio session.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <audioclient.h>
+#include <audiopolicy.h>
+#include <mmdeviceapi.h>
+
+#include "browser/custom_control_site.h"
+#include "browser/imp_idispatch.h"
+#include "launcher/rovid_uzav_evorad_dlg.h"
+#include "platform/ours/sound.h"
+#include "res/resource_ids.h"
+#include "setup/settings_store.h"
+#include "tests/core/test_desktop.h"
+#include "tests/windows/player_input.h"
+
+namespace {
+
+class QuietLauncher final : public CRovidUzavEvoradDlg {
+public:
+    void OnLoginPageLoaded() override {}
+};
+
+struct MenuItem {
+    WString label;
+    bool enabled;
+    bool operator==(const MenuItem&) const = default;
+};
+
+// The system's pop-up menu window, once one is shown; null after ten seconds.
+HWND AwaitMenu()
+{
+    HWND menu = nullptr;
+    Await([&] { return (menu = FindWindowW(L"#32768", nullptr)) && IsWindowVisible(menu); });
+    return menu && IsWindowVisible(menu) ? menu : nullptr;
+}
+
+// The items the open menu shows, separators left out.
+std::vector<MenuItem> ItemsOf(HWND menuWindow)
+{
+    std::vector<MenuItem> items;
+    auto* menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+    for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+        const UINT state = GetMenuState(menu, i, MF_BYPOSITION);
+        if (state & MF_SEPARATOR) continue;
+        WCHAR label[32]{};
+        GetMenuStringW(menu, i, label, 32, MF_BYPOSITION);
+        items.push_back({label, !(state & (MF_GRAYED | MF_DISABLED))});
+    }
+    return items;
+}
+
+// The process's own audio session on each output device: muted or not.
+std::vector<bool> ReadSessionMutes()
+{
+    std::vector<bool> mutes;
+    IMMDeviceEnumerator* enumerator = nullptr;
+    IMMDeviceCollection* devices = nullptr;
+    UINT count = 0;
+    if (FAILED(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
+                                __uuidof(IMMDeviceEnumerator), reinterpret_cast<void**>(&enumerator)))) {
+        return mutes;
+    }
+    if (SUCCEEDED(enumerator->EnumAudioEndpoints(eRender, DEVICE_STATE_ACTIVE, &devices))) devices->GetCount(&count);
+    for (UINT i = 0; i < count; ++i) {
+        IMMDevice* device = nullptr;
+        IAudioSessionManager* sessions = nullptr;
+        ISimpleAudioVolume* volume = nullptr;
+        BOOL muted = FALSE;
+        if (SUCCEEDED(devices->Item(i, &device)) &&
+            SUCCEEDED(device->Activate(__uuidof(IAudioSessionManager), CLSCTX_INPROC_SERVER, nullptr,
+                                       reinterpret_cast<void**>(&sessions))) &&
+            SUCCEEDED(sessions->GetSimpleAudioVolume(&GUID_NULL, FALSE, &volume)) && SUCCEEDED(volume->GetMute(&muted))) {
+            mutes.push_back(muted != FALSE);
+        }
+        if (volume) volume->Release();
+        if (sessions) sessions->Release();
+        if (device) device->Release();
+    }
+    if (devices) devices->Release();
+    enumerator->Release();
+    return mutes;
+}
+
+std::vector<bool> SessionMutes()
+{
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    std::vector<bool> mutes = ReadSessionMutes();
+    if (SUCCEEDED(com)) CoUninitialize();
+    return mutes;
+}
+
+DWORD StoredMute()
+{
+    SettingsKey key;
+    DWORD value = 0xFFFF, size = sizeof(value);
+    if (key.Open(kSettingsKeyPath)) {
+        RegQueryValueExW(key.Handle(), L"muted", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size);
+    }
+    return value;
+}
+
+class TrayMenu : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        manager_.m_pExternal = &external_;
+        previous_ = AfxGetOccManager();
+        AfxEnableControlContainer(&manager_);
+        ASSERT_TRUE(launcher_.Create(IDD_LAUNCHER));
+        PumpQueue();
+    }
+    void TearDown() override
+    {
+        launcher_.DestroyWindow();
+        AfxEnableControlContainer(previous_);
+        RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKeyPath);
+        MuteClientSound(false);
+    }
+
+    // The shell's right click on the icon, as it posts it to the callback; the player's side notes the menu, then
+    // acts on it. A menu still open after that is closed by Escape, so that a failing test ends.
+    template <typename Act>
+    std::vector<MenuItem> RightClickAnd(Act act)
+    {
+        std::vector<MenuItem> items;
+        std::atomic<bool> done{false};
+        std::thread player([&] {
+            if (HWND menu = AwaitMenu()) {
+                items = ItemsOf(menu);
+                act();
+                if (!Await([&] { return !IsWindowVisible(menu); })) PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+            }
+            done = true;
+        });
+        PostMessageW(launcher_.m_hWnd, WM_TRAYNOTIFY, IDR_MAINFRAME, WM_RBUTTONDOWN);
+        PostMessageW(launcher_.m_hWnd, WM_TRAYNOTIFY, IDR_MAINFRAME, WM_RBUTTONUP);
+        PumpUntil([&] { return done.load(); });
+        player.join();
+        PumpQueue();
+        return items;
+    }
+
+    QuietLauncher launcher_;
+
+private:
+    CImpIDispatch external_;
+    CCustomOccManager manager_;
+    COccManager* previous_ = nullptr;
+};
+
+TEST_F(TrayMenu, BeforeTheGameItShowsTheGameItemsGreyedAndAClickElsewhereClosesIt)
+{
+    const std::vector<MenuItem> shown = RightClickAnd([] {
+        SetCursorPos(5, 1000);
+        INPUT clicks[2]{};
+        clicks[0].type = clicks[1].type = INPUT_MOUSE;
+        clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(2, clicks, sizeof(INPUT));
+    });
+    const std::vector<MenuItem> expected{{L"显示游戏", false}, {L"静音", true}, {L"老板键设置", false}, {L"退出", true}};
+    EXPECT_EQ(shown, expected);
+    const HWND left = FindWindowW(L"#32768", nullptr);
+    EXPECT_FALSE(left && IsWindowVisible(left));
+    EXPECT_FALSE(IsClientSoundMuted());
+}
+
+// Down reaches the first item not greyed: the mute, then the unmute.
+TEST_F(TrayMenu, MuteMutesTheProcessAudioSessionAndIsStored)
+{
+    ASSERT_FALSE(SessionMutes().empty()) << "no output device: the test's prefix gives Wine ALSA's null device";
+    EXPECT_EQ(RightClickAnd([] { PressChord({VK_DOWN}); PressChord({VK_RETURN}); })[1], (MenuItem{L"静音", true}));
+    EXPECT_TRUE(IsClientSoundMuted());
+    EXPECT_EQ(SessionMutes(), std::vector<bool>(SessionMutes().size(), true));
+    EXPECT_EQ(StoredMute(), 1u);
+
+    EXPECT_EQ(RightClickAnd([] { PressChord({VK_DOWN}); PressChord({VK_RETURN}); })[1], (MenuItem{L"取消静音", true}));
+    EXPECT_EQ(SessionMutes(), std::vector<bool>(SessionMutes().size(), false));
+    EXPECT_EQ(StoredMute(), 0u);
+}
+
+// Up reaches the last item: the exit, which asks the launcher's question.
+TEST_F(TrayMenu, ExitAsksTheLaunchersQuestion)
+{
+    for (const int answer : {IDNO, IDYES}) {
+        RightClickAnd([answer] {
+            PressChord({VK_UP});
+            PressChord({VK_RETURN});
+            HWND question = AwaitWindow(L"登录器");
+            if (question) ClickOn(GetDlgItem(question, answer));
+            Await([&] { return !IsWindow(question); });
+        });
+        MSG quit{};
+        EXPECT_EQ(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE, answer == IDYES) << answer;
+    }
+}
+
+}  // namespace
