@@ -171,4 +171,22 @@ TEST_F(TrayMenu, MuteSilencesTheLoginAndGamePagesAndIsKept)
     delete game;
 }
 
+// No sound server runs on the test machine: what the test reads is WebKit's own state, that the page plays a tone
+// and that the view holding it is muted, in the web process's view as the page reports it.
+TEST_F(TrayMenu, APagePlayingAToneIsMutedWhileItPlaysAndHeardAgainAfter)
+{
+    WebKitWebView* login = BrowserView(launcher.m_browserDlg.m_browser.m_hWnd);
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !webkit_web_view_is_loading(login); }, kPageTimeout));
+    EXPECT_EQ(RunScript(login,
+                        "var audio = new AudioContext(); var tone = audio.createOscillator();"
+                        "tone.frequency.value = 440; tone.connect(audio.destination); tone.start(); return 1;"),
+              "1");
+    ASSERT_TRUE(PumpUntil([&] { return webkit_web_view_is_playing_audio(login); }, kPageTimeout));
+    Choose("静音");
+    EXPECT_TRUE(webkit_web_view_get_is_muted(login));
+    Choose("取消静音");
+    EXPECT_FALSE(webkit_web_view_get_is_muted(login));
+}
+
 }  // namespace
