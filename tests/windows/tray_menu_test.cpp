@@ -56,44 +56,56 @@ std::vector<MenuItem> ItemsOf(HWND menuWindow)
     return items;
 }
 
-// The process's own audio session on each output device: muted or not.
-std::vector<bool> ReadSessionMutes()
+// Calls use with the process's default audio session on each output device, as a new request for it gives it.
+template <typename Use>
+void ForEachDefaultSession(Use use)
 {
-    std::vector<bool> mutes;
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IMMDeviceEnumerator* enumerator = nullptr;
     IMMDeviceCollection* devices = nullptr;
     UINT count = 0;
-    if (FAILED(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
-                                __uuidof(IMMDeviceEnumerator), reinterpret_cast<void**>(&enumerator)))) {
-        return mutes;
+    if (SUCCEEDED(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
+                                   __uuidof(IMMDeviceEnumerator), reinterpret_cast<void**>(&enumerator))) &&
+        SUCCEEDED(enumerator->EnumAudioEndpoints(eRender, DEVICE_STATE_ACTIVE, &devices))) {
+        devices->GetCount(&count);
     }
-    if (SUCCEEDED(enumerator->EnumAudioEndpoints(eRender, DEVICE_STATE_ACTIVE, &devices))) devices->GetCount(&count);
     for (UINT i = 0; i < count; ++i) {
         IMMDevice* device = nullptr;
         IAudioSessionManager* sessions = nullptr;
         ISimpleAudioVolume* volume = nullptr;
-        BOOL muted = FALSE;
         if (SUCCEEDED(devices->Item(i, &device)) &&
             SUCCEEDED(device->Activate(__uuidof(IAudioSessionManager), CLSCTX_INPROC_SERVER, nullptr,
                                        reinterpret_cast<void**>(&sessions))) &&
-            SUCCEEDED(sessions->GetSimpleAudioVolume(&GUID_NULL, FALSE, &volume)) && SUCCEEDED(volume->GetMute(&muted))) {
-            mutes.push_back(muted != FALSE);
+            SUCCEEDED(sessions->GetSimpleAudioVolume(&GUID_NULL, FALSE, &volume))) {
+            use(volume);
         }
         if (volume) volume->Release();
         if (sessions) sessions->Release();
         if (device) device->Release();
     }
     if (devices) devices->Release();
-    enumerator->Release();
-    return mutes;
+    if (enumerator) enumerator->Release();
+    if (SUCCEEDED(com)) CoUninitialize();
 }
 
 std::vector<bool> SessionMutes()
 {
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    std::vector<bool> mutes = ReadSessionMutes();
-    if (SUCCEEDED(com)) CoUninitialize();
+    std::vector<bool> mutes;
+    ForEachDefaultSession([&](ISimpleAudioVolume* volume) {
+        BOOL muted = FALSE;
+        if (SUCCEEDED(volume->GetMute(&muted))) mutes.push_back(muted != FALSE);
+    });
     return mutes;
+}
+
+// Windows keeps one default session per process and device, which every request and every stream of the process
+// gets; Wine 8 makes a new one at each request, so that nothing set on one is seen through another.
+bool DefaultSessionIsShared()
+{
+    ForEachDefaultSession([](ISimpleAudioVolume* volume) { volume->SetMute(TRUE, nullptr); });
+    const std::vector<bool> mutes = SessionMutes();
+    ForEachDefaultSession([](ISimpleAudioVolume* volume) { volume->SetMute(FALSE, nullptr); });
+    return !mutes.empty() && mutes == std::vector<bool>(mutes.size(), true);
 }
 
 DWORD StoredMute()
@@ -172,18 +184,27 @@ TEST_F(TrayMenu, BeforeTheGameItShowsTheGameItemsGreyedAndAClickElsewhereClosesI
     EXPECT_FALSE(IsClientSoundMuted());
 }
 
-// Down reaches the first item not greyed: the mute, then the unmute.
-TEST_F(TrayMenu, MuteMutesTheProcessAudioSessionAndIsStored)
+// The keyboard highlights greyed items too, as Windows menus do: the second item down is the mute, then the unmute.
+void ChooseMute() { PressChord({VK_DOWN}); PressChord({VK_DOWN}); PressChord({VK_RETURN}); }
+
+TEST_F(TrayMenu, MuteIsChosenShownAndStored)
+{
+    EXPECT_EQ(RightClickAnd(ChooseMute)[1], (MenuItem{L"静音", true}));
+    EXPECT_TRUE(IsClientSoundMuted());
+    EXPECT_EQ(StoredMute(), 1u);
+    EXPECT_EQ(RightClickAnd(ChooseMute)[1], (MenuItem{L"取消静音", true}));
+    EXPECT_FALSE(IsClientSoundMuted());
+    EXPECT_EQ(StoredMute(), 0u);
+}
+
+TEST_F(TrayMenu, MuteReachesTheProcessAudioSessionOnEveryDevice)
 {
     ASSERT_FALSE(SessionMutes().empty()) << "no output device: the test's prefix gives Wine ALSA's null device";
-    EXPECT_EQ(RightClickAnd([] { PressChord({VK_DOWN}); PressChord({VK_RETURN}); })[1], (MenuItem{L"静音", true}));
-    EXPECT_TRUE(IsClientSoundMuted());
+    if (!DefaultSessionIsShared()) GTEST_SKIP() << "this system makes a new default session at each request (Wine 8)";
+    RightClickAnd(ChooseMute);
     EXPECT_EQ(SessionMutes(), std::vector<bool>(SessionMutes().size(), true));
-    EXPECT_EQ(StoredMute(), 1u);
-
-    EXPECT_EQ(RightClickAnd([] { PressChord({VK_DOWN}); PressChord({VK_RETURN}); })[1], (MenuItem{L"取消静音", true}));
+    RightClickAnd(ChooseMute);
     EXPECT_EQ(SessionMutes(), std::vector<bool>(SessionMutes().size(), false));
-    EXPECT_EQ(StoredMute(), 0u);
 }
 
 // Up reaches the last item: the exit, which asks the launcher's question.
