@@ -1,5 +1,5 @@
 // Pop-up menus: the items live here, and the backend shows them and reports the choice.
-#include <memory>
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -83,10 +83,15 @@ BOOL GetCursorPos(POINT* point)
     return TRUE;
 }
 
+// The keyboard stays where the client put it: when it is in a window the target owns (the login page over the
+// launcher), that window is the one activated.
 BOOL SetForegroundWindow(HWND hwnd)
 {
     if (!IsWindow(hwnd)) return FALSE;
-    const HWND top = core::TopLevelOf(hwnd);
+    HWND top = core::TopLevelOf(hwnd);
+    const HWND focused = core::TopLevelOf(GetFocus());
+    const std::vector<HWND> owned = core::OwnedWindows(top);
+    if (std::find(owned.begin(), owned.end(), focused) != owned.end()) top = focused;
     if (!IsWindowVisible(top)) return FALSE;
     core::TheDriver().Activate(top);
     return TRUE;

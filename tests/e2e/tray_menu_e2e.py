@@ -7,19 +7,20 @@ import subprocess
 import sys
 import unittest
 
-from desktop import (ClientProcess, answer_box, click, geometry, is_visible, log_in, measured_windows, run,
-                     tray_icon, wait_for)
+from desktop import ClientProcess, answer_box, click, is_visible, log_in, run, tray_icon, visible_windows, wait_for
 from status_notifier_panel import Panel, PrivateSessionBus
 
 CLIENT = None
 SHOTS = os.environ.get("ORVEL_SCREENSHOTS")
+# The game window's hide icon on the strip, maximised on the test display.
+HIDE = (1810, 13)
 
 
 def popup_menu():
-    """The client's open pop-up menu, or None: a window of the client's larger than an icon and smaller than any
-    of its other windows."""
-    for window, (_, _, width, height) in measured_windows(classname="orvel-client"):
-        if 64 < width < 400 and 64 < height < 400:
+    """The client's open pop-up menu, or None: the window of the client's that says it is one."""
+    for window in visible_windows(classname="orvel-client"):
+        kind = subprocess.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"], capture_output=True, text=True).stdout
+        if "_NET_WM_WINDOW_TYPE_POPUP_MENU" in kind:
             return window
     return None
 
@@ -78,15 +79,18 @@ class TrayMenuEndToEnd(unittest.TestCase):
         self.choose(right_click, ["Down"], shot="tray-menu-launcher.png")
         wait_for(lambda: stored_mute(home) is True, what="the mute to be stored")
 
+        # The maximised game window covers the tray on a desktop without panels: the player hides it by its
+        # strip's icon first, and the menu shows it again.
         game = log_in("bob")
-        self.choose(right_click, ["Down"], shot="tray-menu-game.png")
-        wait_for(lambda: not is_visible(game), what="the menu to hide the game window")
-        self.choose(right_click, ["Down"])
+        click(*HIDE)
+        wait_for(lambda: not is_visible(game), what="the hide icon to hide the game window")
+        self.choose(right_click, ["Down"], shot="tray-menu-hidden-game.png")
         wait_for(lambda: is_visible(game), what="the menu to show the game window")
         # Exit asks the game window's question; No keeps the game.
+        click(*HIDE)
+        wait_for(lambda: not is_visible(game), what="the hide icon to hide the game window")
         self.choose(right_click, ["Up"])
         answer_box("提示", "Escape")
-        self.assertTrue(is_visible(game))
         self.assertIsNone(self.client.process.poll())
 
         # The next start is muted from the store: the item now unmutes.
@@ -109,10 +113,12 @@ class TrayMenuEndToEnd(unittest.TestCase):
         wait_for(lambda: stored_mute(home) is True, what="the mute to be stored")
         game = log_in("bob")
         run("xdotool", "mousemove", "1800", "20")
-        self.choose(host_menu, ["Down"])
+        self.choose(host_menu, ["Down"], shot="tray-menu-host-game.png")
         wait_for(lambda: not is_visible(game), what="the menu to hide the game window")
+        self.choose(host_menu, ["Down"], shot="tray-menu-host-hidden.png")
+        wait_for(lambda: is_visible(game), what="the menu to show the game window")
         # Exit answered Yes ends the program.
-        self.choose(host_menu, ["Up"])
+        self.choose(host_menu, ["Up"], shot="tray-menu-host-exit.png")
         answer_box("提示", "Return")
         wait_for(lambda: self.client.process.poll() is not None, what="the client to exit")
         self.assertEqual(self.client.process.returncode, 0)
