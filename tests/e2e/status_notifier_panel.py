@@ -2,8 +2,11 @@
 register with and a host that reads and clicks them. Needs Debian's python3-gi."""
 import subprocess
 import tempfile
+import unittest
 
 from gi.repository import Gio, GLib
+
+from desktop import ClientProcess, wait_for
 
 WATCHER = "org.kde.StatusNotifierWatcher"
 ITEM = "org.kde.StatusNotifierItem"
@@ -126,3 +129,26 @@ class Panel:
         name, _, new_owner = parameters.unpack()
         if not new_owner and name in self.items:
             self.items.remove(name)
+
+
+class ClientOnPrivateBus(unittest.TestCase):
+    """A test of the client on a session bus of the test's own, with a panel that starts only when told."""
+
+    client_path = None
+
+    def setUp(self):
+        self.bus = PrivateSessionBus()
+        self.panel = Panel(self.bus.address)
+        self.client = None
+
+    def tearDown(self):
+        if self.client:
+            self.client.stop()
+        self.bus.stop()
+
+    def start_client(self, home=None):
+        self.client = ClientProcess(self.client_path, home=home,
+                                    variables={"DBUS_SESSION_BUS_ADDRESS": self.bus.address})
+
+    def the_item(self):
+        return wait_for(lambda: next(iter(self.panel.registered()), None), what="the item to register")

@@ -7,10 +7,9 @@ import subprocess
 import sys
 import unittest
 
-from desktop import ClientProcess, answer_box, click, is_visible, log_in, run, tray_icon, visible_windows, wait_for
-from status_notifier_panel import Panel, PrivateSessionBus
+from desktop import answer_box, click, is_visible, log_in, run, tray_icon, visible_windows, wait_for
+from status_notifier_panel import ClientOnPrivateBus
 
-CLIENT = None
 SHOTS = os.environ.get("ORVEL_SCREENSHOTS")
 # The game window's hide icon on the strip, maximised on the test display.
 HIDE = (1810, 13)
@@ -37,20 +36,8 @@ def stored_mute(home):
     return False if '"muted"=dword:00000000' in text else None
 
 
-class TrayMenuEndToEnd(unittest.TestCase):
-    def setUp(self):
-        # A session bus of the test's own: with no watcher on it the icon is the XEmbed one.
-        self.bus = PrivateSessionBus()
-        self.panel = Panel(self.bus.address)
-        self.client = None
-
-    def tearDown(self):
-        if self.client:
-            self.client.stop()
-        self.bus.stop()
-
-    def start_client(self, home=None):
-        self.client = ClientProcess(CLIENT, home=home, variables={"DBUS_SESSION_BUS_ADDRESS": self.bus.address})
+class TrayMenuEndToEnd(ClientOnPrivateBus):
+    """With no watcher on the test's bus, the client's icon is the XEmbed one."""
 
     def choose(self, open_menu, keys, shot=None):
         """Opens the menu and picks an item by the keyboard, as a player may: Down goes to the first item that is
@@ -104,7 +91,7 @@ class TrayMenuEndToEnd(unittest.TestCase):
         self.panel.start()
         self.start_client()
         home = self.client.home
-        item = wait_for(lambda: next(iter(self.panel.registered()), None), what="the item to register")
+        item = self.the_item()
         self.assertIsNone(tray_icon(), "an XEmbed icon beside the registered item")
         run("xdotool", "mousemove", "1800", "20")
         host_menu = lambda: self.panel.context_menu(item, 1800, 20)
@@ -125,5 +112,5 @@ class TrayMenuEndToEnd(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    CLIENT = sys.argv.pop(1)
+    ClientOnPrivateBus.client_path = sys.argv.pop(1)
     unittest.main()
