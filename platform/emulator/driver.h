@@ -65,7 +65,7 @@ struct TextRun {
 
 // One line of a pop-up menu: a command with its text, or a separator.
 struct MenuEntry {
-    UINT flags = MF_STRING;  // MF_GRAYED, MF_CHECKED, MF_SEPARATOR
+    UINT flags = MF_STRING;  // MF_GRAYED, MF_SEPARATOR
     UINT id = 0;
     WString text;
 };

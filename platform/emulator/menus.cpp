@@ -54,7 +54,7 @@ BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text)
 }
 
 // The menu's own loop dispatches the program's messages while it is open, as the system's does.
-BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*)
+BOOL TrackPopupMenu(HMENU menu, UINT, int x, int y, int, HWND owner, const RECT*)
 {
     if (!IsLiveMenu(menu)) {
         SetLastError(ERROR_INVALID_MENU_HANDLE);
@@ -71,7 +71,6 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
         const core::SystemDispatchScope dispatching;
         chosen = core::TheDriver().ShowPopupMenu(entries, POINT{x, y});
     }
-    if (flags & TPM_RETURNCMD) return static_cast<BOOL>(chosen);
     if (chosen) PostMessageW(owner, WM_COMMAND, chosen, 0);
     return TRUE;
 }

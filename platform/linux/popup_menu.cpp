@@ -26,9 +26,7 @@ GtkWidget* NewItem(const MenuEntry& entry, MenuRun& run)
 {
     if (entry.flags & MF_SEPARATOR) return gtk_separator_menu_item_new();
     const std::string label = ToUtf8(entry.text.c_str());
-    GtkWidget* item = (entry.flags & MF_CHECKED) ? gtk_check_menu_item_new_with_label(label.c_str())
-                                                 : gtk_menu_item_new_with_label(label.c_str());
-    if (entry.flags & MF_CHECKED) gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), TRUE);
+    GtkWidget* item = gtk_menu_item_new_with_label(label.c_str());
     gtk_widget_set_sensitive(item, !(entry.flags & MF_GRAYED));
     g_object_set_data(G_OBJECT(item), kIdKey, GUINT_TO_POINTER(entry.id));
     g_signal_connect(item, "activate", G_CALLBACK(OnItemActivated), &run);

@@ -33,16 +33,14 @@ struct TrayIcon {
 
 std::map<std::pair<HWND, UINT>, TrayIcon> g_icons;
 
-void PostLeftPress(const TrayIcon& tray, bool doubleClick)
-{
-    if (tray.callbackMessage) {
-        PostMessageW(tray.window, tray.callbackMessage, tray.id, doubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
-    }
-}
-
 void PostMouse(const TrayIcon& tray, UINT message)
 {
     if (tray.callbackMessage) PostMessageW(tray.window, tray.callbackMessage, tray.id, message);
+}
+
+void PostLeftPress(const TrayIcon& tray, bool doubleClick)
+{
+    PostMouse(tray, doubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
 }
 
 // The menu gesture, by the right button or the keyboard, as the taskbar reports a right click: down, then up, where

@@ -46,8 +46,8 @@ static_assert(offsetof(DISPPARAMS, rgdispidNamedArgs) == 8);
 static_assert(offsetof(DISPPARAMS, cArgs) == 16);
 static_assert(offsetof(DISPPARAMS, cNamedArgs) == 20);
 
-static_assert(MF_STRING == 0 && MF_GRAYED == 1 && MF_CHECKED == 8 && MF_SEPARATOR == 0x800);
-static_assert(TPM_RIGHTBUTTON == 2 && TPM_BOTTOMALIGN == 0x20 && TPM_NONOTIFY == 0x80 && TPM_RETURNCMD == 0x100);
+static_assert(MF_STRING == 0 && MF_GRAYED == 1 && MF_SEPARATOR == 0x800);
+static_assert(TPM_RIGHTBUTTON == 2 && TPM_BOTTOMALIGN == 0x20);
 static_assert(ERROR_INVALID_WINDOW_HANDLE == 1400 && ERROR_INVALID_MENU_HANDLE == 1401 && WM_NULL == 0);
 
 static_assert(SW_HIDE == 0 && SW_SHOWNORMAL == 1 && SW_SHOWMAXIMIZED == 3 && SW_SHOW == 5 && SW_MINIMIZE == 6 &&

@@ -347,20 +347,16 @@ BOOL SetForegroundWindow(HWND hwnd);
 // Pop-up menus.
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_GRAYED = 0x0001;
-constexpr UINT MF_CHECKED = 0x0008;
 constexpr UINT MF_SEPARATOR = 0x0800;
 constexpr UINT TPM_RIGHTBUTTON = 0x0002;
 constexpr UINT TPM_BOTTOMALIGN = 0x0020;
-constexpr UINT TPM_NONOTIFY = 0x0080;
-constexpr UINT TPM_RETURNCMD = 0x0100;
 constexpr DWORD ERROR_INVALID_WINDOW_HANDLE = 1400;
 constexpr DWORD ERROR_INVALID_MENU_HANDLE = 1401;
 
 HMENU CreatePopupMenu();
 BOOL DestroyMenu(HMENU menu);
 BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text);
-// Shows the menu at a screen point and waits until it closes. With TPM_RETURNCMD the answer is the id of the item
-// chosen, 0 for none; otherwise the choice is posted to the owner as WM_COMMAND and the answer is TRUE.
+// Shows the menu at a screen point and waits until it closes; the item chosen is posted to the owner as WM_COMMAND.
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect);
 
 // The desktop.
