@@ -2,10 +2,12 @@
 
 #include "browser/custom_control_site.h"
 #include "launcher/rovid_uzav_evorad_dlg.h"
+#include "platform/ours/sound.h"
 #include "platform/ours/text.h"
 #include "platform/shell.h"
 #include "platform/stream.h"
 #include "setup/exe_name.h"
+#include "setup/settings_store.h"
 #include "setup/text_case.h"
 #include "setup/uninstall.h"
 
@@ -71,6 +73,8 @@ void CRovidUzavEvoradApp::PrepareBrowserHosting()
 void CRovidUzavEvoradApp::RunLauncher()
 {
     PrepareBrowserHosting();
+    // The stored mute holds before the login page can play anything.
+    if (ReadSoundMuted()) MuteClientSound(true);
     CRovidUzavEvoradDlg launcher;
     m_pMainWnd = &launcher;
     launcher.DoModal();

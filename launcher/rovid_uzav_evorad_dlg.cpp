@@ -48,6 +48,10 @@ ON_COMMAND(ID_LAUNCHER_SERVICE, OnService)
 ON_COMMAND(ID_LAUNCHER_FORUM, OnSite)
 ON_COMMAND(ID_LAUNCHER_MINIMIZE, OnMinimize)
 ON_COMMAND(ID_LAUNCHER_CLOSE, OnClose)
+ON_COMMAND(ID_TRAY_TOGGLE_GAME, OnTrayToggleGame)
+ON_COMMAND(ID_TRAY_MUTE, OnTrayMute)
+ON_COMMAND(ID_TRAY_BOSS_KEY, OnTrayBossKey)
+ON_COMMAND(ID_TRAY_EXIT, OnTrayExit)
 END_MESSAGE_MAP()
 
 CRovidUzavEvoradDlg::CRovidUzavEvoradDlg()
@@ -236,6 +240,10 @@ LRESULT CRovidUzavEvoradDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     }
     if (message != WM_TRAYNOTIFY) return CDialogEx::WindowProc(message, wParam, lParam);
+    if (lParam == WM_RBUTTONUP) {
+        ShowTrayMenu();
+        return 0;
+    }
     if (lParam != WM_LBUTTONDOWN) return 0;
     if (m_pGameDlg) {
         m_pGameDlg->ToggleShown();

@@ -54,6 +54,12 @@ private:
     void OnService();
     void OnMinimize();
     void OnClose();
+    // The tray icon's menu and its commands.
+    void ShowTrayMenu();
+    void OnTrayToggleGame();
+    void OnTrayMute();
+    void OnTrayBossKey();
+    void OnTrayExit();
 
     HICON m_hIcon;
     Gdiplus::Image* m_pFrameImage = nullptr;

@@ -34,6 +34,12 @@ constexpr unsigned ID_GAME_HIDE = 3007;
 constexpr unsigned ID_GAME_BOSS_KEY = 3008;
 constexpr unsigned ID_GAME_CLEAR_CACHE = 3009;
 
+// The tray icon's menu.
+constexpr unsigned ID_TRAY_TOGGLE_GAME = 4001;
+constexpr unsigned ID_TRAY_MUTE = 4002;
+constexpr unsigned ID_TRAY_BOSS_KEY = 4003;
+constexpr unsigned ID_TRAY_EXIT = 4004;
+
 // The boss key's system-wide hotkey.
 constexpr int ID_BOSS_KEY_HOTKEY = 1001;
 

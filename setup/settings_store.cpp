@@ -75,6 +75,27 @@ bool WriteHotkey(DWORD value)
                           sizeof(value)) == ERROR_SUCCESS;
 }
 
+bool ReadSoundMuted()
+{
+    SettingsKey key;
+    DWORD value = 0;
+    DWORD type = REG_NONE;
+    DWORD size = sizeof(value);
+    return key.Open(kSettingsKeyPath) &&
+           RegQueryValueExW(key.Handle(), TEXT("muted"), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) ==
+               ERROR_SUCCESS &&
+           type == REG_DWORD && size == sizeof(value) && value == 1;
+}
+
+bool WriteSoundMuted(bool muted)
+{
+    const DWORD value = muted ? 1 : 0;
+    SettingsKey key;
+    return CreateSettingsKey() && key.Open(kSettingsKeyPath) &&
+           RegSetValueExW(key.Handle(), TEXT("muted"), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                          sizeof(value)) == ERROR_SUCCESS;
+}
+
 bool CreateSettingsKey()
 {
     HKEY key = nullptr;

@@ -1,4 +1,4 @@
-// The client's two per-user settings under one registry key: the installation marker and the boss key.
+// The client's per-user settings under one registry key: the installation marker, the boss key and the mute.
 #pragma once
 
 #include "platform/hotkey.h"
@@ -17,6 +17,11 @@ DWORD ReadHotkey();
 bool IsBossKeyValue(DWORD value);
 // Stores the boss key if the settings key exists; never creates the key. False when it could not be stored.
 bool WriteHotkey(DWORD value);
+// True when the stored mute choice "muted" is a DWORD 1; anything else, or nothing, is sound on.
+bool ReadSoundMuted();
+// Stores the mute choice, creating the settings key if need be: a player who mutes before the first installation
+// expects silence at the next start too. False when it could not be stored.
+bool WriteSoundMuted(bool muted);
 // Creates the settings key, or opens it if it exists, and closes it again; true on success.
 bool CreateSettingsKey();
 

@@ -64,6 +64,13 @@ struct TextRun {
     COLORREF backColour = 0xFFFFFF;
 };
 
+// One line of a pop-up menu: a command with its text, or a separator.
+struct MenuEntry {
+    UINT flags = MF_STRING;  // MF_GRAYED, MF_SEPARATOR
+    UINT id = 0;
+    WString text;
+};
+
 class Driver {
 public:
     virtual ~Driver() = default;
@@ -142,6 +149,9 @@ public:
     // Moves the desktop's keyboard focus with the core's, onto a child's own widget or off every widget.
     virtual void FocusChildWidget(HWND hwnd) = 0;
 
+    // Shows a pop-up menu at a screen point and waits until the user chooses an item or closes it: the chosen
+    // item's id, 0 for none.
+    virtual UINT ShowPopupMenu(const std::vector<MenuEntry>& entries, POINT at) = 0;
     // A modal message box; the answer is the button chosen (IDOK, IDYES or IDNO).
     virtual int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) = 0;
     // Where the executable's file is.

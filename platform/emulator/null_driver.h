@@ -60,6 +60,8 @@ public:
     void FocusChildWidget(HWND) override {}
 
     // Nobody is there to answer: the box is closed, the negative answer.
+    // Nobody is there to choose.
+    UINT ShowPopupMenu(const std::vector<MenuEntry>&, POINT) override { return 0; }
     int MessageBox(HWND, LPCWSTR, LPCWSTR, UINT type) override;
     WString ExecutablePath() override { return {}; }
 

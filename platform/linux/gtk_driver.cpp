@@ -32,6 +32,7 @@
 #include "platform/linux/paint_now.h"
 #include "platform/linux/painting.h"
 #include "platform/linux/picture_tiles.h"
+#include "platform/linux/popup_menu.h"
 #include "platform/linux/portal_shortcuts.h"
 #include "platform/linux/session_kind.h"
 #include "platform/linux/stacking.h"
@@ -656,6 +657,8 @@ public:
     void NavigateBrowserView(HWND hwnd, const WString& url) override { NavigateWebView(hwnd, url); }
     void ReloadBrowserView(HWND hwnd) override { ReloadWebView(hwnd); }
     void DeliverHeldInput(HWND hwnd, UINT message) override { DeliverHeldWebViewInput(hwnd, message); }
+
+    UINT ShowPopupMenu(const std::vector<MenuEntry>& entries, POINT at) override { return RunPopupMenu(entries, at); }
 
     int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) override
     {

@@ -5,6 +5,7 @@
 
 #include "platform/linux/owned.h"
 #include "platform/linux/web_context.h"
+#include "platform/ours/sound.h"
 
 namespace {
 
@@ -33,7 +34,11 @@ GtkWidget* NewWebView(WebKitUserContentManager* content)
 GtkWidget* NewWebViewSharingProcess(WebKitUserContentManager* content)
 {
     GtkWidget* view = NewWebView(content);
+    // Muted before it loads anything, so that no page of a muted client is heard for a moment.
+    webkit_web_view_set_is_muted(WEBKIT_WEB_VIEW(view), IsClientSoundMuted());
     g_views.push_back(WEBKIT_WEB_VIEW(view));
     g_signal_connect(view, "destroy", G_CALLBACK(Forget), nullptr);
     return view;
 }
+
+const std::vector<WebKitWebView*>& LiveWebViews() { return g_views; }

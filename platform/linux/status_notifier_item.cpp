@@ -183,8 +183,11 @@ void StatusNotifierItem::OnMethodCall(GDBusConnection*, const gchar*, const gcha
         gint x = 0, y = 0;
         g_variant_get(parameters, "(ii)", &x, &y);
         static_cast<StatusNotifierItem*>(self)->Activate(x, y);
+    } else if (g_str_equal(method, "ContextMenu")) {
+        static_cast<StatusNotifierItem*>(self)->handlers_.contextMenu();
     }
-    // The icon has no menu and no other action: the other clicks and the wheel are answered and ignored.
+    // The menu shows where the pointer is, as the tray's own does. The other clicks and the wheel are answered and
+    // ignored.
     g_dbus_method_invocation_return_value(invocation, nullptr);
 }
 

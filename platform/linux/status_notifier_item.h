@@ -15,9 +15,11 @@ class StatusNotifierItem {
 public:
     // shown: true once a watcher has taken the item, false while none has (there is none, or it went away).
     // activate: a left click, with whether it completes a double click.
+    // contextMenu: the host asks the item to show its menu itself.
     struct Handlers {
         std::function<void(bool shown)> shown;
         std::function<void(bool doubleClick)> activate;
+        std::function<void()> contextMenu;
     };
 
     // Puts the item on the bus; the handlers are told from the main loop. Without a session bus the item is never

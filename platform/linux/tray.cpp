@@ -33,11 +33,22 @@ struct TrayIcon {
 
 std::map<std::pair<HWND, UINT>, TrayIcon> g_icons;
 
+void PostMouse(const TrayIcon& tray, UINT message)
+{
+    if (tray.callbackMessage) PostMessageW(tray.window, tray.callbackMessage, tray.id, message);
+}
+
 void PostLeftPress(const TrayIcon& tray, bool doubleClick)
 {
-    if (tray.callbackMessage) {
-        PostMessageW(tray.window, tray.callbackMessage, tray.id, doubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
-    }
+    PostMouse(tray, doubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
+}
+
+// The menu gesture, by the right button or the keyboard, as the taskbar reports a right click: down, then up, where
+// programs open their menus.
+void PostMenuGesture(const TrayIcon& tray)
+{
+    PostMouse(tray, WM_RBUTTONDOWN);
+    PostMouse(tray, WM_RBUTTONUP);
 }
 
 gboolean OnPress(GtkStatusIcon*, GdkEventButton* event, gpointer data)
@@ -46,9 +57,21 @@ gboolean OnPress(GtkStatusIcon*, GdkEventButton* event, gpointer data)
     // GTK reports a double click's second press as a plain press too; Windows reports it as the double click only.
     if (event->type == GDK_BUTTON_PRESS && event->button == 1) {
         PostLeftPress(*tray, tray->doubleClick.IsSecondPress(gtk_settings_get_default(), *event));
+    } else if (event->type == GDK_BUTTON_PRESS && event->button == 3) {
+        PostMouse(*tray, WM_RBUTTONDOWN);
     }
     return TRUE;
 }
+
+// The menu opens on the release, as on Windows: opened on the press, the release would choose the item under it.
+gboolean OnRelease(GtkStatusIcon*, GdkEventButton* event, gpointer data)
+{
+    if (event->button == 3) PostMouse(*static_cast<TrayIcon*>(data), WM_RBUTTONUP);
+    return TRUE;
+}
+
+// The pointer's presses are taken above, so this is the keyboard's menu key on a focused icon.
+void OnKeyboardMenu(GtkStatusIcon*, guint, guint, gpointer data) { PostMenuGesture(*static_cast<TrayIcon*>(data)); }
 
 // The XEmbed icon is made when it first shows, and made shown. Made hidden, GTK would dock it in the tray and take
 // it out again at once, and under a window manager the second docking trips GDK's count of frozen updates.
@@ -59,7 +82,11 @@ GtkStatusIcon* NewStatusIcon(TrayIcon& tray)
         gtk_status_icon_set_tooltip_text(status, tray.tip.c_str());
         gtk_status_icon_set_title(status, tray.tip.c_str());
     }
-    if (tray.callbackMessage) g_signal_connect(status, "button-press-event", G_CALLBACK(OnPress), &tray);
+    if (tray.callbackMessage) {
+        g_signal_connect(status, "button-press-event", G_CALLBACK(OnPress), &tray);
+        g_signal_connect(status, "button-release-event", G_CALLBACK(OnRelease), &tray);
+        g_signal_connect(status, "popup-menu", G_CALLBACK(OnKeyboardMenu), &tray);
+    }
     return status;
 }
 
@@ -81,6 +108,7 @@ void AddNotifierItem(TrayIcon& tray)
                                              StatusNotifierItem::Handlers{
                                                  [&tray](bool shown) { ShowStatusIcon(tray, !shown); },
                                                  [&tray](bool doubleClick) { PostLeftPress(tray, doubleClick); },
+                                                 [&tray] { PostMenuGesture(tray); },
                                              });
 }
 

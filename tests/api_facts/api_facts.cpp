@@ -47,6 +47,10 @@ static_assert(offsetof(DISPPARAMS, rgdispidNamedArgs) == 8);
 static_assert(offsetof(DISPPARAMS, cArgs) == 16);
 static_assert(offsetof(DISPPARAMS, cNamedArgs) == 20);
 
+static_assert(MF_STRING == 0 && MF_GRAYED == 1 && MF_SEPARATOR == 0x800);
+static_assert(TPM_RIGHTBUTTON == 2 && TPM_BOTTOMALIGN == 0x20);
+static_assert(ERROR_INVALID_WINDOW_HANDLE == 1400 && ERROR_INVALID_MENU_HANDLE == 1401 && WM_NULL == 0);
+
 static_assert(SW_HIDE == 0 && SW_SHOWNORMAL == 1 && SW_SHOWMAXIMIZED == 3 && SW_SHOW == 5 && SW_MINIMIZE == 6 &&
               SW_RESTORE == 9);
 
@@ -239,6 +243,12 @@ static_assert(kSameSignature<HLOCAL(HLOCAL), decltype(LocalFree)>);
 static_assert(kSameSignature<BOOL(HWND, const UPDATELAYEREDWINDOWINFO*), decltype(UpdateLayeredWindowIndirect)>);
 static_assert(kSameSignature<BOOL(TRACKMOUSEEVENT*), decltype(_TrackMouseEvent)>);
 static_assert(kSameSignature<BOOL(DWORD, NOTIFYICONDATAW*), decltype(Shell_NotifyIconW)>);
+static_assert(kSameSignature<HMENU(), decltype(CreatePopupMenu)>);
+static_assert(kSameSignature<BOOL(HMENU), decltype(DestroyMenu)>);
+static_assert(kSameSignature<BOOL(HMENU, UINT, UINT_PTR, LPCWSTR), decltype(AppendMenuW)>);
+static_assert(kSameSignature<BOOL(HMENU, UINT, int, int, int, HWND, const RECT*), decltype(TrackPopupMenu)>);
+static_assert(kSameSignature<BOOL(POINT*), decltype(GetCursorPos)>);
+static_assert(kSameSignature<BOOL(HWND), decltype(SetForegroundWindow)>);
 static_assert(
     kSameSignature<Gdiplus::Status(ULONG_PTR*, const Gdiplus::GdiplusStartupInput*, Gdiplus::GdiplusStartupOutput*),
                    decltype(Gdiplus::GdiplusStartup)>);

@@ -8,10 +8,9 @@ import unittest
 
 from gi.repository import GdkPixbuf
 
-from desktop import ClientProcess, is_visible, log_in, tray_icon, wait_for
-from status_notifier_panel import Panel, PrivateSessionBus
+from desktop import is_visible, log_in, tray_icon, wait_for
+from status_notifier_panel import ClientOnPrivateBus
 
-CLIENT = None
 ICON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "icons", "128.png")
 
 
@@ -25,23 +24,7 @@ def argb(path):
                                    for i in range(0, width * 4, 4))
 
 
-class StatusNotifierEndToEnd(unittest.TestCase):
-    def setUp(self):
-        self.bus = PrivateSessionBus()
-        self.panel = Panel(self.bus.address)
-        self.client = None
-
-    def tearDown(self):
-        if self.client:
-            self.client.stop()
-        self.bus.stop()
-
-    def start_client(self):
-        self.client = ClientProcess(CLIENT, variables={"DBUS_SESSION_BUS_ADDRESS": self.bus.address})
-
-    def the_item(self):
-        return wait_for(lambda: next(iter(self.panel.registered()), None), what="the item to register")
-
+class StatusNotifierEndToEnd(ClientOnPrivateBus):
     def test_item_on_a_panel_and_xembed_without_one(self):
         self.panel.start()
         self.start_client()
@@ -81,5 +64,5 @@ class StatusNotifierEndToEnd(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    CLIENT = sys.argv.pop(1)
+    ClientOnPrivateBus.client_path = sys.argv.pop(1)
     unittest.main()

@@ -2,8 +2,11 @@
 register with and a host that reads and clicks them. Needs Debian's python3-gi."""
 import subprocess
 import tempfile
+import unittest
 
 from gi.repository import Gio, GLib
+
+from desktop import ClientProcess, wait_for
 
 WATCHER = "org.kde.StatusNotifierWatcher"
 ITEM = "org.kde.StatusNotifierItem"
@@ -96,6 +99,11 @@ class Panel:
         self.connection.call_sync(service, "/StatusNotifierItem", ITEM, "Activate", GLib.Variant("(ii)", (x, y)),
                                   None, Gio.DBusCallFlags.NONE, 5000, None)
 
+    def context_menu(self, service, x, y):
+        """A right click on the item at x, y on the screen, where the host leaves the menu to the item."""
+        self.connection.call_sync(service, "/StatusNotifierItem", ITEM, "ContextMenu", GLib.Variant("(ii)", (x, y)),
+                                  None, Gio.DBusCallFlags.NONE, 5000, None)
+
     def _bus_call(self, method, parameters):
         return self.connection.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                                          method, parameters, None, Gio.DBusCallFlags.NONE, 5000, None).unpack()
@@ -121,3 +129,26 @@ class Panel:
         name, _, new_owner = parameters.unpack()
         if not new_owner and name in self.items:
             self.items.remove(name)
+
+
+class ClientOnPrivateBus(unittest.TestCase):
+    """A test of the client on a session bus of the test's own, with a panel that starts only when told."""
+
+    client_path = None
+
+    def setUp(self):
+        self.bus = PrivateSessionBus()
+        self.panel = Panel(self.bus.address)
+        self.client = None
+
+    def tearDown(self):
+        if self.client:
+            self.client.stop()
+        self.bus.stop()
+
+    def start_client(self, home=None):
+        self.client = ClientProcess(self.client_path, home=home,
+                                    variables={"DBUS_SESSION_BUS_ADDRESS": self.bus.address})
+
+    def the_item(self):
+        return wait_for(lambda: next(iter(self.panel.registered()), None), what="the item to register")

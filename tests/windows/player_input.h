@@ -8,6 +8,8 @@
 
 // Presses the keys in order and lets them go in the reverse order.
 void PressChord(std::initializer_list<WORD> keys);
+// A left click at a point of the screen.
+void ClickAt(int x, int y);
 // A left click in the middle of a window.
 void ClickOn(HWND window);
 // Checks the condition every 10 ms for up to ten seconds; false if it never held.

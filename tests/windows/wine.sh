@@ -20,6 +20,9 @@ case "$action" in
 start)
   rm -rf "$home"
   mkdir -p "$WINEPREFIX"
+  # An output device of the tests' own: ALSA's null device, which Wine's audio takes as the one speaker, so that
+  # the process's audio session can be muted and read back where the machine has no sound card.
+  printf 'pcm.!default {\n  type null\n}\n' >"$home/.asoundrc"
   # Persistent, so that each program starts in a fraction of a second instead of starting a server of its own. The
   # server and the services it keeps outlive this script: they must not hold its output open, or the caller would
   # wait for them.

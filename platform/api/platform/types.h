@@ -26,6 +26,7 @@ using ATOM = WORD;
 #define CALLBACK
 using ULONG = std::uint32_t;
 using ULONG_PTR = std::uintptr_t;
+using UINT_PTR = std::uintptr_t;
 using SIZE_T = std::size_t;
 using LONGLONG = std::int64_t;
 using ULONGLONG = std::uint64_t;

@@ -4,6 +4,7 @@
 #include "platform/types.h"
 
 // Messages.
+constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_MOVE = 0x0003;
@@ -338,6 +339,26 @@ HCURSOR LoadCursorW(HINSTANCE module, LPCWSTR name);
 // Shows the cursor over the window that has the pointer (or the capture) now.
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
+
+// The pointer's position on the screen.
+BOOL GetCursorPos(POINT* point);
+// Makes the window's top-level window the one that takes the keyboard; nothing happens to a hidden one.
+BOOL SetForegroundWindow(HWND hwnd);
+
+// Pop-up menus.
+constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_GRAYED = 0x0001;
+constexpr UINT MF_SEPARATOR = 0x0800;
+constexpr UINT TPM_RIGHTBUTTON = 0x0002;
+constexpr UINT TPM_BOTTOMALIGN = 0x0020;
+constexpr DWORD ERROR_INVALID_WINDOW_HANDLE = 1400;
+constexpr DWORD ERROR_INVALID_MENU_HANDLE = 1401;
+
+HMENU CreatePopupMenu();
+BOOL DestroyMenu(HMENU menu);
+BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text);
+// Shows the menu at a screen point and waits until it closes; the item chosen is posted to the owner as WM_COMMAND.
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect);
 
 // The desktop.
 BOOL SystemParametersInfoW(UINT action, UINT uiParam, void* pvParam, UINT winIni);
